@@ -1,1 +1,23 @@
-int main() { return 0; }
+// KOVRA: Egyptian civil dates to Julian and proleptic Gregorian dates.
+#include "console/console.hpp"
+#include "console/std_terminal.hpp"
+#include "dialogue/dialogue.hpp"
+
+int main() {
+    using namespace kovra;
+    StandardStreams streams;
+    Console console(streams.in(), streams.out(), streams.facts());
+    Dialogue dialogue(console);
+    try {
+        dialogue.run();
+        console.flush();
+        return kNormalEnd;
+    } catch (const ErrorStop&) {
+        return kErrorStop;
+    } catch (const InputEnded& ended) {
+        StandardStreams::note(ended.what());
+        return kInputEnded;
+    } catch (const OutputFailed&) {
+        return kOutputFailed;
+    }
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds KOVRA (Release) and starts it on this terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target kovra
+exec ./build/kovra
