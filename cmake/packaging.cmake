@@ -1,3 +1,128 @@
 # Installation and the Debian package.
+#
+#   cmake --install build --prefix P   P/bin/kovra, P/share/man/man1/kovra.1
+#   cd build && cpack -G DEB           kovra_<version>_<arch>.deb with
+#                                      usr/bin/kovra (stripped),
+#                                      usr/share/man/man1/kovra.1.gz,
+#                                      usr/share/doc/kovra/copyright
+#
+# The version comes from project() alone: the manual page's source leaves the
+# version out of its .TH line and the build writes it in (kovra.1 in the build
+# folder), so doc/kovra.1 never needs editing for a release.
+#
+# The manual page is installed uncompressed, as `cmake --install` users and
+# `man` expect. Only the package compresses it, the way Debian packages ship
+# manual pages (gzip -9n: best compression, no name or time stamp in the
+# header, so the same page always gives the same bytes). CPack runs this file
+# a second time, as a pre-build script, after it has installed into its
+# staging folder and before it builds the .deb; that run (the branch below)
+# compresses the page and adds the copyright file there. Nothing else differs
+# between the package and `cmake --install`.
+
+if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
+  # --- CPack pre-build run: only CPACK_* variables are known here. ---
+  if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+  endif()
+  set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+  set(page "${staged}/${CPACK_KOVRA_MAN_PAGE}")
+  if(NOT EXISTS "${page}")
+    message(FATAL_ERROR "kovra packaging: the manual page is missing from the staging folder: ${page}")
+  endif()
+  file(REMOVE "${page}.gz")
+  execute_process(COMMAND "${CPACK_KOVRA_GZIP}" -9n "${page}" RESULT_VARIABLE gzip_result)
+  if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${page}.gz")
+    message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${page} (${gzip_result})")
+  endif()
+  file(INSTALL "${CPACK_KOVRA_COPYRIGHT}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  return()
+endif()
+
+# --- Configure run. ---
 include(GNUInstallDirs)
+
+# Writes TEXT to FILE unless FILE already holds it, so that an unchanged
+# file keeps its time stamp and nothing is rebuilt or reinstalled for it.
+function(kovra_write_if_changed file text)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${text}")
+endfunction()
+
 install(TARGETS kovra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual page with the project version in its footer. configure_file()
+# would need @VAR@ markers in the source, which `man -l doc/kovra.1` would
+# show; so the .TH line's fourth field "KOVRA" becomes "KOVRA <version>" here,
+# and a change to the source reconfigures.
+set(kovra_man_source "${PROJECT_SOURCE_DIR}/doc/kovra.1")
+set(kovra_man_page "${PROJECT_BINARY_DIR}/kovra.1")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${kovra_man_source}")
+file(READ "${kovra_man_source}" kovra_man_text)
+string(REGEX REPLACE "(\n\\.TH KOVRA 1 [^ \n]+ )KOVRA( )" "\\1\"KOVRA ${PROJECT_VERSION}\"\\2"
+       kovra_man_versioned "\n${kovra_man_text}")
+if(kovra_man_versioned STREQUAL "\n${kovra_man_text}")
+  message(FATAL_ERROR "doc/kovra.1: no line '.TH KOVRA 1 <date> KOVRA ...' to put the version into")
+endif()
+string(SUBSTRING "${kovra_man_versioned}" 1 -1 kovra_man_versioned)
+kovra_write_if_changed("${kovra_man_page}" "${kovra_man_versioned}")
+install(FILES "${kovra_man_page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian's copyright file, for the package only.
+set(kovra_copyright "${PROJECT_BINARY_DIR}/copyright")
+kovra_write_if_changed("${kovra_copyright}"
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: kovra
+Upstream-Contact: KOVRA maintainers <kovra@example.org>
+
+Files: *
+Copyright: KOVRA maintainers <kovra@example.org>
+License: unspecified
+ The KOVRA maintainers have not yet published licence terms for KOVRA.
+ Ask them at kovra@example.org.
+")
+
+find_program(KOVRA_GZIP gzip)
+if(NOT KOVRA_GZIP)
+  message(WARNING "gzip not found: `cpack -G DEB` will fail (the package needs the manual page compressed)")
+endif()
+
+set(CPACK_PACKAGE_NAME "kovra")
+set(CPACK_PACKAGE_VENDOR "KOVRA maintainers")
+set(CPACK_PACKAGE_CONTACT "KOVRA maintainers <kovra@example.org>")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert Egyptian civil dates to Julian and Gregorian dates")
+set(CPACK_PACKAGE_DESCRIPTION
+"KOVRA asks for a date of the ancient Egyptian civil calendar (month and day)
+and a Julian year between 4300 B.C. and 2200 A.D., and tells on which Julian
+date that Egyptian date falls in that year and which proleptic Gregorian date
+the same day is. The 365-day Egyptian year wanders through the Julian year by
+one day every four years; the program counts it from a fixed correspondence.
+It is an interactive console program that reads its answers a line at a time,
+typed at a terminal or fed through a pipe.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR "DEB")
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "KOVRA maintainers <kovra@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+# Read back by the pre-build run above (CPack passes on CPACK_* variables).
+set(CPACK_KOVRA_MAN_PAGE "${CMAKE_INSTALL_MANDIR}/man1/kovra.1")
+set(CPACK_KOVRA_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/kovra")
+set(CPACK_KOVRA_COPYRIGHT "${kovra_copyright}")
+set(CPACK_KOVRA_GZIP "${KOVRA_GZIP}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_FILE}")
+
+# Source packages (cpack --config CPackSourceConfig.cmake) leave out builds.
+set(CPACK_SOURCE_GENERATOR "TGZ")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/fuzz-out/")
+
+include(CPack)

@@ -17,9 +17,11 @@ constexpr std::size_t kDrainSize = std::size_t{1} << 16;
 // Home the cursor and blank the whole screen.
 constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 
-// An echoed answer shows each control character as a blank, so that no input
-// byte can move the cursor, change colours or send the user's terminal a command.
-bool isControl(unsigned char c) { return c < 32 || c == 127; }
+// An echoed answer shows every byte that is not printable ASCII as a blank:
+// control characters, DEL, and bytes from 128 up, whose C1 controls (raw, or
+// encoded in UTF-8) would move the cursor or send the user's terminal a
+// command. Each byte is one cell, so the column count stays true as well.
+bool isShownAsIs(unsigned char c) { return c >= 32 && c < 127; }
 
 }  // namespace
 
@@ -131,7 +133,7 @@ std::string Console::readAnswer(std::string_view prompt, bool addQuestionMark, b
     if (!terminalEchoes) {
         std::string shown = answer;
         for (char& c : shown) {
-            if (isControl(static_cast<unsigned char>(c))) c = ' ';
+            if (!isShownAsIs(static_cast<unsigned char>(c))) c = ' ';
         }
         writeRaw(shown);
         writeLineEnd();

@@ -136,11 +136,12 @@ TEST(ConsoleAnswerLine, PromptAndEchoRunPastColumn80ByTheColumnRule) {
     EXPECT_EQ(rig.screen(), prompt + "1234567890\n12345\n");
 }
 
-TEST(ConsoleAnswerLine, ControlCharactersAreEchoedAsBlanks) {
-    const std::string line = std::string("a\tb\x1b[2Jc") + '\0' + "d\x7f" + "\x07";
+TEST(ConsoleAnswerLine, OnlyPrintableAsciiIsEchoedAsItStands) {
+    // Control characters, DEL, an 8-bit CSI and a UTF-8 encoded CSI: each byte a blank.
+    const std::string line = std::string("a\tb\x1b[2Jc") + '\0' + "d\x7f\x07" + "\x9b" + "1m\xc2\x9b" + "2J";
     ConsoleRig rig(line + "\n");
     EXPECT_EQ(rig.console.inputText("", false), line);
-    EXPECT_EQ(rig.screen(), "a b [2Jc d  \n");
+    EXPECT_EQ(rig.screen(), "a b [2Jc d   1m  2J\n");
 }
 
 TEST(ConsoleEndOfInput, NumberQuestionStopsAfterALineEnd) {

@@ -1,0 +1,88 @@
+// An independent reckoning of Egyptian civil dates, for checking the calendar
+// engine and the whole program against. It works from first principles only:
+//
+//  - 1 Thoth (month 1, day 1) of Egyptian year 1 is Julian Day Number 1448638,
+//    Julian February 26, 747 B.C. (astronomical year -746);
+//  - every Egyptian civil year has 365 days: twelve months of 30 days, then
+//    the five epagomenal days (month 13);
+//  - in a given Julian year the Egyptian date falls on the first day of that
+//    year that bears it (a date that falls on both January 1 and December 31
+//    of a leap year gives January 1);
+//  - calendar dates of a day number come from published algorithms: Meeus'
+//    breakdown for the Julian calendar (Astronomical Algorithms, ch. 7) and
+//    Hinnant's civil_from_days for the proleptic Gregorian calendar.
+//
+// Years are astronomical (1 B.C. is 0, 2 B.C. is -1). Plain integers only,
+// valid for day numbers from 0 to well past 10^8.
+#pragma once
+
+#include <cstdint>
+
+namespace kovra::oracle {
+
+struct CalendarDate {
+    std::int64_t year = 0;  // astronomical
+    int month = 0;          // 1..12
+    int day = 0;            // 1..31
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+struct EgyptianDay {
+    std::int64_t dayNumber = 0;  // Julian Day Number
+    CalendarDate julian;
+    CalendarDate gregorian;
+};
+
+inline constexpr std::int64_t firstThothDayNumber = 1448638;  // 1 Thoth, Egyptian year 1
+inline constexpr std::int64_t egyptianYearDays = 365;
+
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
+
+// Julian January 1 of an astronomical year: January 1, 1 A.D. is day 1721424,
+// and every year before it that is divisible by 4 had 366 days.
+constexpr std::int64_t julianJanuaryFirst(std::int64_t year) {
+    return 1721424 + 365 * (year - 1) + floorDiv(year - 1, 4);
+}
+
+// Meeus, for the Julian calendar (A = Z), in exact integer arithmetic:
+// 365.25 and 30.6001 scaled to 36525/100 and 306001/10000.
+constexpr CalendarDate julianFromDayNumber(std::int64_t dayNumber) {
+    const std::int64_t b = dayNumber + 1524;
+    const std::int64_t c = floorDiv(100 * b - 12210, 36525);
+    const std::int64_t d = floorDiv(36525 * c, 100);
+    const std::int64_t e = floorDiv(10000 * (b - d), 306001);
+    const int day = static_cast<int>(b - d - floorDiv(306001 * e, 10000));
+    const int month = static_cast<int>(e < 14 ? e - 1 : e - 13);
+    return {month > 2 ? c - 4716 : c - 4715, month, day};
+}
+
+// Hinnant's civil_from_days, counted from the day number of 1970-01-01.
+constexpr CalendarDate gregorianFromDayNumber(std::int64_t dayNumber) {
+    const std::int64_t z = dayNumber - 2440588 + 719468;
+    const std::int64_t era = floorDiv(z, 146097);
+    const std::int64_t doe = z - era * 146097;                                    // 0..146096
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // 0..399
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // 0..365
+    const std::int64_t mp = (5 * doy + 2) / 153;                                  // 0..11
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+// Egyptian month 1..13 and day 1..30 (1..5 in month 13), in the Julian year
+// `astronomicalYear`.
+constexpr EgyptianDay egyptianDateIn(int month, int day, std::int64_t astronomicalYear) {
+    const std::int64_t dayOfEgyptianYear = (month - 1) * 30 + (day - 1);  // 0..364
+    const std::int64_t januaryFirst = julianJanuaryFirst(astronomicalYear);
+    const std::int64_t daysAfterJanuaryFirst =
+        floorMod(firstThothDayNumber + dayOfEgyptianYear - januaryFirst, egyptianYearDays);
+    const std::int64_t dayNumber = januaryFirst + daysAfterJanuaryFirst;
+    return {dayNumber, julianFromDayNumber(dayNumber), gregorianFromDayNumber(dayNumber)};
+}
+
+}  // namespace kovra::oracle
