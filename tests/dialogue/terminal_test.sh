@@ -29,7 +29,7 @@ wait_for() {  # wait_for PATTERN [all]: until the screen shows the fixed text
 # Something on the screen first, so that clearing it shows.
 tmx new-session -d -s kovra -x 80 -y 25 \
   "printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3; '$kovra'; echo \"EXIT-STATUS-\$?\"; sleep 30"
-wait_for "Enter Egyptian Civil month number (1-13): "
+wait_for "Enter Egyptian Civil month number (1-13):"
 
 # The cleared screen: the instruction screen from line 1, the prompt on line 24.
 grep -qF LEFT-OVER-FROM-THE-SHELL "$work/screen" && fail "the screen was not cleared"
@@ -40,13 +40,13 @@ cursor=$(tmx display-message -p -t kovra '#{cursor_y},#{cursor_x}')
 [ "$cursor" = "23,42" ] || fail "cursor at $cursor, expected behind the month prompt"
 
 tmx send-keys -t kovra 1 Enter
-wait_for "Enter Egyptian Civil day: "
+wait_for "Enter Egyptian Civil day:"
 tmx send-keys -t kovra 1 Enter
-wait_for "if it is B.C. (B.C.E.) enter year here (otherwise put 0): "
+wait_for "if it is B.C. (B.C.E.) enter year here (otherwise put 0):"
 tmx send-keys -t kovra 0 Enter
-wait_for "if it is A.D. (C.E.) enter year here (otherwise put 0): "
+wait_for "if it is A.D. (C.E.) enter year here (otherwise put 0):"
 tmx send-keys -t kovra 1 3 9 9 BSpace Enter   # 1399, corrected to 139
-wait_for "Do you want to input another date? (Y/N)? "
+wait_for "Do you want to input another date? (Y/N)?"
 
 capture all
 # From the title on, the lines of the session as they stand on the screen.
