@@ -34,7 +34,9 @@ if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
   if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${page}.gz")
     message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${page} (${gzip_result})")
   endif()
-  file(INSTALL "${CPACK_KOVRA_COPYRIGHT}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
+  # file(COPY), not file(INSTALL): CPack's DESTDIR is still set here, and
+  # file(INSTALL) would put it in front of the staging folder once more.
+  file(COPY "${CPACK_KOVRA_COPYRIGHT}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   return()
 endif()
@@ -73,7 +75,9 @@ string(SUBSTRING "${kovra_man_versioned}" 1 -1 kovra_man_versioned)
 kovra_write_if_changed("${kovra_man_page}" "${kovra_man_versioned}")
 install(FILES "${kovra_man_page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# Debian's copyright file, for the package only.
+# Debian's copyright file, for the package only; its year is that of the
+# manual page's date.
+string(REGEX MATCH "\n\\.TH KOVRA 1 ([0-9][0-9][0-9][0-9])-" kovra_th_date "\n${kovra_man_text}")
 set(kovra_copyright "${PROJECT_BINARY_DIR}/copyright")
 kovra_write_if_changed("${kovra_copyright}"
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -81,7 +85,7 @@ Upstream-Name: kovra
 Upstream-Contact: KOVRA maintainers <kovra@example.org>
 
 Files: *
-Copyright: KOVRA maintainers <kovra@example.org>
+Copyright: ${CMAKE_MATCH_1} KOVRA maintainers <kovra@example.org>
 License: unspecified
  The KOVRA maintainers have not yet published licence terms for KOVRA.
  Ask them at kovra@example.org.
@@ -120,9 +124,5 @@ set(CPACK_KOVRA_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/kovra")
 set(CPACK_KOVRA_COPYRIGHT "${kovra_copyright}")
 set(CPACK_KOVRA_GZIP "${KOVRA_GZIP}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_FILE}")
-
-# Source packages (cpack --config CPackSourceConfig.cmake) leave out builds.
-set(CPACK_SOURCE_GENERATOR "TGZ")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/fuzz-out/")
 
 include(CPack)

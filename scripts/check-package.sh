@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Installation check: builds kovra, installs it with `cmake --install`, makes
+# the Debian package with CPack, inspects it, installs it, runs the installed
+# program on a short script of answers through a pipe, checks the manual page,
+# and removes the package again.
+#
+#   scripts/check-package.sh
+#
+# Run as root it installs the package into the machine with `dpkg -i` and
+# removes it with `dpkg -r` at the end (also when a check fails). As any other
+# user, or when a kovra package is installed already (which this check leaves
+# alone), or with KOVRA_CHECK_SCRATCH=1, it unpacks the package into a scratch
+# root instead. Missing tools are installed with apt-get when run as root.
+#
+# Environment: KOVRA_PACKAGE_BUILD_DIR (default build-package) is the build
+# folder, relative to the source tree; KOVRA_CHECK_SCRATCH=1 as above.
+# Exit status: 0 when every check passed, 1 at the first failed check.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$here"
+build_dir=${KOVRA_PACKAGE_BUILD_DIR:-build-package}
+case $build_dir in /*) ;; *) build_dir=$here/$build_dir ;; esac
+
+passed=0
+say() { printf 'check-package: %s\n' "$*"; }
+pass() { passed=$((passed + 1)); say "ok: $*"; }
+fail() {
+    say "FAILED: $*" >&2
+    say "$passed passed, 1 failed" >&2
+    exit 1
+}
+
+# --- Tools ------------------------------------------------------------------
+# command -> Debian package that brings it
+declare -A tool_package=(
+    [cmake]=cmake [ninja]=ninja-build [c++]=g++ [gzip]=gzip [zcat]=gzip
+    [groff]=groff-base [man]=man-db [dpkg-deb]=dpkg [dpkg-shlibdeps]=dpkg-dev
+    [file]=file [awk]=mawk
+)
+missing=()
+for tool in "${!tool_package[@]}"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("${tool_package[$tool]}")
+done
+if ((${#missing[@]})); then
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    if [[ $(id -u) -ne 0 ]]; then
+        fail "missing tools; install the Debian packages: ${missing[*]}"
+    fi
+    say "installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || fail "apt-get update failed"
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+        fail "apt-get install ${missing[*]} failed"
+fi
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kovra-check.XXXXXX")
+installed_into_machine=no
+cleanup() {
+    if [[ $installed_into_machine == yes ]]; then
+        dpkg -r kovra >/dev/null 2>&1 || say "could not remove the kovra package (dpkg -r kovra)" >&2
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The project version, from the project() call of the top-level CMakeLists.txt.
+version=$(tr '\n' ' ' <CMakeLists.txt | grep -oE 'project\([[:space:]]*kovra[^)]*' |
+    grep -oE 'VERSION[[:space:]]+[0-9][0-9.]*' | awk '{print $2}')
+[[ -n $version ]] || fail "no project(kovra VERSION ...) in CMakeLists.txt"
+pass "project version $version"
+
+# --- Build ------------------------------------------------------------------
+say "building in $build_dir"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKOVRA_BUILD_TESTS=OFF -DKOVRA_BUILD_BENCH=OFF -DKOVRA_BUILD_FUZZ=OFF \
+    >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log" >&2; fail "cmake configure failed"; }
+cmake --build "$build_dir" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log" >&2; fail "build failed"; }
+pass "build"
+
+# --- cmake --install --------------------------------------------------------
+prefix=$scratch/prefix
+cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
+    { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
+[[ -x $prefix/bin/kovra ]] || fail "cmake --install: no executable $prefix/bin/kovra"
+[[ -f $prefix/share/man/man1/kovra.1 ]] || fail "cmake --install: no $prefix/share/man/man1/kovra.1"
+installed_files=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
+[[ $installed_files == "./bin/kovra ./share/man/man1/kovra.1 " ]] ||
+    fail "cmake --install put unexpected files into the prefix: $installed_files"
+grep -qE "^\.TH KOVRA 1 [^ ]+ \"KOVRA $version\"" "$prefix/share/man/man1/kovra.1" ||
+    fail "the installed manual page does not carry the version $version in its .TH line"
+pass "cmake --install gives bin/kovra and share/man/man1/kovra.1 (version $version)"
+
+# --- Manual page ------------------------------------------------------------
+# groff prints warnings on standard error; -z discards the output itself.
+check_page() { # $1: label, standard input: the page
+    local warnings
+    warnings=$(groff -man -ww -z 2>&1) || fail "$1: groff failed: $warnings"
+    [[ -z $warnings ]] || fail "$1: groff -man -ww -z warns:"$'\n'"$warnings"
+}
+check_page doc/kovra.1 <doc/kovra.1
+check_page "installed kovra.1" <"$prefix/share/man/man1/kovra.1"
+rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/kovra.1" 2>"$scratch/man.err") ||
+    fail "man -l failed: $(cat "$scratch/man.err")"
+[[ ! -s $scratch/man.err ]] || fail "man -l complains: $(cat "$scratch/man.err")"
+for heading in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES; do
+    grep -qx "$heading" <<<"$rendered" || fail "man -l: the page has no $heading section"
+done
+grep -q "KOVRA $version" <<<"$rendered" || fail "man -l: the footer does not show KOVRA $version"
+pass "manual page renders without warnings (groff -man -ww -z, man -l)"
+
+# --- Debian package ---------------------------------------------------------
+rm -f "$build_dir"/kovra_*.deb
+(cd "$build_dir" && cpack -G DEB) >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
+arch=$(dpkg --print-architecture)
+deb=$build_dir/kovra_${version}_${arch}.deb
+[[ -f $deb ]] || fail "cpack -G DEB made no $deb: $(ls "$build_dir"/*.deb 2>/dev/null || echo 'no .deb at all')"
+pass "cpack -G DEB made $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == kovra ]] || fail "package name is '$(field Package)', not kovra"
+[[ $(field Version) == "$version" ]] || fail "package version is '$(field Version)', not $version"
+[[ $(field Architecture) == "$arch" ]] || fail "package architecture is '$(field Architecture)', not $arch"
+[[ $(field Maintainer) == "KOVRA maintainers <kovra@example.org>" ]] ||
+    fail "package maintainer is '$(field Maintainer)'"
+summary=$(field Description | head -n 1)
+[[ -n $summary ]] || fail "the package has no one-line summary"
+section=$(field Section)
+[[ $section == science || $section == utils ]] || fail "package section is '$section'"
+depends=$(field Depends)
+grep -qE '(^|, )libc6( |,|$)' <<<"$depends" ||
+    fail "Depends ('$depends') lacks libc6: dpkg-shlibdeps did not run"
+grep -qE '(^|, )libstdc\+\+6( |,|$)' <<<"$depends" ||
+    fail "Depends ('$depends') lacks libstdc++6: dpkg-shlibdeps did not run"
+pass "control: kovra $version $arch, section $section, \"$summary\""
+pass "Depends: $depends"
+
+listing=$(dpkg-deb -c "$deb")
+entry_of() { awk -v p="$1" '$6 == p' <<<"$listing"; }
+bin_entry=$(entry_of ./usr/bin/kovra)
+[[ -n $bin_entry ]] || fail "the package holds no ./usr/bin/kovra:"$'\n'"$listing"
+[[ $bin_entry == "-rwxr-xr-x root/root "* ]] || fail "usr/bin/kovra is not 0755 root/root: $bin_entry"
+man_entry=$(entry_of ./usr/share/man/man1/kovra.1.gz)
+[[ -n $man_entry ]] || fail "the package holds no ./usr/share/man/man1/kovra.1.gz:"$'\n'"$listing"
+[[ $man_entry == "-rw-r--r-- root/root "* ]] || fail "kovra.1.gz is not 0644 root/root: $man_entry"
+[[ -z $(entry_of ./usr/share/man/man1/kovra.1) ]] || fail "the package holds an uncompressed kovra.1 too"
+[[ -n $(entry_of ./usr/share/doc/kovra/copyright) ]] || fail "the package holds no usr/share/doc/kovra/copyright"
+unexpected=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | grep -vxE '\./usr/bin/kovra|\./usr/share/man/man1/kovra\.1\.gz|\./usr/share/doc/kovra/copyright' || true)
+[[ -z $unexpected ]] || fail "the package holds unexpected files: $unexpected"
+pass "files: usr/bin/kovra, usr/share/man/man1/kovra.1.gz, usr/share/doc/kovra/copyright"
+
+# --- Install the package ----------------------------------------------------
+if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]] &&
+    ! dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed'; then
+    root=
+    dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -i failed"; }
+    installed_into_machine=yes
+    [[ $(dpkg-query -W -f='${Status} ${Version}' kovra) == "install ok installed $version" ]] ||
+        fail "dpkg does not list kovra $version as installed"
+    [[ $(man -w kovra 2>/dev/null) == /usr/share/man/man1/kovra.1.gz ]] ||
+        fail "man -w kovra does not find /usr/share/man/man1/kovra.1.gz"
+    pass "dpkg -i: kovra $version installed into the machine"
+else
+    if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]]; then
+        say "a kovra package is installed on this machine already; leaving it alone"
+    fi
+    root=$scratch/root
+    dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+    pass "dpkg-deb -x: unpacked into the scratch root $root"
+fi
+program=$root/usr/bin/kovra
+page=$root/usr/share/man/man1/kovra.1.gz
+
+file -b "$program" | grep -q '^ELF .*executable' || fail "$program is not an ELF executable: $(file -b "$program")"
+file -b "$program" | grep -q 'not stripped' && fail "$program is not stripped"
+gzip_kind=$(file -b "$page")
+[[ $gzip_kind == "gzip compressed data, max compression, from Unix"* ]] ||
+    fail "$page is not gzip -9n output (no name, no time stamp): $gzip_kind"
+check_page "installed kovra.1.gz" < <(zcat "$page")
+cmp -s <(zcat "$page") "$prefix/share/man/man1/kovra.1" ||
+    fail "the packaged manual page differs from the one cmake --install puts in place"
+pass "installed manual page: gzip -9n, renders without warnings"
+
+# --- Run the installed program ----------------------------------------------
+# Month 1, day 1, B.C. 0, A.D. 139, then no further date.
+set +e
+printf '1\n1\n0\n139\nn\n' | "$program" >"$scratch/run.out" 2>"$scratch/run.err"
+status=${PIPESTATUS[1]}
+set -e
+if [[ $status -ne 0 ]]; then
+    fail "the installed kovra ended with status $status (expected 0); stderr: $(cat "$scratch/run.err")"
+fi
+frame=$(printf '%.0s*' {1..75})
+egyptian='Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  139 A.D. '
+julian='is Julian date July 20 , 139 A.D. (Gregorian: July 19 , 139 A.D.)'
+report_at=$(awk -v f="$frame" -v e="$egyptian" -v j="$julian" '
+    { line[NR] = $0 }
+    END {
+        for (i = 2; i + 2 <= NR; i++)
+            if (line[i-1] == f && line[i] == e && line[i+1] == j && line[i+2] == f) { print i - 1; exit }
+    }' "$scratch/run.out")
+if [[ -z $report_at ]]; then
+    say "the output of printf '1\\n1\\n0\\n139\\nn\\n' | kovra was:" >&2
+    cat -A "$scratch/run.out" | sed 's/^/    /' >&2
+    fail "the installed kovra did not print the report for 1, 1, 0, 139"
+fi
+grep -qx 'Goodbye!' "$scratch/run.out" || fail "the installed kovra printed no farewell"
+pass "installed kovra prints the report for I Akhet 1, 139 A.D. (line $report_at) and ends with status 0"
+
+# --- Remove the package -----------------------------------------------------
+if [[ $installed_into_machine == yes ]]; then
+    dpkg -r kovra >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -r kovra failed"; }
+    installed_into_machine=no
+    if dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed'; then
+        fail "kovra is still installed after dpkg -r"
+    fi
+    [[ ! -e /usr/bin/kovra && ! -e /usr/share/man/man1/kovra.1.gz ]] ||
+        fail "dpkg -r kovra left /usr/bin/kovra or its manual page behind"
+    pass "dpkg -r kovra removed the package"
+fi
+
+say "$passed passed, 0 failed"
