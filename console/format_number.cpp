@@ -1,9 +1,10 @@
 // The screen text of a Real.
 //
-// The value is first taken to 18 significant decimal digits, rounded to
-// nearest with ties to even, from its exact binary value; only then is it
-// rounded (half up, on the eighth of those digits) to seven. The two roundings
-// differ from one direct rounding to seven digits, so both are done as stated.
+// The value is first taken to 18 significant decimal digits from its exact
+// binary value, rounded to nearest with ties to even; those 18 digits are then
+// rounded half up, on the eighth, to seven. (For every float the result equals
+// one rounding half up of the exact value to seven digits; the two steps are
+// kept because they are what defines the text.)
 //
 // Exact arithmetic, no printf: a finite float is m * 2^e with m < 2^24 and e
 // in [-149, 104], so its value scaled by a power of ten is an integer ratio
@@ -239,7 +240,7 @@ char* putExponentForm(char* out, const char* digits, int k, int x) {
 }
 
 char* putMagnitude(char* out, Rounded7 r) {
-    char digits[7];
+    char digits[7]{};  // k of them are set
     u32 rest = r.digits;
     for (int i = r.count - 1; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + rest % 10);

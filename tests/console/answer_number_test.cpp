@@ -1,1 +1,446 @@
+#include "console/answer_number.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/conversion_test_support.hpp"
+#include "console/format_number.hpp"
+
+namespace {
+
+using namespace std::string_view_literals;
+using kovra::answerNumber;
+using kovra::Real;
+
+constexpr std::optional<Real> kOverflow = std::nullopt;
+constexpr long double kThreshold = 0x1p128L - 0x1p103L;  // 2^128 - 2^103
+
+std::string describe(std::optional<Real> v) {
+    if (!v) return "overflow";
+    char text[40];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(*v));
+    return text;
+}
+
+std::string printable(std::string_view line) {
+    std::string out;
+    for (const unsigned char c : line) {
+        if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+struct AnswerCase {
+    std::string_view line;
+    std::optional<Real> value;
+};
+
+void expectAnswers(const std::vector<AnswerCase>& cases) {
+    for (const auto& c : cases) {
+        const std::optional<Real> actual = answerNumber(c.line);
+        EXPECT_EQ(actual, c.value) << "line \"" << printable(c.line) << "\": got " << describe(actual)
+                                   << ", expected " << describe(c.value);
+    }
+}
+
+TEST(AnswerNumber, ExampleTable) {
+    expectAnswers({
+        {""sv, 0.0f},
+        {"    "sv, 0.0f},
+        {"abc"sv, 0.0f},
+        {"12"sv, 12.0f},
+        {"  12  "sv, 12.0f},
+        {"\t7"sv, 7.0f},
+        {"12abc"sv, 12.0f},
+        {"1,5"sv, 1.0f},
+        {"1 000"sv, 1.0f},
+        {"+5"sv, 5.0f},
+        {"-5"sv, -5.0f},
+        {"- 5"sv, 0.0f},
+        {"-"sv, 0.0f},
+        {"."sv, 0.0f},
+        {".5"sv, 0.5f},
+        {"5."sv, 5.0f},
+        {"1.2.3"sv, 1.2f},
+        {"007"sv, 7.0f},
+        {"13.5"sv, 13.5f},
+        {"1e3"sv, 1000.0f},
+        {"1E+3"sv, 1000.0f},
+        {"1d3"sv, 1000.0f},
+        {"1D+03"sv, 1000.0f},
+        {"1E-2"sv, 0.01f},
+        {"1e"sv, 1.0f},
+        {"1e+"sv, 1.0f},
+        {"1E 5"sv, 1.0f},
+        {"E5"sv, 0.0f},
+        {"123456789012345678901234567890"sv, static_cast<Real>(123456789012345678e12L)},
+        {"3.4028235E38"sv, std::numeric_limits<Real>::max()},
+        {"3.4028236E38"sv, kOverflow},
+        {"1E39"sv, kOverflow},
+        {"1E5000"sv, 0x1p127f},
+        {"123.45E4931"sv, 0x1p127f},
+        {"-1E5000"sv, -0x1p127f},
+        {"1E-5000"sv, 0.0f},
+        {".00012E-4930"sv, 0.0f},
+        {"&H1F"sv, 31.0f},
+        {"&h1f"sv, 31.0f},
+        {"&O17"sv, 15.0f},
+        {"&Q17"sv, 15.0f},
+        {"&17"sv, 15.0f},
+        {"&B101"sv, 5.0f},
+        {"&HFFFF"sv, -1.0f},
+        {"&H8000"sv, -32768.0f},
+        {"&H10000"sv, 0.0f},
+        {"&H"sv, 0.0f},
+        {"&"sv, 0.0f},
+        {"&X1"sv, 0.0f},
+        {"&O9"sv, 0.0f},
+        {"&O19"sv, 1.0f},
+    });
+    EXPECT_EQ(kovra::formatNumber(*answerNumber("123456789012345678901234567890")), " 1.234568E+29 ");
+    EXPECT_EQ(kovra::formatNumber(*answerNumber("1E5000")), " 1.701412E+38 ");
+}
+
+TEST(AnswerNumber, SignificandAndExponentSyntax) {
+    expectAnswers({
+        // Only space, tab and line feed are blanks; other bytes end the number
+        // where they stand, NUL and bytes from 128 on included.
+        {" \t\n 42"sv, 42.0f},
+        {"\r42"sv, 0.0f},
+        {"\v42"sv, 0.0f},
+        {"\f42"sv, 0.0f},
+        {"\0" "42"sv, 0.0f},
+        {"4\0" "2"sv, 4.0f},
+        {"4\x80" "2"sv, 4.0f},
+        {"\xFF" "42"sv, 0.0f},
+        {"4.\xB7" "5"sv, 4.0f},
+        {"+-5"sv, 0.0f},
+        {"--5"sv, 0.0f},
+        {"-.5"sv, -0.5f},
+        {"+.5e1"sv, 5.0f},
+        {"0.0.5"sv, 0.0f},
+        // Only the first 18 significant digits count; the rest only place the point.
+        {"1234567890123456789"sv, static_cast<Real>(123456789012345678e1L)},
+        {"0.000000000000000000123456789012345678999"sv, static_cast<Real>(123456789012345678e-36L)},
+        {"0000000000000000000000000000001.5"sv, 1.5f},
+        {"100000000000000000099999"sv, static_cast<Real>(1e23L)},
+        // Exponent: one sign, digits read with the 9999 limit, no blanks.
+        {"1E000000000000000002"sv, 100.0f},
+        {"1e-0"sv, 1.0f},
+        {"1E-"sv, 1.0f},
+        {"1E+-3"sv, 1.0f},
+        {"1.5E2.5"sv, 150.0f},
+        {"2D-1x"sv, 0.2f},
+        {"25e-1,3"sv, 2.5f},
+        {"1E9999999999"sv, 0x1p127f},
+        {"1E-9999999999"sv, 0.0f},
+        // P at the edges: 4933 and on is 2^127, 4932 is a plain overflow.
+        {"1E4932"sv, 0x1p127f},
+        {".1E4933"sv, 0x1p127f},
+        {"1E4931"sv, kOverflow},
+        {"0.01E4933"sv, kOverflow},
+        {"-1E4931"sv, kOverflow},
+        {"10E-4934"sv, 0.0f},
+        // The overflow threshold applies to the 64-bit value of the 18 digits.
+        {"340282356779733661637539395458142568448"sv, std::numeric_limits<Real>::max()},
+        {"3.40282356779733662E38"sv, kOverflow},
+        {"3.40282356779733661E38"sv, std::numeric_limits<Real>::max()},
+        {"-3.40282356779733662E38"sv, kOverflow},
+        {"3.4028235677973366E38"sv, std::numeric_limits<Real>::max()},
+        // The subnormal range and below it.
+        {"1.401298464324817E-45"sv, std::numeric_limits<Real>::denorm_min()},
+        // Half the smallest Real is 2^-150 = 7.00649232162408535461...E-46.
+        {"7.00649232162408535E-46"sv, 0.0f},
+        {"7.00649232162408536E-46"sv, std::numeric_limits<Real>::denorm_min()},
+        {"7.006492321624085354618647916449580656401309709382578858785341419449E-46"sv, 0.0f},  // cut to 18
+        {"1.1754942E-38"sv, std::bit_cast<Real>(std::uint32_t{0x007FFFFF})},
+    });
+}
+
+TEST(AnswerNumber, RadixForm) {
+    expectAnswers({
+        {"  &H1F"sv, 31.0f},
+        {"&HaBcD"sv, static_cast<Real>(0xABCD - 0x10000)},
+        {"&H7FFF"sv, 32767.0f},
+        {"&HFFFFF"sv, 0.0f},  // past 16 bits the value stays 0
+        {"&H0000000001"sv, 1.0f},
+        {"&177777"sv, -1.0f},
+        {"&200000"sv, 0.0f},
+        {"&b102"sv, 2.0f},
+        {"&B"sv, 0.0f},
+        {"&HG"sv, 0.0f},
+        {"&q8"sv, 0.0f},
+        {"& H1F"sv, 0.0f},
+        {"&H1F.5"sv, 31.0f},
+        {"&1E3"sv, 1.0f},  // no decimal exponent after the radix form
+        {"-&H1F"sv, 0.0f},
+        {"+&H1F"sv, 0.0f},
+    });
+}
+
+TEST(AnswerNumber, ZeroIsAlwaysPositiveZero) {
+    for (const auto line : {"-0"sv, "-0.000E5"sv, "-1E-50"sv, "-1E-5000"sv, "-"sv, "-&H0"sv, "&H10000"sv}) {
+        const std::optional<Real> value = answerNumber(line);
+        ASSERT_TRUE(value.has_value()) << line;
+        EXPECT_EQ(*value, 0.0f) << line;
+        EXPECT_FALSE(std::signbit(*value)) << line;
+    }
+}
+
+TEST(AnswerNumber, ExponentLimitOnLinesLongerThanAnAnswer) {
+    // The limit shows only when thousands of zeros move the position: with
+    // 9999 the position below is 4932 (an overflow), with 10000 it would be
+    // 4933 (2^127).
+    const std::string zeros(5067, '0');
+    EXPECT_EQ(answerNumber("." + zeros + "1E10000"), kOverflow);
+    EXPECT_EQ(answerNumber("." + zeros + "1E9999"), kOverflow);
+    EXPECT_EQ(answerNumber("." + zeros.substr(1) + "1E10000"), 0x1p127f);
+    // Thousands of whole digits: only their count is kept.
+    EXPECT_EQ(answerNumber("1" + zeros + "E-5057"), 1e10f);
+}
+
+// ---------------------------------------------------------------------------
+// Random decimal answers against a reference built from the parts of the text.
+
+struct DecimalText {
+    std::string blanks;
+    bool negative = false;
+    std::string sign;  // "", "+" or "-"
+    std::string whole;
+    bool point = false;
+    std::string fraction;
+    std::string letter;  // "" or one of E e D d
+    std::string exponentSign;
+    std::string exponentDigits;
+    std::string tail;
+
+    std::string text() const {
+        return blanks + sign + whole + (point ? "." : "") + fraction + letter + exponentSign + exponentDigits +
+               tail;
+    }
+};
+
+// The value of the parts by the rule, with strtold on the kept digits.
+std::optional<Real> referenceValue(const DecimalText& d) {
+    const std::string digits = d.whole + d.fraction;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0.0f;  // no digit, or only zeros
+
+    long long exponent = 0;
+    if (!d.letter.empty()) {
+        const std::size_t lead = d.exponentDigits.find_first_not_of('0');
+        const std::string significant = lead == std::string::npos ? "" : d.exponentDigits.substr(lead);
+        exponent = significant.size() > 4 ? 9999 : std::min(9999LL, std::atoll(significant.c_str()));
+        if (d.exponentSign == "-") exponent = -exponent;
+    }
+    const auto wholeLength = static_cast<long long>(d.whole.size());
+    const auto firstAt = static_cast<long long>(first);
+    const long long position = exponent + (firstAt < wholeLength ? wholeLength - firstAt : -(firstAt - wholeLength));
+    const Real sign = d.negative ? -1.0f : 1.0f;
+    if (position >= 4933) return sign * 0x1p127f;
+    if (position <= -4933) return 0.0f;
+
+    const std::string kept = digits.substr(first, 18);
+    const std::string scientific =
+        kept + "e" + std::to_string(position - static_cast<long long>(kept.size()));
+    const long double wide = std::strtold(scientific.c_str(), nullptr);
+    if (wide >= kThreshold) return kOverflow;
+    const Real rounded = static_cast<Real>(wide);
+    return rounded == 0 ? 0.0f : sign * rounded;
+}
+
+class DecimalGenerator {
+public:
+    explicit DecimalGenerator(unsigned seed) : random_(seed) {}
+
+    // Any shape: leading zeros, points, long significands, all exponent forms.
+    DecimalText anyShape() {
+        DecimalText d = frame();
+        d.whole = std::string(below(4) == 0 ? below(4) : 0, '0') + digits(below(3) == 0 ? 0 : below(26));
+        d.point = below(5) < 3;
+        if (d.point) d.fraction = std::string(below(3) == 0 ? below(12) : 0, '0') + digits(below(26));
+        if (below(2) == 0) {
+            const char* magnitudes[] = {"", "0", "7", "38", "45", "0039", "4931", "4933", "9999", "10000", "123456"};
+            exponent(d, below(3) == 0 ? magnitudes[below(11)] : std::to_string(below(60)), false, true);
+        }
+        finish(d);
+        return d;
+    }
+
+    // Digits near a decimal anchor 0.D * 10^p: the anchor cut at a random
+    // length, perhaps nudged in its last digit, and written with the point and
+    // the exponent in a random place.
+    DecimalText nearAnchor(const std::string& anchor, int p) {
+        std::string sig = anchor.substr(0, std::min(anchor.size(), std::size_t{7} + below(30)));
+        if (below(3) == 0) {
+            for (std::size_t i = sig.size(); i-- > 7;) {  // add or subtract one in the last place
+                const bool up = below(2) == 0;
+                if (up ? sig[i] != '9' : sig[i] != '0') {
+                    sig[i] = static_cast<char>(sig[i] + (up ? 1 : -1));
+                    break;
+                }
+                sig[i] = up ? '0' : '9';
+            }
+        }
+        DecimalText d = frame();
+        const int split = static_cast<int>(below(static_cast<unsigned>(sig.size()) + 1));
+        d.whole = std::string(below(4) == 0 ? 1 : 0, '0') + sig.substr(0, split);
+        d.fraction = sig.substr(split);
+        d.point = !d.fraction.empty() || below(2) == 0;
+        const int e = p - split;
+        exponent(d, std::to_string(std::abs(e)), e < 0, false);
+        finish(d);
+        return d;
+    }
+
+    unsigned below(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(random_); }
+    std::uint32_t bits() { return static_cast<std::uint32_t>(random_()); }
+
+private:
+    DecimalText frame() {
+        DecimalText d;
+        const char* blanks[] = {"", "", " ", "\t", " \n "};
+        d.blanks = blanks[below(5)];
+        const char* signs[] = {"", "+", "-"};
+        d.sign = signs[below(3)];
+        d.negative = d.sign == "-";
+        return d;
+    }
+
+    std::string digits(unsigned count) {
+        std::string s;
+        for (unsigned i = 0; i < count; ++i) s += static_cast<char>('0' + below(10));
+        return s;
+    }
+
+    // A negative exponent, a positive one, or (signed_) one of either sign.
+    void exponent(DecimalText& d, const std::string& magnitude, bool negative, bool signed_) {
+        const char* letters[] = {"E", "e", "D", "d"};
+        d.letter = letters[below(4)];
+        const char* signs[] = {"", "+", "-"};
+        d.exponentSign = negative ? "-" : signs[below(signed_ ? 3 : 2)];
+        d.exponentDigits = std::string(below(4) == 0 ? 1 : 0, '0') + magnitude;
+    }
+
+    // A tail that cannot continue the number it follows.
+    void finish(DecimalText& d) {
+        const char* tails[] = {"", ",12", " 7", "x", "#5", "\2403"};  // \240 is a byte above 127
+        d.tail = tails[below(6)];
+        // With nothing but blanks in front, " 7" would be the number itself.
+        if (d.sign.empty() && !d.point && d.whole.empty() && d.letter.empty()) d.tail = tails[below(2)];
+        if (d.point && below(4) == 0) d.tail = ".5";
+    }
+
+    std::mt19937 random_;
+};
+
+// The exact decimal digits and position of a double that holds the value.
+std::pair<std::string, int> exactDecimal(double v) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.150e", v);
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 150);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, std::atoi(text + 153) + 1};
+}
+
+void expectMatchesReference(const std::vector<DecimalText>& cases) {
+    kovra::test::expectNoMismatch(cases, [](const DecimalText& d) {
+        const std::string line = d.text();
+        const std::optional<Real> expected = referenceValue(d);
+        const std::optional<Real> actual = answerNumber(line);
+        if (actual == expected) return std::string();
+        return "line \"" + printable(line) + "\": got " + describe(actual) + ", expected " + describe(expected);
+    });
+}
+
+std::size_t scaled(std::size_t count) { return kovra::test::kUnderSanitizer ? count / 10 : count; }
+
+TEST(AnswerNumber, RandomShapesMatchReference) {
+    DecimalGenerator generate(7);
+    std::vector<DecimalText> cases;
+    for (std::size_t i = 0; i < scaled(1'000'000); ++i) cases.push_back(generate.anyShape());
+    expectMatchesReference(cases);
+}
+
+TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
+    DecimalGenerator generate(11);
+    std::vector<std::pair<std::string, int>> anchors = {
+        exactDecimal(static_cast<double>(kThreshold)),
+        exactDecimal(std::numeric_limits<Real>::max()),
+        exactDecimal(0x1p127),
+        exactDecimal(std::numeric_limits<Real>::min()),
+        exactDecimal(std::numeric_limits<Real>::denorm_min()),
+        exactDecimal(std::numeric_limits<Real>::denorm_min() / 2.0),  // the tie to 0
+        {"1", 4933},  // the position limit: 2^127 against the overflow just below
+        {"1", -4932},
+    };
+    // Midpoints between neighbouring Reals, where the two roundings meet.
+    while (anchors.size() < 2000) {
+        const Real v = std::abs(std::bit_cast<Real>(generate.bits()));
+        const Real next = std::nextafter(v, std::numeric_limits<Real>::infinity());
+        if (std::isfinite(next)) anchors.push_back(exactDecimal((static_cast<double>(v) + next) / 2));
+    }
+    std::vector<DecimalText> cases;
+    for (std::size_t i = 0; i < scaled(1'000'000); ++i) {
+        const auto& [digits, position] = anchors[i % anchors.size()];
+        cases.push_back(generate.nearAnchor(digits, position));
+    }
+    expectMatchesReference(cases);
+}
+
+TEST(AnswerNumber, RoundTripOfPrintedNumbers) {
+    // An answer typed as the screen shows a number gives the Real nearest to
+    // the seven printed digits.
+    std::mt19937 random(3);
+    std::vector<Real> values;
+    while (values.size() < scaled(2'000'000)) {
+        const Real x = std::bit_cast<Real>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(x)) values.push_back(x);
+    }
+    kovra::test::expectNoMismatch(values, [](Real x) {
+        const std::string text = kovra::formatNumber(x);
+        const Real nearest = static_cast<Real>(std::strtold(text.c_str(), nullptr));
+        const std::optional<Real> actual = answerNumber(text);
+        if (actual == nearest) return std::string();
+        return "\"" + text + "\": got " + describe(actual) + ", expected " + describe(nearest);
+    });
+}
+
+TEST(AnswerNumber, LocaleChangesNothing) {
+    const char* decimalComma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"};
+    const char* chosen = nullptr;
+    for (const char* name : decimalComma) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(answerNumber("1.5"), 1.5f) << chosen;
+    EXPECT_EQ(answerNumber("1,5"), 1.0f) << chosen;
+    EXPECT_EQ(answerNumber("1.5E30"), static_cast<Real>(1.5e30L)) << chosen;  // beyond the exact powers of ten
+    EXPECT_EQ(answerNumber("25E-40"), static_cast<Real>(25e-40L)) << chosen;
+    EXPECT_EQ(kovra::formatNumber(1.5f), " 1.5 ") << chosen;
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
