@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "calendar/month_names.hpp"
 
@@ -55,9 +56,12 @@ Real CalendarEngine::countLeapDays(Real yearIndex) {
 
 JanuaryAnchor CalendarEngine::januaryAnchorOf() {
     // 365 leap days bring January 1 round to the same Egyptian date: a larger
-    // count is reduced exactly into 1..365 (a count of 0 stays 0).
+    // count is reduced exactly into 1..365 (a count of 0 stays 0). The count
+    // is always a whole number, so below 2^31 an integer remainder is exact.
     if (leapDayCount_ > egyptianYearDays) {
-        const Wide rest = std::fmod(Wide{leapDayCount_}, egyptianYearDays);
+        const Wide rest = leapDayCount_ < 0x1p31f
+                              ? static_cast<Wide>(static_cast<std::uint32_t>(leapDayCount_) % 365u)
+                              : std::fmod(Wide{leapDayCount_}, egyptianYearDays);
         leapDayCount_ = store(rest == 0 ? egyptianYearDays : rest);
     }
     // The rows follow one another without gaps, so the first row that reaches
@@ -150,7 +154,7 @@ void CalendarEngine::eraFactorsOf(EraLabel era) {
 GregorianDate CalendarEngine::julianToGregorian(Real julianMonth, Real julianDay,
                                                 Real enteredYear) {
     // Julian calendar date to day number: the year is counted from March, so
-    // that the leap day ends it, and from 4800 B.C., so that it stays positive.
+    // that the leap day ends it, and from 4801 B.C., so that it stays positive.
     const Real year = store((Wide{eraOffset_} + enteredYear) * eraSign_);
     const Real janFeb = store(intWide((14 - Wide{julianMonth}) / 12));
     const Real marchYear = store(4800 + Wide{year} - janFeb);

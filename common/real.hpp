@@ -34,17 +34,17 @@ inline Real store(Wide value) {
     return stored;
 }
 
-// FIX: drops the fraction (toward zero). Exact for every Wide value.
-inline Wide fixWide(Wide x) {
-    // From 2^63 on every extended value is a whole number already.
-    if (!(std::fabs(x) < 0x1p63L)) return x;
-    return static_cast<Wide>(static_cast<long long>(x));
+// INT: rounds toward minus infinity. Exact for every Wide value. Rounding to
+// the nearest whole number (the one rounding mode this program runs in) is a
+// single x87 instruction; a conversion to an integer type would switch the
+// rounding mode twice, which costs more than the whole rest of a step.
+inline Wide intWide(Wide x) {
+    const Wide nearest = std::rint(x);
+    // nearest > x only for an x with a fraction, which lies below 2^63: exact.
+    return nearest > x ? nearest - 1 : nearest;
 }
 
-// INT: rounds toward minus infinity. Exact for every Wide value.
-inline Wide intWide(Wide x) {
-    const Wide truncated = fixWide(x);
-    return truncated > x ? truncated - 1 : truncated;
-}
+// FIX: drops the fraction (rounds toward zero). Exact for every Wide value.
+inline Wide fixWide(Wide x) { return x < 0 ? -intWide(-x) : intWide(x); }
 
 }  // namespace kovra
