@@ -1,5 +1,7 @@
 #include "console/console.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "console/answer_number.hpp"
@@ -9,10 +11,6 @@
 namespace kovra {
 
 namespace {
-
-// Output collects in one buffer and goes to the stream in large pieces:
-// before the console waits for input, when the buffer is this full, at the end.
-constexpr std::size_t kDrainSize = std::size_t{1} << 16;
 
 // Home the cursor and blank the whole screen.
 constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
@@ -25,10 +23,16 @@ bool isShownAsIs(unsigned char c) { return c >= 32 && c < 127; }
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out, TerminalFacts facts)
-    : in_(in), out_(out), facts_(facts) {
-    buffer_.reserve(kDrainSize + 512);
+LineBlock::LineBlock(std::span<const std::string_view> lines) : lines_(lines) {
+    for (const std::string_view line : lines) {
+        joined_ += line;
+        joined_ += '\n';
+        longest_ = std::max(longest_, line.size());
+    }
 }
+
+Console::Console(std::istream& in, std::ostream& out, TerminalFacts facts)
+    : in_(in), out_(out), facts_(facts), buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
 Console::~Console() {
     try {
@@ -38,15 +42,34 @@ Console::~Console() {
     }
 }
 
+// Output collects in one buffer and goes to the stream in large pieces:
+// before the console waits for input, when the buffer is full, at the end.
+void Console::put(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (buffered_ == kBufferSize) flush();
+        const std::size_t count = std::min(bytes.size(), kBufferSize - buffered_);
+        std::memcpy(buffer_.get() + buffered_, bytes.data(), count);
+        buffered_ += count;
+        bytes.remove_prefix(count);
+    }
+}
+
 void Console::clearScreen() {
-    if (facts_.outputIsTerminal) buffer_ += kClearAndHome;
+    if (facts_.outputIsTerminal) put(kClearAndHome);
     column_ = 1;
 }
 
 void Console::printText(std::string_view text) {
+    const std::size_t length = text.size();
+    // Most items end before column 80: neither rule below applies, and the
+    // item only joins the buffer (the same steps as writeRaw, without its loop).
+    if (length < static_cast<std::size_t>(kWidth + 1 - column_)) {
+        put(text);
+        column_ += static_cast<int>(length);
+        return;
+    }
     // Wrap rule: an item that fits on a line but not in the rest of this one
     // starts on the next line; a longer item runs on by the column rule.
-    const std::size_t length = text.size();
     if (length >= 1 && length <= kWidth && static_cast<std::size_t>(column_) + length - 1 > kWidth) {
         writeLineEnd();
     }
@@ -60,10 +83,22 @@ void Console::printNumber(Real value) {
 
 void Console::endLine() { writeLineEnd(); }
 
+void Console::printLines(const LineBlock& block) {
+    // From column 1 a line shorter than the screen meets neither the wrap
+    // rule nor the column rule, and each line end returns to column 1.
+    if (column_ == 1 && block.allShorterThan(kWidth)) {
+        put(block.joined());
+        return;
+    }
+    for (const std::string_view line : block.lines()) {
+        printText(line);
+        writeLineEnd();
+    }
+}
+
 void Console::writeLineEnd() {
-    buffer_ += '\n';
+    put("\n");
     column_ = 1;
-    if (buffer_.size() >= kDrainSize) flush();
 }
 
 // Column rule: after the 80th character of a line the console ends the line
@@ -72,24 +107,23 @@ void Console::writeRaw(std::string_view text) {
     while (!text.empty()) {
         const std::size_t room = static_cast<std::size_t>(kWidth - column_ + 1);
         if (text.size() < room) {
-            buffer_ += text;
+            put(text);
             column_ += static_cast<int>(text.size());
             break;
         }
-        buffer_ += text.substr(0, room);
+        put(text.substr(0, room));
         text.remove_prefix(room);
         writeLineEnd();
     }
-    if (buffer_.size() >= kDrainSize) flush();
 }
 
 void Console::flush() {
     if (failed_) throw OutputFailed{};
-    if (buffer_.empty()) return;
+    if (buffered_ == 0) return;
     std::streambuf* sink = out_.rdbuf();
-    const auto size = static_cast<std::streamsize>(buffer_.size());
-    const bool written = sink != nullptr && sink->sputn(buffer_.data(), size) == size && sink->pubsync() == 0;
-    buffer_.clear();
+    const auto size = static_cast<std::streamsize>(buffered_);
+    const bool written = sink != nullptr && sink->sputn(buffer_.get(), size) == size && sink->pubsync() == 0;
+    buffered_ = 0;
     if (!written) {
         failed_ = true;
         throw OutputFailed{};

@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,22 @@ struct OutputFailed : std::runtime_error {
     OutputFailed() : std::runtime_error("standard output failed") {}
 };
 
+// Whole lines prepared once and printed often (an instruction screen, a
+// farewell): printing them is printText and endLine for each line, and from
+// column 1, with every line shorter than the screen, that is one copy.
+class LineBlock {
+public:
+    explicit LineBlock(std::span<const std::string_view> lines);
+    std::span<const std::string_view> lines() const { return lines_; }
+    std::string_view joined() const { return joined_; }    // each line and its line end
+    bool allShorterThan(std::size_t width) const { return longest_ < width; }
+
+private:
+    std::span<const std::string_view> lines_;
+    std::string joined_;
+    std::size_t longest_ = 0;
+};
+
 class Console {
 public:
     static constexpr int kWidth = 80;
@@ -55,6 +73,8 @@ public:
     void printText(std::string_view text);
     void printNumber(Real value);
     void endLine();
+    // printText and endLine for each line of the block.
+    void printLines(const LineBlock& block);
     // The number that begins the answer; an answer too large for a Real ends
     // the run with error 6 at `placeNumber`. End of input before any answer
     // character throws InputEnded.
@@ -76,6 +96,9 @@ public:
     int column() const { return column_; }
 
 private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+
+    void put(std::string_view bytes);      // into the output buffer, draining it when full
     void writeRaw(std::string_view text);  // column rule, no wrap rule
     void writeLineEnd();
     int readByte();                        // next input byte or EOF, flushing before blocking
@@ -83,7 +106,8 @@ private:
     std::istream& in_;
     std::ostream& out_;
     TerminalFacts facts_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffered_ = 0;
     int column_ = 1;
     bool skipLineFeed_ = false;  // the last line ended in CR: a following LF belongs to it
     bool failed_ = false;

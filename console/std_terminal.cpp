@@ -71,8 +71,10 @@ struct StandardStreams::Buffers {
 };
 
 StandardStreams::StandardStreams() : buffers_(std::make_unique<Buffers>()) {
-    // A closed pipe must make the write fail, not end the process by a signal.
+    // A closed pipe, or a file grown to the file size limit, must make the
+    // write fail, not end the process by a signal.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     facts_.inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
     facts_.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
 }

@@ -6,6 +6,20 @@
 
 namespace kovra {
 
+namespace {
+
+const LineBlock& instructionScreen() {
+    static const LineBlock block(texts::instructionScreen);
+    return block;
+}
+
+const LineBlock& januaryFirstNotice() {
+    static const LineBlock block(texts::januaryFirstNotice);
+    return block;
+}
+
+}  // namespace
+
 void Dialogue::run() {
     for (;;) {
         showInstructions();
@@ -27,7 +41,7 @@ void Dialogue::printLine(std::string_view text) {
 
 void Dialogue::showInstructions() {
     console_.clearScreen();
-    for (const std::string_view line : texts::instructionScreen) printLine(line);
+    console_.printLines(instructionScreen());
 }
 
 Real Dialogue::askNumber(std::string_view prompt, int place) {
@@ -85,7 +99,7 @@ ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear
 void Dialogue::printResult(const ConversionResult& result) {
     console_.endLine();
     if (result.julian.month == 1 && result.julian.day == 1) {
-        for (const std::string_view line : texts::januaryFirstNotice) printLine(line);
+        console_.printLines(januaryFirstNotice());
         return;
     }
     const std::string_view julianEra = eraLabelText(result.julian.era);
