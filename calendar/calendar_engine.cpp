@@ -176,10 +176,12 @@ GregorianDate CalendarEngine::julianToGregorian(Real julianMonth, Real julianDay
     const Real yearValue = store(100 * Wide{cycles} + yearsInCycle - 4800 +
                                  intWide(Wide{monthFromMarch} / 10));
 
-    // Year value 0 is 1 B.C.: the label's factors turn it into a positive number.
+    // Year value 0 is 1 B.C.: the label's factors turn it into a positive
+    // number, (G - eraOffset * eraSign) / eraSign. The sign is 1 or -1, so the
+    // division is the multiplication by it, exact either way and far cheaper.
     gregorian.era = yearValue > 0 ? EraLabel::AD : EraLabel::BC;
     eraFactorsOf(gregorian.era);
-    gregorian.gregorianYearNumber = store((yearValue - Wide{eraOffset_} * eraSign_) / eraSign_);
+    gregorian.gregorianYearNumber = store((yearValue - Wide{eraOffset_} * eraSign_) * eraSign_);
     gregorianMonthText_ = monthNameOf(gregorian.month, julianMonthName);
     return gregorian;
 }
