@@ -1,0 +1,132 @@
+// The whole dialogue, in-process, on arbitrary input bytes, as a script piped
+// into the program would drive it (neither stream a terminal).
+//
+// - It ends (libFuzzer's -timeout catches a run that does not), having read
+//   at most one answer more than the input has lines (a last line without a
+//   line end counts as one): once a read has met the end of the input with
+//   nothing read, no read follows.
+// - It writes no more than a few screens per answer read.
+// - Standard output holds only line ends and printable ASCII, in lines of at
+//   most 80 characters: the system's texts, numbers and blank-safe echoes.
+// - The output starts with the instruction screen and ends as the run
+//   ended: with the farewell after a normal end, with "Error 6 at pgm-ctr:"
+//   and the place of the stop after an error stop (nothing after it), with a
+//   line end when the input ended at a number question.
+#include <cstdint>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "dialogue/dialogue.hpp"
+#include "fuzz_check.hpp"
+
+namespace {
+
+using kovra::fuzz::require;
+
+// The input bytes, counting how often the end of them is met.
+class CountingInput : public std::streambuf {
+public:
+    CountingInput(const char* data, std::size_t size) {
+        char* begin = const_cast<char*>(data);  // read only: no putback is ever made
+        setg(begin, begin, begin + size);
+    }
+    int endsMet() const { return endsMet_; }
+
+protected:
+    int_type underflow() override {
+        ++endsMet_;
+        return traits_type::eof();
+    }
+
+private:
+    int endsMet_ = 0;
+};
+
+// CR, LF and CR LF each end one line.
+std::size_t lineEnds(std::string_view input) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (input[i] == '\n') ++count;
+        if (input[i] == '\r') {
+            ++count;
+            if (i + 1 < input.size() && input[i + 1] == '\n') ++i;
+        }
+    }
+    return count;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The most one answer can bring about: an instruction screen, a prompt with
+// a 255-character echo, a report or notice, the farewell; well under 4 KB.
+constexpr std::size_t kOutputPerAnswer = 4096;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CountingInput source(input.data(), input.size());
+    std::istream in(&source);
+    std::ostringstream out;
+
+    enum class Ending { Farewell, ErrorStop, InputEnded } ending = Ending::Farewell;
+    int place = 0;
+    {
+        kovra::Console console(in, out, kovra::TerminalFacts{false, false});
+        kovra::Dialogue dialogue(console);
+        try {
+            dialogue.run();
+            console.flush();
+        } catch (const kovra::ErrorStop& stop) {
+            ending = Ending::ErrorStop;
+            require(stop.errorNumber == 6, "the error stop is error 6", input);
+            place = stop.placeNumber;
+        } catch (const kovra::InputEnded&) {
+            ending = Ending::InputEnded;
+        }
+    }
+    const std::string screen = out.str();
+
+    // The end is met by the read of an unended last line, which still is an
+    // answer, and at most once more, by a read that finds nothing.
+    const bool unendedLastLine = !input.empty() && input.back() != '\n' && input.back() != '\r';
+    const std::size_t lines = lineEnds(input) + (unendedLastLine ? 1 : 0);
+    require(source.endsMet() <= (unendedLastLine ? 2 : 1), "no read after one that found nothing", input);
+    require(ending != Ending::InputEnded || source.endsMet() >= 1, "the input ended only at its end", input);
+    require(screen.size() <= (lines + 1) * kOutputPerAnswer, "output bounded by the answers read", input);
+
+    std::size_t column = 0;
+    for (const char c : screen) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n') {
+            column = 0;
+            continue;
+        }
+        require(byte >= 32 && byte <= 126, "only line ends and printable ASCII are written", input);
+        require(++column <= 80, "no line runs past column 80", input);
+    }
+
+    require(screen.starts_with("KOVRA4.0\nCONVERSION OF EGYPTIAN CIVIL DATES TO JULIAN DATES\n"),
+            "the output starts with the instruction screen", input);
+    switch (ending) {
+        case Ending::Farewell:
+            require(endsWith(screen, "\nPlease send any suggestions to: kovra@example.org (KOVRA maintainers)\n"),
+                    "a normal end ends with the farewell", input);
+            break;
+        case Ending::ErrorStop:
+            require(place == 10 || place == 20 || place == 30 || place == 40 || place == 50,
+                    "the error stop names a place of the dialogue", input);
+            require(endsWith(screen, "\n\nError 6 at pgm-ctr: " + std::to_string(place)),
+                    "the error stop message ends the output", input);
+            break;
+        case Ending::InputEnded:
+            require(endsWith(screen, "\n"), "the input ended after a line end", input);
+            break;
+    }
+    return 0;
+}
