@@ -61,17 +61,10 @@ void Console::clearScreen() {
 
 void Console::printText(std::string_view text) {
     const std::size_t length = text.size();
-    // Most items end before column 80: neither rule below applies, and the
-    // item only joins the buffer (the same steps as writeRaw, without its loop).
-    if (length < static_cast<std::size_t>(kWidth + 1 - column_)) {
-        put(text);
-        column_ += static_cast<int>(length);
-        return;
-    }
     // Wrap rule: an item that fits on a line but not in the rest of this one
     // starts on the next line; a longer item runs on by the column rule.
     if (length >= 1 && length <= kWidth && static_cast<std::size_t>(column_) + length - 1 > kWidth) {
-        writeLineEnd();
+        endLine();
     }
     writeRaw(text);
 }
@@ -81,7 +74,6 @@ void Console::printNumber(Real value) {
     printText(formatNumber(value));
 }
 
-void Console::endLine() { writeLineEnd(); }
 
 void Console::printLines(const LineBlock& block) {
     // From column 1 a line shorter than the screen meets neither the wrap
@@ -92,11 +84,11 @@ void Console::printLines(const LineBlock& block) {
     }
     for (const std::string_view line : block.lines()) {
         printText(line);
-        writeLineEnd();
+        endLine();
     }
 }
 
-void Console::writeLineEnd() {
+void Console::endLine() {
     put("\n");
     column_ = 1;
 }
@@ -113,7 +105,7 @@ void Console::writeRaw(std::string_view text) {
         }
         put(text.substr(0, room));
         text.remove_prefix(room);
-        writeLineEnd();
+        endLine();
     }
 }
 
@@ -170,11 +162,11 @@ std::string Console::readAnswer(std::string_view prompt, bool addQuestionMark, b
             if (!isShownAsIs(static_cast<unsigned char>(c))) c = ' ';
         }
         writeRaw(shown);
-        writeLineEnd();
+        endLine();
     } else if (lineEnded) {
         column_ = 1;  // the terminal echoed the answer and its Enter
     } else {
-        writeLineEnd();  // the input ended on this line: the terminal moved nowhere
+        endLine();  // the input ended on this line: the terminal moved nowhere
     }
     return answer;
 }
@@ -199,7 +191,7 @@ std::string Console::inputText(std::string_view prompt, bool addQuestionMark) {
 }
 
 void Console::stopWithError(int errorNumber, int placeNumber) {
-    writeLineEnd();
+    endLine();
     std::string message = "Error " + std::to_string(errorNumber);
     if (placeNumber != 0) message += " at pgm-ctr: " + std::to_string(placeNumber);
     writeRaw(message);

@@ -100,7 +100,6 @@ private:
 
     void put(std::string_view bytes);      // into the output buffer, draining it when full
     void writeRaw(std::string_view text);  // column rule, no wrap rule
-    void writeLineEnd();
     int readByte();                        // next input byte or EOF, flushing before blocking
 
     std::istream& in_;
