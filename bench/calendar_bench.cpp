@@ -52,7 +52,7 @@ std::array<EgyptianDate, tableSize> egyptianDates() {
 void BM_ConvertDate(benchmark::State& state) {
     const Year year = years[static_cast<std::size_t>(state.range(0))];
     const auto dates = egyptianDates();
-    const Real entered = store(Wide{year.bcAnswer} + year.adAnswer);
+    const Real entered = year.bcAnswer + year.adAnswer;
     const EraLabel era = year.adAnswer > 0 ? EraLabel::AD : EraLabel::BC;
     CalendarEngine engine;
     std::size_t i = 0;
@@ -82,7 +82,7 @@ CountedAnchor countYearByYear(Real bcAnswer, Real adAnswer) {
     const Real yearsBefore = index - 1;
     for (Real year = 1; year <= yearsBefore; year = 1 + year) {
         const Real quarter = year / 4;
-        const Real whole = std::trunc(quarter);
+        const Real whole = std::trunc(quarter.value());
         count = (quarter == whole ? 1 : 0) + count;
     }
     struct Row {
@@ -157,15 +157,15 @@ void BM_GregorianBreakdownReal(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Real dayNumber = numbers[i++ % tableSize];
-        const Real days = store(32044 + Wide{dayNumber});
-        const Real cycles = store(intWide((Wide{days} * 4 + 3) / 146097));
-        const Real daysInCycle = store(days - intWide((146097 * Wide{cycles}) / 4));
-        const Real yearsInCycle = store(intWide((Wide{daysInCycle} * 4 + 3) / 1461));
-        const Real dayOfYear = store(daysInCycle - intWide((Wide{yearsInCycle} * 1461) / 4));
-        const Real monthFromMarch = store(intWide((Wide{dayOfYear} * 5 + 2) / 153));
-        Real day = store(dayOfYear - intWide((Wide{monthFromMarch} * 153 + 2) / 5) + 1);
-        Real month = store(3 + Wide{monthFromMarch} - intWide(Wide{monthFromMarch} / 10) * 12);
-        Real year = store(100 * Wide{cycles} + yearsInCycle - 4800 + intWide(Wide{monthFromMarch} / 10));
+        const Real days = (32044 + dayNumber);
+        const Real cycles = (intOf((days * 4 + 3) / 146097));
+        const Real daysInCycle = (days - intOf((146097 * cycles) / 4));
+        const Real yearsInCycle = (intOf((daysInCycle * 4 + 3) / 1461));
+        const Real dayOfYear = (daysInCycle - intOf((yearsInCycle * 1461) / 4));
+        const Real monthFromMarch = (intOf((dayOfYear * 5 + 2) / 153));
+        Real day = (dayOfYear - intOf((monthFromMarch * 153 + 2) / 5) + 1);
+        Real month = (3 + monthFromMarch - intOf(monthFromMarch / 10) * 12);
+        Real year = (100 * cycles + yearsInCycle - 4800 + intOf(monthFromMarch / 10));
         benchmark::DoNotOptimize(day);
         benchmark::DoNotOptimize(month);
         benchmark::DoNotOptimize(year);

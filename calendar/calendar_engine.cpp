@@ -10,7 +10,7 @@ namespace kovra {
 namespace {
 
 // The Egyptian civil year: twelve months of 30 days and the five epagomenal days.
-constexpr Wide egyptianYearDays = 365;
+constexpr int egyptianYearDays = 365;
 
 // One row of the January anchor. A count of leap days above the previous
 // row's `lastCount`, up to this row's, puts Julian January 1 in Egyptian month
@@ -35,22 +35,33 @@ constexpr std::array<AnchorRow, 14> anchorRows = {{
 constexpr std::array<Real, 12> commonYearMonthEnds = {30,  58,  89,  119, 150, 180,
                                                       211, 242, 272, 303, 333, 364};
 
+// A whole, positive Real modulo m, exactly. A Real is a 24-bit whole number
+// times 2^e, so the remainder is that of the number times that of 2^e.
+std::uint32_t wholeRemainder(Real value, std::uint32_t m) {
+    if (value.value() < 0x1p24f) return static_cast<std::uint32_t>(value.value()) % m;
+    int exponent = 0;
+    const float fraction = std::frexp(value.value(), &exponent);
+    std::uint64_t rest = static_cast<std::uint64_t>(std::ldexp(fraction, 24)) % m;
+    for (int e = exponent - 24; e > 0; --e) rest = rest * 2 % m;
+    return static_cast<std::uint32_t>(rest);
+}
+
 }  // namespace
 
 Real CalendarEngine::yearIndexOf(const EstimatedYear& year) {
     // Index 1 is 4412 B.C. A positive A.D. answer names its own year; every
     // other pair names the B.C. year B + A, so a negative answer of either
     // kind counts on into the A.D. years (B.C. -5 and A.D. -5 both mean 6 A.D.).
-    if (year.adAnswer > 0) return store(Wide{year.adAnswer} + 4412);
-    return store(4413 - (Wide{year.bcAnswer} + year.adAnswer));
+    if (year.adAnswer > 0) return Real(year.adAnswer + 4412);
+    return Real(4413 - (year.bcAnswer + year.adAnswer));
 }
 
 Real CalendarEngine::countLeapDays(Real yearIndex) {
     // The years before the target year are indices 1..N; the leap years among
     // them are the multiples of 4 (the base year itself is common).
-    const Real yearsBefore = store(Wide{yearIndex} - 1);
-    const Wide leapYears = yearsBefore < 1 ? 0 : intWide(Wide{yearsBefore} / 4);
-    leapDayCount_ = store(leapDayCount_ + leapYears);
+    const Real yearsBefore = yearIndex - 1;
+    const Extended leapYears = yearsBefore < 1 ? widen(0) : intOf(yearsBefore / 4);
+    leapDayCount_ = leapDayCount_ + leapYears;
     return leapDayCount_;
 }
 
@@ -59,17 +70,15 @@ JanuaryAnchor CalendarEngine::januaryAnchorOf() {
     // count is reduced exactly into 1..365 (a count of 0 stays 0). The count
     // is always a whole number, so below 2^31 an integer remainder is exact.
     if (leapDayCount_ > egyptianYearDays) {
-        const Wide rest = leapDayCount_ < 0x1p31f
-                              ? static_cast<Wide>(static_cast<std::uint32_t>(leapDayCount_) % 365u)
-                              : std::fmod(Wide{leapDayCount_}, egyptianYearDays);
-        leapDayCount_ = store(rest == 0 ? egyptianYearDays : rest);
+        const std::uint32_t rest = wholeRemainder(leapDayCount_, egyptianYearDays);
+        leapDayCount_ = rest == 0 ? egyptianYearDays : static_cast<int>(rest);
     }
     // The rows follow one another without gaps, so the first row that reaches
     // the count is the one whose range holds it.
     const Real count = leapDayCount_;
     for (const AnchorRow& row : anchorRows) {
         if (count <= row.lastCount) {
-            anchor_ = {row.month, store(Wide{count} - row.countBefore)};
+            anchor_ = {row.month, Real(count - row.countBefore)};
             break;
         }
     }
@@ -87,32 +96,32 @@ Real CalendarEngine::dayOffsetOf(const EgyptianDate& date, const JanuaryAnchor& 
     // The anchor's own month: on or after the anchor day it is this Egyptian
     // year; before it, the date comes round only in the next one.
     if (anchorMonth == month) {
-        return anchorDay <= day ? store(Wide{day} - anchorDay)
-                                : store(egyptianYearDays - (Wide{anchorDay} - day));
+        return anchorDay <= day ? Real(day - anchorDay)
+                                : Real(egyptianYearDays - (anchorDay - day));
     }
 
     // Another month: the rest of the anchor month, the whole months between,
     // and the days into the entered month.
     const Real restOfAnchorMonth =
-        anchorMonth < 13 ? store(30 - Wide{anchorDay}) : store(5 - Wide{anchorDay});
-    const Real monthsAhead = store(Wide{month} - anchorMonth);
+        anchorMonth < 13 ? Real(30 - anchorDay) : Real(5 - anchorDay);
+    const Real monthsAhead = month - anchorMonth;
     Real monthsBetween;
     if (monthsAhead > 0) {
-        monthsBetween = store((Wide{monthsAhead} - 1) * 30);
+        monthsBetween = (monthsAhead - 1) * 30;
     } else if (anchorMonth != 13) {
         // Round the end of the year: the epagomenal days lie after month 12.
-        monthsBetween = store((Wide{monthsAhead} + 11) * 30 + 5);
+        monthsBetween = (monthsAhead + 11) * 30 + 5;
     } else {
-        monthsBetween = store((Wide{monthsAhead} + 12) * 30);
+        monthsBetween = (monthsAhead + 12) * 30;
     }
-    return store(Wide{monthsBetween} + restOfAnchorMonth + day);
+    return Real(monthsBetween + restOfAnchorMonth + day);
 }
 
 Real CalendarEngine::leapFlagOf(Real yearIndex) {
     // Index 4412 (1 B.C.) is a Julian leap year, so the Julian leap years are
     // the indices divisible by 4; a fractional index never is.
-    const Real quarter = store(Wide{yearIndex} / 4);
-    const Real whole = store(fixWide(quarter));
+    const Real quarter = yearIndex / 4;
+    const Real whole = fixOf(quarter);
     return quarter == whole ? 1 : 0;
 }
 
@@ -120,7 +129,7 @@ MonthEndTable CalendarEngine::monthEndsFor(Real leapFlag) {
     MonthEndTable ends{};
     ends[0] = commonYearMonthEnds[0];  // January ends before the leap day
     for (std::size_t k = 1; k < ends.size(); ++k) {
-        ends[k] = store(Wide{leapFlag} + commonYearMonthEnds[k]);
+        ends[k] = leapFlag + commonYearMonthEnds[k];
     }
     return ends;
 }
@@ -130,13 +139,13 @@ void CalendarEngine::julianMonthDayOf(Real dayOffset, const MonthEndTable& month
     // fractional ones too, lands in a month of this conversion.
     if (dayOffset <= monthEnds[0]) {
         julianMonth_ = 1;
-        julianDay_ = store(Wide{dayOffset} + 1);
+        julianDay_ = dayOffset + 1;
         return;
     }
     std::size_t k = 1;  // February
     while (k < 11 && dayOffset > monthEnds[k]) ++k;
-    julianMonth_ = static_cast<Real>(k + 1);
-    julianDay_ = store(Wide{dayOffset} - monthEnds[k - 1]);
+    julianMonth_ = static_cast<int>(k + 1);
+    julianDay_ = dayOffset - monthEnds[k - 1];
 }
 
 void CalendarEngine::eraFactorsOf(EraLabel era) {
@@ -155,33 +164,33 @@ GregorianDate CalendarEngine::julianToGregorian(Real julianMonth, Real julianDay
                                                 Real enteredYear) {
     // Julian calendar date to day number: the year is counted from March, so
     // that the leap day ends it, and from 4801 B.C., so that it stays positive.
-    const Real year = store((Wide{eraOffset_} + enteredYear) * eraSign_);
-    const Real janFeb = store(intWide((14 - Wide{julianMonth}) / 12));
-    const Real marchYear = store(4800 + Wide{year} - janFeb);
-    const Real marchMonth = store(Wide{janFeb} * 12 + julianMonth - 3);
-    julianDayNumber_ = store(intWide((Wide{marchMonth} * 153 + 2) / 5) + julianDay +
-                             365 * Wide{marchYear} + intWide(Wide{marchYear} / 4) - 32083);
+    const Real year = (eraOffset_ + enteredYear) * eraSign_;
+    const Real janFeb = intOf((14 - julianMonth) / 12);
+    const Real marchYear = 4800 + year - janFeb;
+    const Real marchMonth = janFeb * 12 + julianMonth - 3;
+    julianDayNumber_ = Real(intOf((marchMonth * 153 + 2) / 5) + julianDay +
+                             365 * marchYear + intOf(marchYear / 4) - 32083);
 
     // Day number to a proleptic Gregorian date: 400-year cycles, years within
     // the cycle, then the March-based month and the day.
-    const Real days = store(32044 + Wide{julianDayNumber_});
-    const Real cycles = store(intWide((Wide{days} * 4 + 3) / 146097));
-    const Real daysInCycle = store(days - intWide((146097 * Wide{cycles}) / 4));
-    const Real yearsInCycle = store(intWide((Wide{daysInCycle} * 4 + 3) / 1461));
-    const Real dayOfYear = store(daysInCycle - intWide((Wide{yearsInCycle} * 1461) / 4));
-    const Real monthFromMarch = store(intWide((Wide{dayOfYear} * 5 + 2) / 153));
+    const Real days = 32044 + julianDayNumber_;
+    const Real cycles = intOf((days * 4 + 3) / 146097);
+    const Real daysInCycle = days - intOf((146097 * cycles) / 4);
+    const Real yearsInCycle = intOf((daysInCycle * 4 + 3) / 1461);
+    const Real dayOfYear = daysInCycle - intOf((yearsInCycle * 1461) / 4);
+    const Real monthFromMarch = intOf((dayOfYear * 5 + 2) / 153);
     GregorianDate gregorian;
-    gregorian.day = store(dayOfYear - intWide((Wide{monthFromMarch} * 153 + 2) / 5) + 1);
-    gregorian.month = store(3 + Wide{monthFromMarch} - intWide(Wide{monthFromMarch} / 10) * 12);
-    const Real yearValue = store(100 * Wide{cycles} + yearsInCycle - 4800 +
-                                 intWide(Wide{monthFromMarch} / 10));
+    gregorian.day = dayOfYear - intOf((monthFromMarch * 153 + 2) / 5) + 1;
+    gregorian.month = 3 + monthFromMarch - intOf(monthFromMarch / 10) * 12;
+    const Real yearValue = Real(100 * cycles + yearsInCycle - 4800 +
+                                 intOf(monthFromMarch / 10));
 
     // Year value 0 is 1 B.C.: the label's factors turn it into a positive
     // number, (G - eraOffset * eraSign) / eraSign. The sign is 1 or -1, so the
     // division is the multiplication by it, exact either way and far cheaper.
     gregorian.era = yearValue > 0 ? EraLabel::AD : EraLabel::BC;
     eraFactorsOf(gregorian.era);
-    gregorian.gregorianYearNumber = store((yearValue - Wide{eraOffset_} * eraSign_) * eraSign_);
+    gregorian.gregorianYearNumber = (yearValue - eraOffset_ * eraSign_) * eraSign_;
     gregorianMonthText_ = monthNameOf(gregorian.month, julianMonthName);
     return gregorian;
 }

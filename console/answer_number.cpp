@@ -19,6 +19,8 @@
 namespace kovra {
 namespace {
 
+using Wide = long double;
+
 constexpr int kMaxDigits = 18;               // significant digits kept in N
 constexpr int kMaxExponent = 9999;           // the exponent stays here once it gets past
 constexpr long long kHugePosition = 4933;    // |P| from here on: 2^127 or 0
@@ -80,7 +82,7 @@ Real radixValue(Cursor& in) {
         in.advance();
     }
     const long asSigned = accumulated >= 0x8000 ? static_cast<long>(accumulated) - 0x10000 : accumulated;
-    return static_cast<Real>(asSigned);
+    return static_cast<int>(asSigned);
 }
 
 // The significand: N, its digit count n and the position before any exponent.
@@ -171,7 +173,7 @@ std::optional<Real> answerNumber(std::string_view line) {
         magnitude = scaleByPowerOfTen(s.n, static_cast<int>(position - s.count));
         if (magnitude >= kOverflow) return std::nullopt;
     }
-    const Real rounded = static_cast<Real>(magnitude);
+    const Real rounded = static_cast<float>(magnitude);
     // Zero is the one zero: a negative answer too small for a Real gives +0.
     if (rounded == 0) return Real{0};
     return negative ? -rounded : rounded;

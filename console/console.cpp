@@ -70,7 +70,7 @@ void Console::printText(std::string_view text) {
 }
 
 void Console::printNumber(Real value) {
-    if (!std::isfinite(value)) stopWithError(6, 0);
+    if (!std::isfinite(value.value())) stopWithError(6, 0);
     printText(formatNumber(value));
 }
 

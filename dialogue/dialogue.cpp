@@ -89,7 +89,7 @@ EstimatedYear Dialogue::askYearPair() {
 ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear& year) {
     const EraLabel era = year.adAnswer > 0 ? EraLabel::AD : EraLabel::BC;
     try {
-        const Real enteredYear = store(static_cast<Wide>(year.bcAnswer) + year.adAnswer);
+        const Real enteredYear = year.bcAnswer + year.adAnswer;
         return engine_.convertDate(date, year, enteredYear, era);
     } catch (const RealOverflow&) {
         console_.stopWithError(6, kPlaceConversion);

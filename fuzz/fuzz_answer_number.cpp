@@ -130,7 +130,7 @@ Expected reference(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     const Answer value = kovra::answerNumber(line);
-    require(!value || std::isfinite(*value), "a number answer is finite or an overflow", line);
+    require(!value || std::isfinite(value->value()), "a number answer is finite or an overflow", line);
 
     require(same(kovra::answerNumber(" \t\n" + std::string(line)), value), "blanks in front change nothing", line);
     if (!line.empty() && (isDigit(line.front()) || line.front() == '.')) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/real_printing.hpp"
 #include "calendar/calendar_engine.hpp"
 #include "calendar/month_names.hpp"
 #include "dialogue_answers.hpp"
@@ -27,10 +28,10 @@ constexpr YearAnswer bcYear(Real year) { return {year, 0}; }
 constexpr YearAnswer adYear(Real year) { return {0, year}; }
 
 std::string describe(YearAnswer y) {
-    return "B.C. answer " + std::to_string(y.bc) + ", A.D. answer " + std::to_string(y.ad);
+    return "B.C. answer " + std::to_string(test::flt(y.bc)) + ", A.D. answer " + std::to_string(test::flt(y.ad));
 }
 std::string describe(Real month, Real day, YearAnswer y) {
-    return "Egyptian " + std::to_string(month) + "/" + std::to_string(day) + ", " + describe(y);
+    return "Egyptian " + std::to_string(test::flt(month)) + "/" + std::to_string(test::flt(day)) + ", " + describe(y);
 }
 
 // The Egyptian date of Julian January 1 after `count` leap days since the
@@ -50,8 +51,8 @@ void expectAnchor(const JanuaryAnchor& actual, const JanuaryAnchor& expected) {
 // the count is mantissa * 2^(exponent - 24) exactly, reduced factor by factor.
 long reducedCount(Real count) {
     int exponent = 0;
-    const long mantissa = std::lround(std::ldexp(std::frexp(count, &exponent), 24));
-    long rest = exponent <= 24 ? std::lround(count) % 365 : mantissa % 365;
+    const long mantissa = std::lround(std::ldexp(std::frexp(test::flt(count),  &exponent), 24));
+    long rest = exponent <= 24 ? std::lround(test::flt(count)) % 365 : mantissa % 365;
     for (int e = 24; e < exponent; ++e) rest = rest * 2 % 365;
     return rest == 0 ? 365 : rest;
 }
@@ -68,7 +69,7 @@ LongCount countYearByYear(Real startAccumulator, Real yearIndex) {
     const Real yearsBefore = yearIndex - 1;
     for (Real year = 1; year <= yearsBefore; year = 1 + year) {
         const Real quarter = year / 4;
-        if (quarter == std::trunc(quarter)) accumulator = 1 + accumulator;
+        if (quarter == std::trunc(test::flt(quarter))) accumulator = 1 + accumulator;
     }
     Real reduced = accumulator;
     while (reduced > 365) reduced = reduced - 365;
@@ -207,7 +208,7 @@ TEST(YearStages, CountEqualsTheYearByYearCount) {
     indices.push_back(8388609.5f);                                  // 2^23 + 1.5
     for (const Real start : {0.0f, 1.0f, 42.0f, 365.0f}) {
         for (const Real index : indices) {
-            SCOPED_TRACE("start " + std::to_string(start) + ", index " + std::to_string(index));
+            SCOPED_TRACE("start " + std::to_string(test::flt(start)) + ", index " + std::to_string(test::flt(index)));
             if (start != 0 && index > 7000) continue;  // one long count of each is enough
             const LongCount expected = countYearByYear(start, index);
             CalendarEngine engine;
@@ -352,7 +353,7 @@ TEST(JulianStages, EveryOffsetLandsInAMonth) {
         {365, 1, 12, 31},   {365.5, 1, 12, 31.5}, {376, 0, 12, 43}, {1000, 1, 12, 666},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("offset " + std::to_string(c.offset) + ", leap " + std::to_string(c.leapFlag));
+        SCOPED_TRACE("offset " + std::to_string(test::flt(c.offset)) + ", leap " + std::to_string(test::flt(c.leapFlag)));
         CalendarEngine engine;
         engine.julianMonthDayOf(c.offset, CalendarEngine::monthEndsFor(c.leapFlag));
         EXPECT_EQ(engine.julianMonth(), c.month);
@@ -380,8 +381,8 @@ TEST(JulianStages, DayOffsetAcrossMonthsAndTheYearEnd) {
         {{0x1.000002p0f, 1}, {13, 3}, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("Egyptian " + std::to_string(c.date.month) + "/" + std::to_string(c.date.day) +
-                     " from anchor " + std::to_string(c.anchor.month) + "/" + std::to_string(c.anchor.day));
+        SCOPED_TRACE("Egyptian " + std::to_string(test::flt(c.date.month)) + "/" + std::to_string(test::flt(c.date.day)) +
+                     " from anchor " + std::to_string(test::flt(c.anchor.month)) + "/" + std::to_string(test::flt(c.anchor.day)));
         EXPECT_EQ(CalendarEngine::dayOffsetOf(c.date, c.anchor), c.offset);
     }
 }
@@ -455,13 +456,13 @@ TEST(GregorianStages, ReferenceDatesGiveDayNumberGregorianDateAndLabels) {
 // an independent count of days.
 TEST(GregorianStages, ReferenceDayNumbersAgreeWithAnIndependentCount) {
     for (const GregorianCase& c : gregorianCases) {
-        if (std::trunc(c.month) != c.month || std::trunc(c.day) != c.day ||
-            std::trunc(c.year.bc) != c.year.bc) {
+        if (std::trunc(test::flt(c.month)) != c.month || std::trunc(test::flt(c.day)) != c.day ||
+            std::trunc(test::flt(c.year.bc)) != c.year.bc) {
             continue;
         }
         SCOPED_TRACE(describe(c.month, c.day, c.year));
         const long year = c.year.ad > 0 ? static_cast<long>(c.year.ad)
-                                        : 1 - static_cast<long>(c.year.bc + c.year.ad);
+                                        : 1 - static_cast<long>(Real(c.year.bc + c.year.ad));
         const auto expected = oracle::egyptianDateIn(static_cast<int>(c.month), static_cast<int>(c.day), year);
         EXPECT_EQ(expected.dayNumber, static_cast<long>(c.dayNumber));
     }
@@ -500,7 +501,7 @@ TEST(MonthTexts, OnlyAnExactRowNumberNamesAMonth) {
         {std::numeric_limits<Real>::quiet_NaN(), "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("month number " + std::to_string(c.number));
+        SCOPED_TRACE("month number " + std::to_string(test::flt(c.number)));
         EXPECT_EQ(monthNameOf(c.number, egyptianMonthName), c.egyptian);
         EXPECT_EQ(monthNameOf(c.number, julianMonthName), c.julian);
     }
@@ -525,7 +526,7 @@ TEST(MonthTexts, GregorianMonthOutsideTheYearHasNoName) {
     EXPECT_EQ(convertAnswers(engine, 1, 1, 0, 139).gregorianMonthText, "July");
     const ConversionResult r = convertAnswers(engine, 1, 1, -1e30f, 0);
     EXPECT_FALSE(r.gregorian.month >= 1 && r.gregorian.month <= 12 &&
-                 std::trunc(r.gregorian.month) == r.gregorian.month);
+                 std::trunc(test::flt(r.gregorian.month)) == r.gregorian.month);
     EXPECT_EQ(r.gregorianMonthText, "");
     EXPECT_EQ(engine.gregorianMonthText(), "");
 }
@@ -599,7 +600,7 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
         for (const YearAnswer year : {bcYear(c.answer), adYear(c.answer)}) {
             SCOPED_TRACE(describe(year));
             const EraLabel era = test::eraLabelOf(year.ad);
-            const Real entered = store(Wide{year.bc} + year.ad);
+            const Real entered = year.bc + year.ad;
             for (const EgyptianDate& date : dates) {
                 // A conversion that succeeds leaves a day number and the factors
                 // of its Gregorian label ("A.D.") behind.
@@ -627,10 +628,10 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
                 } else {
                     GregorianDate g;
                     ASSERT_NO_THROW(g = engine.julianToGregorian(engine.julianMonth(), engine.julianDay(), entered));
-                    ASSERT_TRUE(std::isfinite(engine.julianDayNumber()));
+                    ASSERT_TRUE(std::isfinite(test::flt(engine.julianDayNumber())));
                     ASSERT_GE(engine.julianDayNumber(), 365 * (static_cast<double>(-c.answer) - 1));
-                    ASSERT_TRUE(std::isfinite(g.day) && std::isfinite(g.month) &&
-                                std::isfinite(g.gregorianYearNumber));
+                    ASSERT_TRUE(std::isfinite(test::flt(g.day)) && std::isfinite(test::flt(g.month)) &&
+                                std::isfinite(test::flt(g.gregorianYearNumber)));
                     ASSERT_NO_THROW(convertAnswers(engine, date.month, date.day, year.bc, year.ad));
                 }
             }

@@ -11,7 +11,7 @@ inline EraLabel eraLabelOf(Real adAnswer) { return adAnswer > 0 ? EraLabel::AD :
 inline ConversionResult convertAnswers(CalendarEngine& engine, Real month, Real day,
                                        Real bcAnswer, Real adAnswer) {
     engine.resetLeapDayCount();
-    return engine.convertDate({month, day}, {bcAnswer, adAnswer}, store(Wide{bcAnswer} + adAnswer),
+    return engine.convertDate({month, day}, {bcAnswer, adAnswer}, bcAnswer + adAnswer,
                               eraLabelOf(adAnswer));
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/real_printing.hpp"
 #include "calendar/calendar_engine.hpp"
 #include "calendar/month_names.hpp"
 #include "dialogue_answers.hpp"
@@ -94,7 +95,7 @@ public:
     explicit ExhaustiveCheck(CalendarEngine& engine) : engine_(engine) {}
 
     void year(const YearUnderTest& year) {
-        const Real entered = store(Wide{year.bcAnswer} + year.adAnswer);
+        const Real entered = year.bcAnswer + year.adAnswer;
         const EraLabel era = test::eraLabelOf(year.adAnswer);
         for (int month = 1; month <= 13; ++month) {
             for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {

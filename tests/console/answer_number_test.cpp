@@ -1,3 +1,4 @@
+#include "support/real_printing.hpp"
 #include "console/answer_number.hpp"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,12 @@ namespace {
 
 using namespace std::string_view_literals;
 using kovra::answerNumber;
-using kovra::Real;
 
-constexpr std::optional<Real> kOverflow = std::nullopt;
+
+constexpr std::optional<kovra::Real> kOverflow = std::nullopt;
 constexpr long double kThreshold = 0x1p128L - 0x1p103L;  // 2^128 - 2^103
 
-std::string describe(std::optional<Real> v) {
+std::string describe(std::optional<kovra::Real> v) {
     if (!v) return "overflow";
     char text[40];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(*v));
@@ -51,12 +52,12 @@ std::string printable(std::string_view line) {
 
 struct AnswerCase {
     std::string_view line;
-    std::optional<Real> value;
+    std::optional<kovra::Real> value;
 };
 
 void expectAnswers(const std::vector<AnswerCase>& cases) {
     for (const auto& c : cases) {
-        const std::optional<Real> actual = answerNumber(c.line);
+        const std::optional<kovra::Real> actual = answerNumber(c.line);
         EXPECT_EQ(actual, c.value) << "line \"" << printable(c.line) << "\": got " << describe(actual)
                                    << ", expected " << describe(c.value);
     }
@@ -92,8 +93,8 @@ TEST(AnswerNumber, ExampleTable) {
         {"1e+"sv, 1.0f},
         {"1E 5"sv, 1.0f},
         {"E5"sv, 0.0f},
-        {"123456789012345678901234567890"sv, static_cast<Real>(123456789012345678e12L)},
-        {"3.4028235E38"sv, std::numeric_limits<Real>::max()},
+        {"123456789012345678901234567890"sv, static_cast<float>(123456789012345678e12L)},
+        {"3.4028235E38"sv, std::numeric_limits<float>::max()},
         {"3.4028236E38"sv, kOverflow},
         {"1E39"sv, kOverflow},
         {"1E5000"sv, 0x1p127f},
@@ -139,10 +140,10 @@ TEST(AnswerNumber, SignificandAndExponentSyntax) {
         {"+.5e1"sv, 5.0f},
         {"0.0.5"sv, 0.0f},
         // Only the first 18 significant digits count; the rest only place the point.
-        {"1234567890123456789"sv, static_cast<Real>(123456789012345678e1L)},
-        {"0.000000000000000000123456789012345678999"sv, static_cast<Real>(123456789012345678e-36L)},
+        {"1234567890123456789"sv, static_cast<float>(123456789012345678e1L)},
+        {"0.000000000000000000123456789012345678999"sv, static_cast<float>(123456789012345678e-36L)},
         {"0000000000000000000000000000001.5"sv, 1.5f},
-        {"100000000000000000099999"sv, static_cast<Real>(1e23L)},
+        {"100000000000000000099999"sv, static_cast<float>(1e23L)},
         // Exponent: one sign, digits read with the 9999 limit, no blanks.
         {"1E000000000000000002"sv, 100.0f},
         {"1e-0"sv, 1.0f},
@@ -161,25 +162,25 @@ TEST(AnswerNumber, SignificandAndExponentSyntax) {
         {"-1E4931"sv, kOverflow},
         {"10E-4934"sv, 0.0f},
         // The overflow threshold applies to the 64-bit value of the 18 digits.
-        {"340282356779733661637539395458142568448"sv, std::numeric_limits<Real>::max()},
+        {"340282356779733661637539395458142568448"sv, std::numeric_limits<float>::max()},
         {"3.40282356779733662E38"sv, kOverflow},
-        {"3.40282356779733661E38"sv, std::numeric_limits<Real>::max()},
+        {"3.40282356779733661E38"sv, std::numeric_limits<float>::max()},
         {"-3.40282356779733662E38"sv, kOverflow},
-        {"3.4028235677973366E38"sv, std::numeric_limits<Real>::max()},
+        {"3.4028235677973366E38"sv, std::numeric_limits<float>::max()},
         // The subnormal range and below it.
-        {"1.401298464324817E-45"sv, std::numeric_limits<Real>::denorm_min()},
-        // Half the smallest Real is 2^-150 = 7.00649232162408535461...E-46.
+        {"1.401298464324817E-45"sv, std::numeric_limits<float>::denorm_min()},
+        // Half the smallest float is 2^-150 = 7.00649232162408535461...E-46.
         {"7.00649232162408535E-46"sv, 0.0f},
-        {"7.00649232162408536E-46"sv, std::numeric_limits<Real>::denorm_min()},
+        {"7.00649232162408536E-46"sv, std::numeric_limits<float>::denorm_min()},
         {"7.006492321624085354618647916449580656401309709382578858785341419449E-46"sv, 0.0f},  // cut to 18
-        {"1.1754942E-38"sv, std::bit_cast<Real>(std::uint32_t{0x007FFFFF})},
+        {"1.1754942E-38"sv, std::bit_cast<float>(std::uint32_t{0x007FFFFF})},
     });
 }
 
 TEST(AnswerNumber, RadixForm) {
     expectAnswers({
         {"  &H1F"sv, 31.0f},
-        {"&HaBcD"sv, static_cast<Real>(0xABCD - 0x10000)},
+        {"&HaBcD"sv, static_cast<float>(0xABCD - 0x10000)},
         {"&H7FFF"sv, 32767.0f},
         {"&HFFFFF"sv, 0.0f},  // past 16 bits the value stays 0
         {"&H0000000001"sv, 1.0f},
@@ -199,10 +200,10 @@ TEST(AnswerNumber, RadixForm) {
 
 TEST(AnswerNumber, ZeroIsAlwaysPositiveZero) {
     for (const auto line : {"-0"sv, "-0.000E5"sv, "-1E-50"sv, "-1E-5000"sv, "-"sv, "-&H0"sv, "&H10000"sv}) {
-        const std::optional<Real> value = answerNumber(line);
+        const std::optional<kovra::Real> value = answerNumber(line);
         ASSERT_TRUE(value.has_value()) << line;
         EXPECT_EQ(*value, 0.0f) << line;
-        EXPECT_FALSE(std::signbit(*value)) << line;
+        EXPECT_FALSE(std::signbit(kovra::test::flt(*value))) << line;
     }
 }
 
@@ -240,7 +241,7 @@ struct DecimalText {
 };
 
 // The value of the parts by the rule, with strtold on the kept digits.
-std::optional<Real> referenceValue(const DecimalText& d) {
+std::optional<kovra::Real> referenceValue(const DecimalText& d) {
     const std::string digits = d.whole + d.fraction;
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) return 0.0f;  // no digit, or only zeros
@@ -255,7 +256,7 @@ std::optional<Real> referenceValue(const DecimalText& d) {
     const auto wholeLength = static_cast<long long>(d.whole.size());
     const auto firstAt = static_cast<long long>(first);
     const long long position = exponent + (firstAt < wholeLength ? wholeLength - firstAt : -(firstAt - wholeLength));
-    const Real sign = d.negative ? -1.0f : 1.0f;
+    const float sign = d.negative ? -1.0f : 1.0f;
     if (position >= 4933) return sign * 0x1p127f;
     if (position <= -4933) return 0.0f;
 
@@ -264,7 +265,7 @@ std::optional<Real> referenceValue(const DecimalText& d) {
         kept + "e" + std::to_string(position - static_cast<long long>(kept.size()));
     const long double wide = std::strtold(scientific.c_str(), nullptr);
     if (wide >= kThreshold) return kOverflow;
-    const Real rounded = static_cast<Real>(wide);
+    const float rounded = static_cast<float>(wide);
     return rounded == 0 ? 0.0f : sign * rounded;
 }
 
@@ -365,8 +366,8 @@ std::pair<std::string, int> exactDecimal(double v) {
 void expectMatchesReference(const std::vector<DecimalText>& cases) {
     kovra::test::expectNoMismatch(cases, [](const DecimalText& d) {
         const std::string line = d.text();
-        const std::optional<Real> expected = referenceValue(d);
-        const std::optional<Real> actual = answerNumber(line);
+        const std::optional<kovra::Real> expected = referenceValue(d);
+        const std::optional<kovra::Real> actual = answerNumber(line);
         if (actual == expected) return std::string();
         return "line \"" + printable(line) + "\": got " + describe(actual) + ", expected " + describe(expected);
     });
@@ -385,19 +386,19 @@ TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
     DecimalGenerator generate(11);
     std::vector<std::pair<std::string, int>> anchors = {
         exactDecimal(static_cast<double>(kThreshold)),
-        exactDecimal(std::numeric_limits<Real>::max()),
+        exactDecimal(std::numeric_limits<float>::max()),
         exactDecimal(0x1p127),
-        exactDecimal(std::numeric_limits<Real>::min()),
-        exactDecimal(std::numeric_limits<Real>::denorm_min()),
-        exactDecimal(std::numeric_limits<Real>::denorm_min() / 2.0),  // the tie to 0
+        exactDecimal(std::numeric_limits<float>::min()),
+        exactDecimal(std::numeric_limits<float>::denorm_min()),
+        exactDecimal(std::numeric_limits<float>::denorm_min() / 2.0),  // the tie to 0
         {"1", 4933},  // the position limit: 2^127 against the overflow just below
         {"1", -4932},
     };
     // Midpoints between neighbouring Reals, where the two roundings meet.
     while (anchors.size() < 2000) {
-        const Real v = std::abs(std::bit_cast<Real>(generate.bits()));
-        const Real next = std::nextafter(v, std::numeric_limits<Real>::infinity());
-        if (std::isfinite(next)) anchors.push_back(exactDecimal((static_cast<double>(v) + next) / 2));
+        const float v = std::abs(kovra::test::flt(std::bit_cast<float>(generate.bits())));
+        const float next = std::nextafter(kovra::test::flt(v), kovra::test::flt(std::numeric_limits<float>::infinity()));
+        if (std::isfinite(kovra::test::flt(next))) anchors.push_back(exactDecimal((static_cast<double>(v) + next) / 2));
     }
     std::vector<DecimalText> cases;
     for (std::size_t i = 0; i < scaled(1'000'000); ++i) {
@@ -408,18 +409,18 @@ TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
 }
 
 TEST(AnswerNumber, RoundTripOfPrintedNumbers) {
-    // An answer typed as the screen shows a number gives the Real nearest to
+    // An answer typed as the screen shows a number gives the float nearest to
     // the seven printed digits.
     std::mt19937 random(3);
-    std::vector<Real> values;
+    std::vector<float> values;
     while (values.size() < scaled(2'000'000)) {
-        const Real x = std::bit_cast<Real>(static_cast<std::uint32_t>(random()));
-        if (std::isfinite(x)) values.push_back(x);
+        const float x = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(kovra::test::flt(x))) values.push_back(x);
     }
-    kovra::test::expectNoMismatch(values, [](Real x) {
+    kovra::test::expectNoMismatch(values, [](float x) {
         const std::string text = kovra::formatNumber(x);
-        const Real nearest = static_cast<Real>(std::strtold(text.c_str(), nullptr));
-        const std::optional<Real> actual = answerNumber(text);
+        const float nearest = static_cast<float>(std::strtold(text.c_str(), nullptr));
+        const std::optional<kovra::Real> actual = answerNumber(text);
         if (actual == nearest) return std::string();
         return "\"" + text + "\": got " + describe(actual) + ", expected " + describe(nearest);
     });
@@ -437,8 +438,8 @@ TEST(AnswerNumber, LocaleChangesNothing) {
     if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(answerNumber("1.5"), 1.5f) << chosen;
     EXPECT_EQ(answerNumber("1,5"), 1.0f) << chosen;
-    EXPECT_EQ(answerNumber("1.5E30"), static_cast<Real>(1.5e30L)) << chosen;  // beyond the exact powers of ten
-    EXPECT_EQ(answerNumber("25E-40"), static_cast<Real>(25e-40L)) << chosen;
+    EXPECT_EQ(answerNumber("1.5E30"), static_cast<float>(1.5e30L)) << chosen;  // beyond the exact powers of ten
+    EXPECT_EQ(answerNumber("25E-40"), static_cast<float>(25e-40L)) << chosen;
     EXPECT_EQ(kovra::formatNumber(1.5f), " 1.5 ") << chosen;
     std::setlocale(LC_ALL, "C");
 }

@@ -18,13 +18,13 @@
 namespace {
 
 using kovra::formatNumber;
-using kovra::Real;
+
 
 // The number text built the long way round: the C library's 18 correctly
 // rounded digits (round half to even on the exact value of the double, which
 // holds the float exactly), then the seven-digit rounding and the layout
 // done on the digit string.
-std::string referenceFormat(Real v) {
+std::string referenceFormat(float v) {
     if (v == 0) return " 0 ";
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17e", std::fabs(static_cast<double>(v)));
@@ -70,8 +70,8 @@ std::string referenceFormat(Real v) {
     return text + ' ';
 }
 
-void expectMatchesReference(const std::vector<Real>& values) {
-    kovra::test::expectNoMismatch(values, [](Real v) {
+void expectMatchesReference(const std::vector<float>& values) {
+    kovra::test::expectNoMismatch(values, [](float v) {
         const std::string expected = referenceFormat(v);
         const std::string actual = formatNumber(v);
         if (actual == expected) return std::string();
@@ -83,12 +83,12 @@ void expectMatchesReference(const std::vector<Real>& values) {
 }
 
 // Adds `count` neighbours on each side of v (and v), both signs.
-void addNeighbourhood(std::vector<Real>& out, Real v, int count) {
-    const Real inf = std::numeric_limits<Real>::infinity();
-    Real below = v;
-    Real above = v;
+void addNeighbourhood(std::vector<float>& out, float v, int count) {
+    const float inf = std::numeric_limits<float>::infinity();
+    float below = v;
+    float above = v;
     for (int i = 0; i <= count; ++i) {
-        for (const Real w : {below, above}) {
+        for (const float w : {below, above}) {
             if (std::isfinite(w)) {
                 out.push_back(w);
                 out.push_back(-w);
@@ -100,7 +100,7 @@ void addNeighbourhood(std::vector<Real>& out, Real v, int count) {
 }
 
 struct FormatCase {
-    Real value;
+    float value;
     const char* text;
 };
 
@@ -135,8 +135,8 @@ TEST(FormatNumber, ExampleTable) {
         {0.0123456f, " .0123456 "},
         {0.01234567f, " 1.234567E-2 "},
         {0x1p127f, " 1.701412E+38 "},
-        {std::numeric_limits<Real>::max(), " 3.402823E+38 "},
-        {std::numeric_limits<Real>::denorm_min(), " 1.401298E-45 "},
+        {std::numeric_limits<float>::max(), " 3.402823E+38 "},
+        {std::numeric_limits<float>::denorm_min(), " 1.401298E-45 "},
         // Beyond the table: the eighth digit rounds half up, not half to even.
         {123456.25f, " 123456.3 "},
         {-0.5f, "-.5 "},
@@ -167,22 +167,22 @@ TEST(FormatNumber, ExampleTable) {
 }
 
 TEST(FormatNumber, BoundaryClassesMatchReference) {
-    std::vector<Real> values;
+    std::vector<float> values;
     // Powers of ten and the seven-digit carry just below each of them.
     for (int k = -45; k <= 38; ++k) {
-        const Real power = std::strtof(("1e" + std::to_string(k)).c_str(), nullptr);
+        const float power = std::strtof(("1e" + std::to_string(k)).c_str(), nullptr);
         addNeighbourhood(values, power, 40);
     }
     // The plain whole-number limit and the start of the exponent form.
-    for (const Real v : {9999999.0f, 10000000.0f, 999999.9f, 0.9999999f, 0.0000001f, 0.00000001f}) {
+    for (const float v : {9999999.0f, 10000000.0f, 999999.9f, 0.9999999f, 0.0000001f, 0.00000001f}) {
         addNeighbourhood(values, v, 40);
     }
     // Every power of two: the first estimate of the decimal exponent comes from it.
     for (int p = -149; p <= 127; ++p) addNeighbourhood(values, std::ldexp(1.0f, p), 2);
     // Subnormals from both ends, the smallest normals, the largest finite values.
-    for (std::uint32_t bits = 1; bits <= 0x10000; ++bits) values.push_back(std::bit_cast<Real>(bits));
-    for (std::uint32_t bits = 0x007F0000; bits <= 0x00810000; ++bits) values.push_back(std::bit_cast<Real>(bits));
-    addNeighbourhood(values, std::numeric_limits<Real>::max(), 0x10000);
+    for (std::uint32_t bits = 1; bits <= 0x10000; ++bits) values.push_back(std::bit_cast<float>(bits));
+    for (std::uint32_t bits = 0x007F0000; bits <= 0x00810000; ++bits) values.push_back(std::bit_cast<float>(bits));
+    addNeighbourhood(values, std::numeric_limits<float>::max(), 0x10000);
     expectMatchesReference(values);
 }
 
@@ -191,10 +191,10 @@ TEST(FormatNumber, RandomBitPatternsMatchReference) {
     // both sides by a large factor.
     const std::size_t count = kovra::test::kUnderSanitizer ? 1'000'000 : 10'000'000;
     std::mt19937 random(20240611);
-    std::vector<Real> values;
+    std::vector<float> values;
     values.reserve(count);
     while (values.size() < count) {
-        const Real v = std::bit_cast<Real>(static_cast<std::uint32_t>(random()));
+        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
         if (std::isfinite(v)) values.push_back(v);
     }
     expectMatchesReference(values);

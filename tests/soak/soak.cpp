@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/real_printing.hpp"
 #include "console/console.hpp"
 #include "dialogue/dialogue.hpp"
 #include "support/egyptian_oracle.hpp"
