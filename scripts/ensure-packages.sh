@@ -1,21 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing KOVRA need, when run
-# as root and one of them is missing. Sourced by the other scripts.
-kovra_packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-                libbenchmark-dev tmux dpkg-dev groff-base man-db file)
+# Debian packages for KOVRA, sourced by the other scripts.
+#
+# Sourcing installs what building and running the program needs (a C++20
+# compiler, CMake and a build tool) and defines kovra_ensure_packages, with
+# which a script asks for more, such as the test toolchain:
+#
+#   source scripts/ensure-packages.sh
+#   kovra_ensure_packages "${kovra_test_packages[@]}"
+#
+# Missing packages are installed with apt-get when run as root; as any other
+# user the script names them and goes on.
 
-kovra_missing=()
-for package in "${kovra_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    kovra_missing+=("$package")
+kovra_build_packages=(cmake ninja-build g++)
+
+# The test command's toolchain: the second compiler and the sanitizer
+# runtime, the test and benchmark libraries, the terminal test's tmux, the
+# manual page's groff and man, the package check's dpkg-dev, file and
+# lintian, and locales for a locale with a decimal comma.
+kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+                     tmux groff-base man-db dpkg-dev file gzip lintian locales)
+
+# kovra_ensure_packages PACKAGE...: installs those of the packages that are
+# missing. Returns 1 when one is still missing afterwards.
+kovra_ensure_packages() {
+  local package
+  local -a missing=()
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "warning: missing packages (run as root to install them): ${missing[*]}" >&2
+    return 1
   fi
-done
-if ((${#kovra_missing[@]})); then
-  if [ "$(id -u)" = 0 ]; then
-    echo "installing: ${kovra_missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${kovra_missing[@]}"
-  else
-    echo "warning: missing packages (run as root to install them): ${kovra_missing[*]}" >&2
-  fi
-fi
+  echo "installing: ${missing[*]}"
+  # A stale package list is the usual reason for a failed install: update it
+  # and try once more.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null 2>&1 ||
+    { apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
+}
+
+kovra_ensure_packages "${kovra_build_packages[@]}" || true

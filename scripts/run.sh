@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds KOVRA (Release) and starts it on this terminal.
+# Builds KOVRA (Release) and starts it on this terminal. Installs, when run
+# as root, only what building needs: cmake, ninja-build and g++.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh

@@ -1,37 +1,137 @@
 #!/usr/bin/env bash
 # Builds KOVRA and runs every test: the Release build with g++, the same
 # tests built with clang++, and once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then the short fuzzing runs and the package check.
+# UndefinedBehaviorSanitizer; then every further stage script
+# scripts/test-*.sh (in name order), the short fuzzing runs and the package
+# check.
+#
+# Run as root it installs the whole test toolchain first (see
+# scripts/ensure-packages.sh). The tests run with a locale that writes a
+# decimal comma (de_DE.UTF-8) available, made with localedef into a private
+# folder named by LOCPATH when the machine has none.
+#
+# Under CI (CI=true) a test that did not run, whether skipped by the test
+# itself or never started, fails the command; elsewhere it is listed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+here=$PWD
 source scripts/ensure-packages.sh
+kovra_ensure_packages "${kovra_test_packages[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
+declare -a stage_names=() stage_seconds=()
+stage_started=$SECONDS
+current_stage=
 
-stage() { printf '\n=== %s ===\n' "$*"; }
+stage() {
+  stage_done
+  current_stage="$*"
+  stage_started=$SECONDS
+  printf '\n=== %s ===\n' "$*"
+}
+stage_done() {
+  if [ -n "$current_stage" ]; then
+    stage_names+=("$current_stage")
+    stage_seconds+=($((SECONDS - stage_started)))
+  fi
+  current_stage=
+}
+
+# --- A locale with a decimal comma ------------------------------------------
+# The number answers and the number format must not change with the locale;
+# the test that shows it needs one whose decimal point is a comma.
+provide_decimal_comma_locale() {
+  if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" = "," ]; then
+    echo "de_DE.UTF-8 is installed"
+    return
+  fi
+  local folder=$here/build-locale
+  if [ ! -f "$folder/de_DE.utf8/LC_NUMERIC" ]; then
+    mkdir -p "$folder"
+    # localedef exits with 1 for mere warnings about the locale's source;
+    # whether the locale works is checked below.
+    localedef -i de_DE -f UTF-8 "$folder/de_DE.utf8" || true
+  fi
+  export LOCPATH=$folder
+  if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
+    echo "no locale with a decimal comma: localedef -i de_DE -f UTF-8 failed (Debian package locales)" >&2
+    exit 1
+  fi
+  echo "de_DE.UTF-8 made with localedef in $folder (LOCPATH)"
+}
+
+# --- CTest, with tests that did not run counted -----------------------------
+# ctest's JUnit file marks a test that did not run (a GoogleTest skip that
+# gtest_discover_tests caught, a disabled test, a missing program) with
+# status="notrun"; a program that runs several GoogleTest cases prints
+# "[  SKIPPED ]" for a skipped one in its output, which the file keeps too.
+not_run_tests() {  # junit file -> one line per test that did not run in full
+  awk '
+    /<testcase / {
+      name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name)
+      if ($0 ~ /status="(notrun|disabled)"/) print name " (did not run)"
+    }
+    /^\[  SKIPPED \] [^0-9]/ {
+      skipped = substr($0, 14); sub(/ \([0-9]+ ms\)$/, "", skipped)
+      print name ": " skipped " (skipped)"
+    }
+  ' "$1" | sort -u
+}
+
+run_ctest() {  # build dir
+  local dir=$1 junit=$here/$1/ctest-results.xml
+  rm -f "$junit"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$junit"
+  [ -f "$junit" ] || { echo "ctest wrote no $junit" >&2; exit 1; }
+  local not_run
+  not_run=$(not_run_tests "$junit")
+  if [ -n "$not_run" ]; then
+    echo "tests that did not run in $dir:"
+    sed 's/^/  /' <<<"$not_run"
+    if [ "${CI:-}" = true ]; then
+      echo "under CI a test that did not run is a failure" >&2
+      exit 1
+    fi
+  fi
+}
 
 build_and_test() {  # dir, then cmake options
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DKOVRA_BUILD_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  run_ctest "$dir"
 }
 
+stage "decimal-comma locale for the tests"
+provide_decimal_comma_locale
+
 stage "g++ Release build and tests"
-build_and_test build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS=-Werror
+build_and_test build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS=-Werror \
+  -DKOVRA_BUILD_BENCH=ON
 
 stage "clang++ build and tests"
-build_and_test build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror
+build_and_test build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror \
+  -DKOVRA_BUILD_BENCH=ON
 
 stage "sanitizer build (address, undefined) and tests"
 build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKOVRA_SANITIZE=ON -DKOVRA_BUILD_BENCH=OFF
 
-for extra in scripts/fuzz-smoke.sh scripts/check-package.sh; do
+# Further stages, each a script of its own; then the fuzzing runs and the
+# package check.
+mapfile -t stage_scripts < <(find scripts -maxdepth 1 -name 'test-*.sh' | LC_ALL=C sort)
+for extra in "${stage_scripts[@]}" scripts/fuzz-smoke.sh scripts/check-package.sh; do
   if [ -x "$extra" ]; then
     stage "$extra"
     "$extra"
   fi
 done
+stage_done
 
-stage "all tests passed"
+printf '\n=== stage times ===\n'
+for i in "${!stage_names[@]}"; do
+  printf '%5d s  %s\n' "${stage_seconds[$i]}" "${stage_names[$i]}"
+done
+printf '%5d s  in all\n' "$SECONDS"
+
+printf '\n=== all tests passed ===\n'
