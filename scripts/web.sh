@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# web.sh [build|serve [PORT]]: KOVRA's web page.
+#   build   compiles the program to WebAssembly (Debian's emscripten) and
+#           writes the site to build-web/site/, index.html at its root
+#   serve   (the default) builds, then serves the site on localhost
+# The site is a plain folder: open build-web/site/index.html from disk, or
+# copy the folder to any static web host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+site=$out/site
+
+need_debian() {  # need_debian PACKAGE...: installs the missing ones when root
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "web.sh: missing Debian packages (run as root to install them): ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+npm_dependencies() {  # the pinned packages of web/package-lock.json
+  if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+build() {
+  need_debian emscripten cmake ninja-build
+  command -v npm >/dev/null || need_debian npm  # npm comes with some builds of nodejs
+  npm_dependencies
+  export NODE_PATH=/usr/share/nodejs  # the Debian emscripten's own node modules
+  emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  cmake --build "$out/cmake"
+
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js "$site/"
+  cp "$out/cmake/kovra.js" "$site/kovra.js"
+  { printf 'window.kovraWasmGz="'; gzip -9n -c "$out/cmake/kovra.wasm" | base64 -w0; printf '";\n'; } >"$site/kovra-wasm.js"
+  # xterm.js as published, without its source-map comment (the map is not shipped).
+  sed '/^\/\/# sourceMappingURL=/d' web/node_modules/@xterm/xterm/lib/xterm.js >"$site/xterm.js"
+  cp web/node_modules/@xterm/xterm/css/xterm.css "$site/xterm.css"
+  echo "site: $site ($(du -sb "$site" | cut -f1) bytes)"
+}
+
+serve() {
+  local port=${1:-8080}
+  build
+  need_debian python3
+  echo "KOVRA is served at http://localhost:$port/ (Ctrl-C stops it)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+}
+
+case "${1:-serve}" in
+  build) build ;;
+  serve) shift || true; serve "$@" ;;
+  *) echo "usage: scripts/web.sh [build | serve [PORT]]" >&2; exit 64 ;;
+esac

@@ -1,0 +1,19 @@
+// The page's side of the console: bytes go to the terminal on the page, keys
+// come from it. A wait for keys suspends the program (asyncify) and lets the
+// page run until the user types.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kovra::web {
+
+// Writes bytes to the terminal on the page.
+void showOnPage(std::string_view bytes);
+
+// Waits until the page has keys and copies the next piece of them (one key,
+// or one paste) into `buffer`; returns the number of bytes, 0 when the page
+// ended the input.
+std::size_t waitForKeys(char* buffer, std::size_t capacity);
+
+}  // namespace kovra::web
