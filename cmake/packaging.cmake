@@ -4,7 +4,8 @@
 #   cd build && cpack -G DEB           kovra_<version>_<arch>.deb with
 #                                      usr/bin/kovra (stripped),
 #                                      usr/share/man/man1/kovra.1.gz,
-#                                      usr/share/doc/kovra/copyright
+#                                      usr/share/doc/kovra/copyright,
+#                                      usr/share/doc/kovra/changelog.gz
 #
 # The version comes from project() alone: the manual page's source leaves the
 # version out of its .TH line and the build writes it in (kovra.1 in the build
@@ -16,8 +17,8 @@
 # header, so the same page always gives the same bytes). CPack runs this file
 # a second time, as a pre-build script, after it has installed into its
 # staging folder and before it builds the .deb; that run (the branch below)
-# compresses the page and adds the copyright file there. Nothing else differs
-# between the package and `cmake --install`.
+# compresses the page and adds the copyright file and the changelog there.
+# Nothing else differs between the package and `cmake --install`.
 
 if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
   # --- CPack pre-build run: only CPACK_* variables are known here. ---
@@ -36,8 +37,15 @@ if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
   endif()
   # file(COPY), not file(INSTALL): CPack's DESTDIR is still set here, and
   # file(INSTALL) would put it in front of the staging folder once more.
-  file(COPY "${CPACK_KOVRA_COPYRIGHT}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
+  file(COPY "${CPACK_KOVRA_COPYRIGHT}" "${CPACK_KOVRA_CHANGELOG}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  # A native package's changelog is changelog.gz, compressed like the page.
+  set(changelog "${staged}/${CPACK_KOVRA_DOC_DIR}/changelog")
+  file(REMOVE "${changelog}.gz")
+  execute_process(COMMAND "${CPACK_KOVRA_GZIP}" -9n "${changelog}" RESULT_VARIABLE gzip_result)
+  if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${changelog}.gz")
+    message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${changelog} (${gzip_result})")
+  endif()
   return()
 endif()
 
@@ -75,9 +83,20 @@ string(SUBSTRING "${kovra_man_versioned}" 1 -1 kovra_man_versioned)
 kovra_write_if_changed("${kovra_man_page}" "${kovra_man_versioned}")
 install(FILES "${kovra_man_page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# Debian's copyright file, for the package only; its year is that of the
-# manual page's date.
-string(REGEX MATCH "\n\\.TH KOVRA 1 ([0-9][0-9][0-9][0-9])-" kovra_th_date "\n${kovra_man_text}")
+# Debian's copyright file, for the package only, in Debian's machine-readable
+# format: holder, year and licence text come from LICENSE (the MIT licence,
+# which Debian's format calls Expat), so that the two never disagree.
+set(kovra_license_file "${PROJECT_SOURCE_DIR}/LICENSE")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${kovra_license_file}")
+file(READ "${kovra_license_file}" kovra_license_text)
+if(NOT kovra_license_text MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.+)$")
+  message(FATAL_ERROR "LICENSE: not 'MIT License', an empty line, 'Copyright (c) <year> <holder>', the terms")
+endif()
+set(kovra_copyright_holder "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" kovra_license_terms)
+# Each line of the terms one blank in, an empty line as " .".
+string(REGEX REPLACE "\n\n" "\n.\n" kovra_license_terms "${kovra_license_terms}")
+string(REGEX REPLACE "\n" "\n " kovra_license_terms " ${kovra_license_terms}")
 set(kovra_copyright "${PROJECT_BINARY_DIR}/copyright")
 kovra_write_if_changed("${kovra_copyright}"
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -85,11 +104,23 @@ Upstream-Name: kovra
 Upstream-Contact: KOVRA maintainers <kovra@example.org>
 
 Files: *
-Copyright: ${CMAKE_MATCH_1} KOVRA maintainers <kovra@example.org>
-License: unspecified
- The KOVRA maintainers have not yet published licence terms for KOVRA.
- Ask them at kovra@example.org.
+Copyright: ${kovra_copyright_holder}
+License: Expat
+Comment: The MIT licence, as in the file LICENSE of the source.
+
+License: Expat
+${kovra_license_terms}
 ")
+
+# The Debian changelog, for the package only; its latest entry must name the
+# project version.
+set(kovra_changelog "${PROJECT_SOURCE_DIR}/doc/changelog")
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${kovra_changelog}")
+file(STRINGS "${kovra_changelog}" kovra_changelog_first LIMIT_COUNT 1)
+if(NOT kovra_changelog_first MATCHES "^kovra \\(${PROJECT_VERSION}\\) ")
+  message(WARNING "doc/changelog: the latest entry is '${kovra_changelog_first}', "
+                  "not for version ${PROJECT_VERSION}: add an entry before packaging")
+endif()
 
 find_program(KOVRA_GZIP gzip)
 if(NOT KOVRA_GZIP)
@@ -122,6 +153,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_KOVRA_MAN_PAGE "${CMAKE_INSTALL_MANDIR}/man1/kovra.1")
 set(CPACK_KOVRA_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/kovra")
 set(CPACK_KOVRA_COPYRIGHT "${kovra_copyright}")
+set(CPACK_KOVRA_CHANGELOG "${kovra_changelog}")
 set(CPACK_KOVRA_GZIP "${KOVRA_GZIP}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_FILE}")
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installation check: builds kovra, installs it with `cmake --install`, makes
-# the Debian package with CPack, inspects it, installs it, runs the installed
-# program on a short script of answers through a pipe, checks the manual page,
-# and removes the package again.
+# the Debian package with CPack, inspects it (its licence and changelog
+# included), runs lintian on it, installs it, runs the installed program on a
+# short script of answers through a pipe, checks the manual page, and removes
+# the package again.
 #
 #   scripts/check-package.sh
 #
@@ -36,7 +37,7 @@ fail() {
 declare -A tool_package=(
     [cmake]=cmake [ninja]=ninja-build [c++]=g++ [gzip]=gzip [zcat]=gzip
     [groff]=groff-base [man]=man-db [dpkg-deb]=dpkg [dpkg-shlibdeps]=dpkg-dev
-    [file]=file [awk]=mawk
+    [file]=file [awk]=mawk [lintian]=lintian [dpkg-parsechangelog]=dpkg-dev
 )
 missing=()
 for tool in "${!tool_package[@]}"; do
@@ -103,7 +104,7 @@ check_page "installed kovra.1" <"$prefix/share/man/man1/kovra.1"
 rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/kovra.1" 2>"$scratch/man.err") ||
     fail "man -l failed: $(cat "$scratch/man.err")"
 [[ ! -s $scratch/man.err ]] || fail "man -l complains: $(cat "$scratch/man.err")"
-for heading in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES; do
+for heading in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES AUTHORS COPYRIGHT "SEE ALSO"; do
     grep -qx "$heading" <<<"$rendered" || fail "man -l: the page has no $heading section"
 done
 grep -q "KOVRA $version" <<<"$rendered" || fail "man -l: the footer does not show KOVRA $version"
@@ -146,9 +147,39 @@ man_entry=$(entry_of ./usr/share/man/man1/kovra.1.gz)
 [[ $man_entry == "-rw-r--r-- root/root "* ]] || fail "kovra.1.gz is not 0644 root/root: $man_entry"
 [[ -z $(entry_of ./usr/share/man/man1/kovra.1) ]] || fail "the package holds an uncompressed kovra.1 too"
 [[ -n $(entry_of ./usr/share/doc/kovra/copyright) ]] || fail "the package holds no usr/share/doc/kovra/copyright"
-unexpected=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | grep -vxE '\./usr/bin/kovra|\./usr/share/man/man1/kovra\.1\.gz|\./usr/share/doc/kovra/copyright' || true)
+[[ -n $(entry_of ./usr/share/doc/kovra/changelog.gz) ]] || fail "the package holds no usr/share/doc/kovra/changelog.gz"
+unexpected=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" |
+    grep -vxE '\./usr/bin/kovra|\./usr/share/man/man1/kovra\.1\.gz|\./usr/share/doc/kovra/(copyright|changelog\.gz)' || true)
 [[ -z $unexpected ]] || fail "the package holds unexpected files: $unexpected"
-pass "files: usr/bin/kovra, usr/share/man/man1/kovra.1.gz, usr/share/doc/kovra/copyright"
+pass "files: usr/bin/kovra, usr/share/man/man1/kovra.1.gz, usr/share/doc/kovra/copyright and changelog.gz"
+
+# Licence and changelog, read from the package itself.
+unpacked=$scratch/unpacked
+dpkg-deb -x "$deb" "$unpacked" || fail "dpkg-deb -x failed"
+copyright=$unpacked/usr/share/doc/kovra/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file is not in Debian's machine-readable format: $(head -n 1 "$copyright")"
+holder=$(sed -n 's/^Copyright (c) //p' LICENSE)
+[[ -n $holder ]] || fail "LICENSE names no holder (a line 'Copyright (c) <year> <holder>')"
+grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file does not name '$holder' as LICENSE does"
+[[ $(grep -c '^License: Expat$' "$copyright") -eq 2 ]] ||
+    fail "the copyright file does not give the MIT (Expat) licence for its files and its text"
+# The licence text of the copyright file, unindented, is that of LICENSE.
+cmp -s <(sed -n '/^Permission is hereby granted/,$p' LICENSE) \
+       <(awk 'done { next } /^License: Expat$/ { n++; next } n == 2 && /^ / { sub(/^ /, ""); if ($0 == ".") $0 = ""; print; next } n == 2 { done = 1 }' "$copyright") ||
+    fail "the licence text of the copyright file differs from LICENSE"
+changelog_version=$(zcat "$unpacked/usr/share/doc/kovra/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null) ||
+    fail "the packaged changelog does not parse"
+[[ $changelog_version == "$version" ]] || fail "the changelog's latest entry is $changelog_version, not $version"
+pass "copyright: machine-readable, the MIT (Expat) licence of LICENSE, copyright $holder; changelog for $version"
+
+# lintian, with every tag it reports shown; errors and warnings fail.
+lintian_status=0
+lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/    lintian: /' || true
+[[ $lintian_status -eq 0 ]] || fail "lintian reports errors or warnings (status $lintian_status)"
+! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+pass "lintian $(lintian --version | awk '{print $2}'): no errors, no warnings"
 
 # --- Install the package ----------------------------------------------------
 if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]] &&
