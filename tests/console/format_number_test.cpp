@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,65 +15,16 @@
 #include <vector>
 
 #include "console/conversion_test_support.hpp"
+#include "console/format_number_oracle.hpp"
 
 namespace {
 
 using kovra::formatNumber;
+using kovra::test::oracleFormat;
 
-
-// The number text built the long way round: the C library's 18 correctly
-// rounded digits (round half to even on the exact value of the double, which
-// holds the float exactly), then the seven-digit rounding and the layout
-// done on the digit string.
-std::string referenceFormat(float v) {
-    if (v == 0) return " 0 ";
-    char printed[40];
-    std::snprintf(printed, sizeof printed, "%.17e", std::fabs(static_cast<double>(v)));
-    const std::string digits18 = std::string(1, printed[0]) + std::string(printed + 2, 17);
-    int x = std::atoi(printed + 20) + 1;  // "d.<17 digits>e<exponent>"
-
-    std::string digits = digits18.substr(0, 7);
-    if (digits18[7] >= '5') {
-        int i = 6;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i < 0) {
-            digits = "1000000";
-            ++x;
-        } else {
-            ++digits[i];
-        }
-    }
-    while (digits.back() == '0') digits.pop_back();
-    const int k = static_cast<int>(digits.size());
-
-    // Appends only: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
-    std::string text(1, v < 0 ? '-' : ' ');
-    const auto exponentForm = [&] {
-        text += digits[0];
-        if (k > 1) text.append(".").append(digits, 1);
-        text += 'E';
-        if (x - 1 > 0) text += '+';
-        text += std::to_string(x - 1);  // to_string supplies the "-"
-    };
-    if (x >= k) {
-        if (x <= 7) {
-            text.append(digits).append(x - k, '0');
-        } else {
-            exponentForm();
-        }
-    } else if (k - x > 7) {
-        exponentForm();
-    } else if (x > 0) {
-        text.append(digits, 0, x).append(".").append(digits, x);
-    } else {
-        text.append(".").append(-x, '0').append(digits);
-    }
-    return text + ' ';
-}
-
-void expectMatchesReference(const std::vector<float>& values) {
+void expectMatchesOracle(const std::vector<float>& values) {
     kovra::test::expectNoMismatch(values, [](float v) {
-        const std::string expected = referenceFormat(v);
+        const std::string expected = oracleFormat(v);
         const std::string actual = formatNumber(v);
         if (actual == expected) return std::string();
         std::ostringstream what;
@@ -166,7 +118,7 @@ TEST(FormatNumber, ExampleTable) {
     }
 }
 
-TEST(FormatNumber, BoundaryClassesMatchReference) {
+TEST(FormatNumber, BoundaryClassesMatchOracle) {
     std::vector<float> values;
     // Powers of ten and the seven-digit carry just below each of them.
     for (int k = -45; k <= 38; ++k) {
@@ -183,10 +135,10 @@ TEST(FormatNumber, BoundaryClassesMatchReference) {
     for (std::uint32_t bits = 1; bits <= 0x10000; ++bits) values.push_back(std::bit_cast<float>(bits));
     for (std::uint32_t bits = 0x007F0000; bits <= 0x00810000; ++bits) values.push_back(std::bit_cast<float>(bits));
     addNeighbourhood(values, std::numeric_limits<float>::max(), 0x10000);
-    expectMatchesReference(values);
+    expectMatchesOracle(values);
 }
 
-TEST(FormatNumber, RandomBitPatternsMatchReference) {
+TEST(FormatNumber, RandomBitPatternsMatchOracle) {
     // Ten million in an optimised build; fewer under the sanitizers, which slow
     // both sides by a large factor.
     const std::size_t count = kovra::test::kUnderSanitizer ? 1'000'000 : 10'000'000;
@@ -197,7 +149,33 @@ TEST(FormatNumber, RandomBitPatternsMatchReference) {
         const float v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
         if (std::isfinite(v)) values.push_back(v);
     }
-    expectMatchesReference(values);
+    expectMatchesOracle(values);
+}
+
+// Every float that takes the integer digits, -9999999 to 9999999 and -0,
+// against the route by the decimal digits that every other value takes.
+TEST(FormatNumber, WholeNumbersBelowTenMillionTakeTheSameTextByEitherRoute) {
+    static constexpr std::int32_t kLimit = 9'999'999;
+    static constexpr std::int32_t kChunk = 100'000;
+    std::vector<std::int32_t> chunkStarts;
+    for (std::int32_t start = -kLimit; start <= kLimit; start += kChunk) chunkStarts.push_back(start);
+    kovra::test::expectNoMismatch(chunkStarts, [](std::int32_t start) {
+        const std::int32_t end = std::min(start + kChunk - 1, kLimit);
+        for (std::int32_t n = start; n <= end; ++n) {
+            const float v = static_cast<float>(n);
+            const std::string byDigits = kovra::formatNumberByDigits(v);
+            const std::string text = formatNumber(v);
+            if (text != byDigits) {
+                return "whole number " + std::to_string(n) + ": \"" + text + "\", by the decimal digits \"" + byDigits +
+                       "\"";
+            }
+        }
+        return std::string();
+    });
+    EXPECT_EQ(formatNumber(-0.0f), kovra::formatNumberByDigits(-0.0f));
+    // Just off the integer route: fractions that print as whole numbers.
+    EXPECT_EQ(formatNumber(1234567.5f), " 1234568 ");  // the tie at the eighth digit goes up
+    EXPECT_EQ(formatNumber(std::nextafter(-2.0f, -3.0f)), "-2 ");
 }
 
 }  // namespace
