@@ -1,0 +1,271 @@
+#include "command/command.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <sstream>
+#include <system_error>
+
+#include "command/arguments.hpp"
+#include "command/conversions.hpp"
+#include "command/date_fields.hpp"
+#include "command/line_reader.hpp"
+#include "command/texts.hpp"
+#include "command/writers.hpp"
+
+namespace kovra::command {
+
+namespace {
+
+struct WriteFailure {
+    std::string reason;
+};
+struct ReadFailure {
+    std::string reason;
+};
+
+// Output collected in pieces of up to 64 KiB and handed to the stream whole.
+class Output {
+public:
+    static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
+
+    explicit Output(std::ostream& out) : out_(*out.rdbuf()) { text.reserve(kFlushSize + 4096); }
+
+    std::string text;
+
+    void flushIfFull() {
+        if (text.size() >= kFlushSize) flush();
+    }
+    void flush() {
+        if (!text.empty()) {
+            std::streamsize written = 0;
+            try {
+                written = out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+            } catch (const std::system_error& failure) {
+                throw WriteFailure{failure.code().message()};
+            }
+            if (written != static_cast<std::streamsize>(text.size())) {
+                throw WriteFailure{std::strerror(errno != 0 ? errno : EIO)};
+            }
+            text.clear();
+        }
+        try {
+            if (out_.pubsync() != 0) throw WriteFailure{std::strerror(errno != 0 ? errno : EIO)};
+        } catch (const std::system_error& failure) {
+            throw WriteFailure{failure.code().message()};
+        }
+    }
+
+private:
+    std::streambuf& out_;
+};
+
+void note(std::ostream& err, std::string_view message) {
+    std::string line(texts::programPrefix);
+    line += message;
+    line += '\n';
+    err.write(line.data(), static_cast<std::streamsize>(line.size()));
+    err.flush();
+}
+
+int usageError(std::ostream& err, std::string_view message) {
+    note(err, std::string(message) + std::string(texts::seeHelp));
+    return kUsageError;
+}
+
+std::string prefixOf(const Invocation& invocation) {
+    return invocation.action == Action::Convert ? "convert: " : "egyptian: ";
+}
+
+// --- one date from the arguments -------------------------------------------------
+
+int runOneShot(const Invocation& invocation, Output& output, std::ostream& err) {
+    const std::vector<std::string_view>& words = invocation.words;
+    if (invocation.action == Action::Convert) {
+        // Three arguments; a fourth only as the era of the year ("139" "AD").
+        const bool shaped = words.size() == 3 || (words.size() == 4 && isEraWord(words[3]));
+        if (!shaped) {
+            return usageError(err, prefixOf(invocation) + "expected MONTH DAY YEAR, found " +
+                                       std::to_string(words.size()) + " arguments");
+        }
+        const Reading<Fields> fields = groupConvertWords(words);
+        const Reading<ConvertQuestion> question =
+            readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
+        if (!question.value) {
+            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp));
+            return kBadDate;
+        }
+        writeConvert(output.text, invocation.format, answerConvert(*question.value));
+    } else {
+        const Reading<Fields> fields = groupEgyptianWords(words);
+        if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error);
+        const Reading<EgyptianQuestion> question = readEgyptianQuestion(
+            invocation.calendar, fields.value->first, fields.value->second, fields.value->third);
+        if (!question.value) {
+            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp));
+            return kBadDate;
+        }
+        writeEgyptian(output.text, invocation.format, answerEgyptian(*question.value));
+    }
+    return kDone;
+}
+
+// --- many dates from standard input -------------------------------------------
+
+std::string faultText(LineFault fault, const LineReader& reader) {
+    if (fault == LineFault::TooLong) {
+        return "the line is longer than " + std::to_string(LineReader::kMaxLineLength) + " characters";
+    }
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const int c = reader.firstControlCharacter();
+    return std::string("the line holds the control character 0x") + hex[c >> 4] + hex[c & 0xF];
+}
+
+int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err) {
+    if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
+    LineReader reader(*in.rdbuf());
+    std::string line;
+    LineFault fault = LineFault::None;
+    bool anyBad = false;
+    const auto beforeWaiting = [&output] { output.flush(); };
+    for (;;) {
+        bool more = false;
+        try {
+            more = reader.next(line, fault, beforeWaiting);
+        } catch (const std::system_error& failure) {
+            throw ReadFailure{failure.code().message()};
+        }
+        if (!more) break;
+        const std::uint64_t number = reader.lineNumber();
+        std::string error;
+        if (fault != LineFault::None) {
+            error = faultText(fault, reader);
+        } else if (invocation.action == Action::Convert) {
+            const std::vector<std::string_view> words = wordsOf(line);
+            const Reading<Fields> fields = groupConvertWords(words);
+            if (!fields.value) {
+                error = fields.error;
+            } else {
+                const Reading<ConvertQuestion> question =
+                    readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
+                if (question.value) {
+                    writeConvertLine(output.text, invocation.format, number, answerConvert(*question.value));
+                } else {
+                    error = question.error;
+                }
+            }
+        } else {
+            const std::vector<std::string_view> words = wordsOf(line);
+            const Reading<Fields> fields = groupEgyptianWords(words);
+            if (!fields.value) {
+                error = fields.error;
+            } else {
+                const Reading<EgyptianQuestion> question = readEgyptianQuestion(
+                    invocation.calendar, fields.value->first, fields.value->second, fields.value->third);
+                if (question.value) {
+                    writeEgyptianLine(output.text, invocation.format, number, answerEgyptian(*question.value));
+                } else {
+                    error = question.error;
+                }
+            }
+        }
+        if (!error.empty()) {
+            anyBad = true;
+            writeErrorLine(output.text, invocation.format, number, error);
+            note(err, "line " + std::to_string(number) + ": " + error);
+        }
+        output.flushIfFull();
+    }
+    return anyBad ? kBadLines : kDone;
+}
+
+int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err) {
+    const ParsedArguments parsed = parseArguments(args);
+    if (!parsed.invocation) return usageError(err, parsed.error);
+    const Invocation& invocation = *parsed.invocation;
+    switch (invocation.action) {
+    case Action::Help:
+        output.text += texts::usage;
+        return kDone;
+    case Action::Version:
+        output.text += texts::version;
+        return kDone;
+    case Action::Convert:
+    case Action::Egyptian:
+        break;
+    }
+    return invocation.batch ? runBatch(invocation, in, output, err) : runOneShot(invocation, output, err);
+}
+
+}  // namespace
+
+int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err) noexcept {
+    try {
+        Output output(out);
+        try {
+            const int status = dispatch(args, in, output, err);
+            output.flush();
+            return status;
+        } catch (const WriteFailure& failure) {
+            note(err, std::string(texts::writeError) + failure.reason);
+            return kWriteFailed;
+        } catch (const ReadFailure& failure) {
+            // What was converted before the fault still goes out.
+            try {
+                output.flush();
+            } catch (const WriteFailure& writeFailure) {
+                note(err, std::string(texts::writeError) + writeFailure.reason);
+            }
+            note(err, std::string(texts::readError) + failure.reason);
+            return kReadError;
+        }
+    } catch (...) {
+        // Out of memory, or a stream that throws what no stream should.
+        try {
+            note(err, "internal error");
+        } catch (...) {
+        }
+        return kInternal;
+    }
+}
+
+CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input) noexcept {
+    CommandOutput result;
+    try {
+        std::istringstream in{std::string(input)};
+        std::ostringstream out;
+        std::ostringstream err;
+        result.status = runCommand(args, in, out, err);
+        result.out = std::move(out).str();
+        result.err = std::move(err).str();
+    } catch (...) {
+        result.status = kInternal;
+    }
+    return result;
+}
+
+CommandOutput convertOne(std::string_view month, std::string_view day, std::string_view year,
+                         std::string_view format) noexcept {
+    try {
+        const std::string formatOption = "--format=" + std::string(format);
+        const std::string_view args[] = {"convert", formatOption, "--", month, day, year};
+        return runCommandOnText(args);
+    } catch (...) {
+        return {kInternal, {}, {}};
+    }
+}
+
+CommandOutput egyptianOne(std::string_view calendar, std::string_view year, std::string_view month,
+                          std::string_view day, std::string_view format) noexcept {
+    try {
+        const std::string formatOption = "--format=" + std::string(format);
+        const std::string calendarOption = "--" + std::string(calendar);
+        const std::string_view args[] = {"egyptian", calendarOption, formatOption, "--", year, month, day};
+        return runCommandOnText(args);
+    } catch (...) {
+        return {kInternal, {}, {}};
+    }
+}
+
+}  // namespace kovra::command

@@ -1,0 +1,53 @@
+// The command line beside the dialogue: kovra --help, --version, convert and
+// egyptian, one date from the arguments or many from standard input.
+//
+// Everything runs on the streams it is given and keeps no state between
+// calls, so tests and the web page drive it with strings. No exception
+// leaves these functions.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/exit_status.hpp"
+
+namespace kovra::command {
+
+// The exit statuses of a command: those it shares with the dialogue, and its own.
+enum CommandStatus : int {
+    kDone = kNormalEnd,
+    kWriteFailed = kOutputFailed,  // "kovra: write error: <reason>"
+    kReadError = kReadFailed,      // "kovra: cannot read standard input: <reason>"
+    kUsageError = 5,   // the command line's shape: unknown option, missing or extra argument
+    kBadDate = 6,      // the date of the arguments: month 14, day 31, 4300BC
+    kBadLines = 7,     // --batch: at least one line was bad (each has its error row)
+    kInternal = 8,     // out of memory, or a fault in the program itself
+};
+
+// `args` are the arguments after the program name (at least one). Errors go
+// to `err` as lines "kovra: ...". Standard input is read only by --batch.
+// A read or write failure is reported when the stream buffer throws a
+// std::system_error (its code gives the reason) or, for output, when it
+// takes fewer bytes than it was given.
+int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err) noexcept;
+
+// One run on strings: what standard output and standard error received.
+struct CommandOutput {
+    int status = kDone;
+    std::string out;
+    std::string err;
+};
+CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input = {}) noexcept;
+
+// The one-shot conversions as a form asks for them; format is "text", "csv"
+// or "json", calendar "julian" or "gregorian".
+CommandOutput convertOne(std::string_view month, std::string_view day, std::string_view year,
+                         std::string_view format) noexcept;
+CommandOutput egyptianOne(std::string_view calendar, std::string_view year, std::string_view month,
+                          std::string_view day, std::string_view format) noexcept;
+
+}  // namespace kovra::command

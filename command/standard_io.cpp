@@ -1,0 +1,104 @@
+#include "command/standard_io.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "command/command.hpp"
+
+namespace kovra::command {
+
+namespace {
+
+// Plain system calls on a file descriptor, and a failure thrown with its
+// reason: the command tells a read error from the end of the input, and says
+// why a write failed.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) { setg(data_, data_, data_); }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        ssize_t count;
+        do {
+            count = ::read(fd_, data_, sizeof data_);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) throw std::system_error(errno, std::generic_category());
+        if (count == 0) return traits_type::eof();
+        setg(data_, data_, data_ + count);
+        return traits_type::to_int_type(*gptr());
+    }
+
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        std::streamsize done = 0;
+        while (done < size) {
+            const ssize_t count = ::write(fd_, data + done, static_cast<std::size_t>(size - done));
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) throw std::system_error(errno, std::generic_category());
+            if (count == 0) throw std::system_error(EIO, std::generic_category());
+            done += count;
+        }
+        return done;
+    }
+
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        xsputn(&byte, 1);
+        return c;
+    }
+
+private:
+    int fd_;
+    char data_[1 << 16];
+};
+
+// Standard error is written for the user's eyes only: a failure there is
+// dropped, it cannot be reported anywhere.
+class ErrorBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        std::streamsize done = 0;
+        while (done < size) {
+            const ssize_t count = ::write(STDERR_FILENO, data + done, static_cast<std::size_t>(size - done));
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return size;
+            done += count;
+        }
+        return done;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            const char byte = traits_type::to_char_type(c);
+            xsputn(&byte, 1);
+        }
+        return traits_type::not_eof(c);
+    }
+};
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    // A closed pipe, or a file at its size limit, must fail the write with a
+    // reason instead of ending the process by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    DescriptorBuffer input(STDIN_FILENO);
+    DescriptorBuffer output(STDOUT_FILENO);
+    ErrorBuffer error;
+    std::istream in(&input);
+    std::ostream out(&output);
+    std::ostream err(&error);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return runCommand(args, in, out, err);
+}
+
+}  // namespace kovra::command
