@@ -2,35 +2,41 @@
 //
 // Decimal form: [sign] digits with one optional point, then an optional
 // exponent after E, e, D or d. At most 18 significant digits N are kept; the
-// value N * 10^(P - n) is rounded once to a 64-bit significand (Wide) and
-// then once more to a Real, and the overflow test looks at the Wide value.
+// value N * 10^(P - n) is rounded once to a 64-bit significand (Extended) and
+// then once more to a Real, and the overflow test looks at the Extended value.
 // Radix form: "&", an optional radix letter, digits into 16 bits.
 //
 // Every byte that is not part of the syntax simply ends the number; nothing
-// here depends on the locale.
+// here depends on the locale, and nothing on the C library's strtold, whose
+// long double is a different format on each platform.
 #include "console/answer_number.hpp"
 
 #include <array>
-#include <cerrno>
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
+
+#include "common/extended.hpp"
 
 namespace kovra {
 namespace {
-
-using Wide = long double;
 
 constexpr int kMaxDigits = 18;               // significant digits kept in N
 constexpr int kMaxExponent = 9999;           // the exponent stays here once it gets past
 constexpr long long kHugePosition = 4933;    // |P| from here on: 2^127 or 0
 constexpr int kExactPowers = 27;             // 10^27 = 5^27 * 2^27 with 5^27 < 2^64
-constexpr Wide kOverflow = 0x1p128L - 0x1p103L;  // rounds to infinity as a Real
+constexpr int kShortRun = 7;                 // digits a whole-number answer may have for the short path
+// From 10^39 on every N overflows; below 10^-79 even N < 10^18 is under
+// 2^-200, far below half the smallest Real.
+constexpr int kOverflowingPower = 39;
+constexpr int kVanishingPower = -79;
 
-constexpr std::array<Wide, kExactPowers + 1> kPow10 = [] {
-    std::array<Wide, kExactPowers + 1> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+// 2^128 - 2^103, from which on a value rounds to an infinity as a Real.
+const Extended kOverflow = Extended::fromUint64(0xFFFFFF8000000000u).scaled(64);
+
+// 10^k for k <= 27, each exact in 64 bits.
+const std::array<Extended, kExactPowers + 1> kPow10 = [] {
+    std::array<Extended, kExactPowers + 1> p{};
+    p[0] = Extended(1);
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * Extended(10);
     return p;
 }();
 
@@ -136,26 +142,162 @@ int readExponent(Cursor& in) {
     return negative ? -value : value;
 }
 
-// n * 10^power correctly rounded to a Wide; n < 10^18, |power| < 4952.
-Wide scaleByPowerOfTen(std::uint64_t n, int power) {
+// A whole number of up to 384 bits in 32-bit limbs, lowest first: just
+// enough exact arithmetic for N * 5^k (k <= 38) and N * 2^s / 5^m (m <= 78).
+class Limbs {
+public:
+    static constexpr int kCapacity = 12;
+
+    explicit Limbs(std::uint64_t n) {
+        limb_[0] = static_cast<std::uint32_t>(n);
+        limb_[1] = static_cast<std::uint32_t>(n >> 32);
+        size_ = limb_[1] != 0 ? 2 : limb_[0] != 0 ? 1 : 0;
+    }
+
+    void multiply(std::uint32_t m) {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            carry += static_cast<std::uint64_t>(limb_[i]) * m;
+            limb_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        if (carry != 0) limb_[size_++] = static_cast<std::uint32_t>(carry);
+    }
+    void multiplyByPowerOfFive(int k) {
+        for (; k >= 13; k -= 13) multiply(1220703125u);  // 5^13
+        std::uint32_t rest = 1;
+        for (; k > 0; --k) rest *= 5;
+        multiply(rest);
+    }
+    void shiftLeft(int bits) {
+        const int words = bits / 32, within = bits % 32;
+        if (size_ == 0) return;
+        size_ += words + 1;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const int from = i - words;
+            const std::uint32_t high = from >= 0 && from < kCapacity ? limb_[from] : 0;
+            const std::uint32_t low = from - 1 >= 0 && from - 1 < kCapacity ? limb_[from - 1] : 0;
+            limb_[i] = within == 0 ? high : (high << within) | (low >> (32 - within));
+        }
+        trim();
+    }
+    void subtract(const Limbs& o) {  // *this >= o
+        std::int64_t borrow = 0;
+        for (int i = 0; i < size_; ++i) {
+            std::int64_t d = static_cast<std::int64_t>(limb_[i]) - (i < o.size_ ? o.limb_[i] : 0) - borrow;
+            borrow = d < 0 ? 1 : 0;
+            limb_[i] = static_cast<std::uint32_t>(d + (borrow << 32));
+        }
+        trim();
+    }
+    bool lessThan(const Limbs& o) const {
+        if (size_ != o.size_) return size_ < o.size_;
+        for (int i = size_ - 1; i >= 0; --i)
+            if (limb_[i] != o.limb_[i]) return limb_[i] < o.limb_[i];
+        return false;
+    }
+    void shiftInBit(bool one) {
+        shiftLeft(1);
+        if (!one) return;
+        limb_[0] |= 1;
+        if (size_ == 0) size_ = 1;
+    }
+    bool isZero() const { return size_ == 0; }
+    int bitLength() const {
+        if (size_ == 0) return 0;
+        int top = 32;
+        while ((limb_[size_ - 1] >> (top - 1)) == 0) --top;
+        return (size_ - 1) * 32 + top;
+    }
+    bool bit(int i) const { return i >= 0 && i / 32 < size_ && ((limb_[i / 32] >> (i % 32)) & 1) != 0; }
+    bool anyBitBelow(int i) const {
+        for (int w = 0; w < size_ && w * 32 < i; ++w) {
+            const std::uint32_t mask = i - w * 32 >= 32 ? 0xFFFFFFFFu : (1u << (i - w * 32)) - 1;
+            if ((limb_[w] & mask) != 0) return true;
+        }
+        return false;
+    }
+
+private:
+    void trim() {
+        while (size_ > 0 && limb_[size_ - 1] == 0) --size_;
+    }
+    std::array<std::uint32_t, kCapacity> limb_{};
+    int size_ = 0;
+};
+
+// x * 2^scale rounded to a 64-bit significand, nearest-even; `inexact` tells
+// of a remainder below x's last bit.
+Extended roundedToExtended(const Limbs& x, int scale, bool inexact) {
+    const int length = x.bitLength();
+    const int low = length - 64;  // the lowest bit kept
+    std::uint64_t top = 0;
+    for (int i = length - 1; i >= low; --i) top = top << 1 | (x.bit(i) ? 1u : 0u);
+    const bool half = x.bit(low - 1);
+    const bool sticky = inexact || x.anyBitBelow(low - 1);
+    // Rounding up may carry into 2^64: that is the significand 2^63 one place higher.
+    if (half && (sticky || (top & 1) != 0) && ++top == 0) return Extended::fromUint64(std::uint64_t{1} << 63).scaled(low + 1 + scale);
+    return Extended::fromUint64(top).scaled(low + scale);
+}
+
+// n * 10^power correctly rounded to an Extended; 0 < n < 10^18, |power| < 4952.
+// Beyond the exact powers of ten the rounding is done on the exact value in
+// integers; far outside the range of Real only overflow or 0 can result.
+Extended scaleByPowerOfTen(std::uint64_t n, int power) {
     // Both operands are exact, so one operation rounds once.
-    if (power >= 0 && power <= kExactPowers) return static_cast<Wide>(n) * kPow10[power];
-    if (power < 0 && power >= -kExactPowers) return static_cast<Wide>(n) / kPow10[-power];
-    // Digits and exponent only, no point: strtold reads that the same in every locale.
-    char text[32];  // up to 18 digits, "e", "-", 4 digits, NUL
-    char* const digitsEnd = std::to_chars(text, text + 18, n).ptr;
-    *digitsEnd = 'e';
-    char* const end = std::to_chars(digitsEnd + 1, digitsEnd + 6, power).ptr;
-    *end = '\0';
-    const int savedErrno = errno;  // ERANGE for tiny results is no concern of the caller
-    const Wide value = std::strtold(text, nullptr);
-    errno = savedErrno;
-    return value;
+    if (power >= 0 && power <= kExactPowers) return Extended(static_cast<std::int64_t>(n)) * kPow10[power];
+    if (power < 0 && power >= -kExactPowers) return Extended(static_cast<std::int64_t>(n)) / kPow10[-power];
+    if (power >= kOverflowingPower) return kOverflow;
+    if (power <= kVanishingPower) return Extended(0);
+    Limbs x(n);
+    if (power > 0) {  // n * 5^k * 2^k
+        x.multiplyByPowerOfFive(power);
+        return roundedToExtended(x, power, false);
+    }
+    // n / (5^m * 2^m): 66 quotient bits of n * 2^s / 5^m by long division,
+    // the remainder telling whether anything is left.
+    Limbs divisor(1);
+    divisor.multiplyByPowerOfFive(-power);
+    const int shift = divisor.bitLength() - x.bitLength();  // > 0: 5^28 > 10^18
+    x.shiftLeft(shift);                                        // now x < 2 * divisor
+    Limbs quotient(0);
+    constexpr int kQuotientBits = 66;
+    for (int i = 0; i < kQuotientBits; ++i) {
+        const bool one = !x.lessThan(divisor);
+        if (one) x.subtract(divisor);
+        quotient.shiftInBit(one);
+        if (i + 1 < kQuotientBits) x.shiftLeft(1);
+    }
+    return roundedToExtended(quotient, power - shift - (kQuotientBits - 1), !x.isZero());
+}
+
+// A plain run of at most seven digits after the blanks and the sign, which
+// nothing continues: its value is the whole number itself, exact in a Real
+// (below 2^24), which is what the general route gives it too. False when
+// the answer is not of that form.
+bool shortWholeNumber(std::string_view line, Real& value) {
+    std::size_t i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+    std::int32_t n = 0;
+    std::size_t digits = 0;
+    for (; i < line.size() && isDigit(line[i]); ++i, ++digits) {
+        if (digits == kShortRun) return false;
+        n = n * 10 + (line[i] - '0');
+    }
+    if (digits == 0) return false;
+    if (i < line.size()) {
+        const char next = line[i];
+        if (next == '.' || next == 'E' || next == 'e' || next == 'D' || next == 'd') return false;
+    }
+    value = negative ? -n : n;  // -0 is the integer 0: +0
+    return true;
 }
 
 }  // namespace
 
-std::optional<Real> answerNumber(std::string_view line) {
+std::optional<Real> answerNumberGeneral(std::string_view line) {
     Cursor in(line);
     while (isBlank(in.peek())) in.advance();
     if (in.take('&')) return radixValue(in);
@@ -168,15 +310,21 @@ std::optional<Real> answerNumber(std::string_view line) {
     if (s.count == 0) return Real{0};  // only zeros
     if (position <= -kHugePosition) return Real{0};
 
-    Wide magnitude = 0x1p127L;
+    Real rounded = 0x1p127f;
     if (position < kHugePosition) {
-        magnitude = scaleByPowerOfTen(s.n, static_cast<int>(position - s.count));
-        if (magnitude >= kOverflow) return std::nullopt;
+        const Extended magnitude = scaleByPowerOfTen(s.n, static_cast<int>(position - s.count));
+        if (!(magnitude < kOverflow)) return std::nullopt;
+        rounded = magnitude;  // below the threshold: no overflow
     }
-    const Real rounded = static_cast<float>(magnitude);
     // Zero is the one zero: a negative answer too small for a Real gives +0.
     if (rounded == 0) return Real{0};
     return negative ? -rounded : rounded;
+}
+
+std::optional<Real> answerNumber(std::string_view line) {
+    Real whole;
+    if (shortWholeNumber(line, whole)) return whole;
+    return answerNumberGeneral(line);
 }
 
 }  // namespace kovra

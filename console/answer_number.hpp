@@ -13,4 +13,8 @@ namespace kovra {
 // (an overflow: error number 6).
 std::optional<Real> answerNumber(std::string_view line);
 
+// The same, always by scaling the digits: answerNumber takes a short path for
+// plain runs of up to seven digits, and the tests prove it identical to this.
+std::optional<Real> answerNumberGeneral(std::string_view line);
+
 }  // namespace kovra

@@ -8,7 +8,9 @@
 //   the float of the correctly rounded long double of its digits, as the C
 //   library's strtold reads them in the "C" locale; a magnitude of
 //   2^128 - 2^103 or more of that long double is the overflow; a position of
-//   4933 or more gives 2^127, of -4933 or less 0.
+//   4933 or more gives 2^127, of -4933 or less 0. (The reference needs the
+//   x87 long double; the fuzzing runs on x86-64.)
+// - The short path for plain digit runs gives what the general route gives.
 // - A radix answer is the 16-bit two's-complement value of its longest run
 //   of digits, as std::from_chars reads them, or 0 when they exceed 16 bits.
 #include <charconv>
@@ -137,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(same(kovra::answerNumber("+" + std::string(line)), value), "a plus sign changes nothing", line);
         require(negated(kovra::answerNumber("-" + std::string(line)), value), "a minus sign negates", line);
     }
+
+    require(same(kovra::answerNumberGeneral(line), value), "the short path agrees with the general route", line);
 
     const Expected expected = reference(line);
     if (expected.known) require(same(value, expected.value), "the correctly rounded value of the digits", line);

@@ -16,8 +16,9 @@ kovra_build_packages=(cmake ninja-build g++)
 # The test command's toolchain: the second compiler and the sanitizer
 # runtime, the test and benchmark libraries, the terminal test's tmux, the
 # manual page's groff and man, the package check's dpkg-dev, file and
-# lintian, and locales for a locale with a decimal comma.
-kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+# lintian, locales for a locale with a decimal comma, and MPFR, the
+# arithmetic tests' reference.
+kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
                      tmux groff-base man-db dpkg-dev file gzip lintian locales)
 
 # kovra_ensure_packages PACKAGE...: installs those of the packages that are

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -15,10 +16,20 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "console/conversion_test_support.hpp"
 #include "console/format_number.hpp"
+
+// Where long double is the x87 format, the C library's strtold rounds to the
+// same 64-bit significand as the parser, and serves as its reference.
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
+#define KOVRA_STRTOLD_REFERENCE 1
+#include "console/answer_number_strtold.hpp"
+#else
+#define KOVRA_STRTOLD_REFERENCE 0
+#endif
 
 namespace {
 
@@ -27,7 +38,7 @@ using kovra::answerNumber;
 
 
 constexpr std::optional<kovra::Real> kOverflow = std::nullopt;
-constexpr long double kThreshold = 0x1p128L - 0x1p103L;  // 2^128 - 2^103
+constexpr double kThreshold = 0x1p128 - 0x1p103;  // 2^128 - 2^103
 
 std::string describe(std::optional<kovra::Real> v) {
     if (!v) return "overflow";
@@ -93,7 +104,7 @@ TEST(AnswerNumber, ExampleTable) {
         {"1e+"sv, 1.0f},
         {"1E 5"sv, 1.0f},
         {"E5"sv, 0.0f},
-        {"123456789012345678901234567890"sv, static_cast<float>(123456789012345678e12L)},
+        {"123456789012345678901234567890"sv, 0x1.8ee91p+96f},
         {"3.4028235E38"sv, std::numeric_limits<float>::max()},
         {"3.4028236E38"sv, kOverflow},
         {"1E39"sv, kOverflow},
@@ -140,10 +151,10 @@ TEST(AnswerNumber, SignificandAndExponentSyntax) {
         {"+.5e1"sv, 5.0f},
         {"0.0.5"sv, 0.0f},
         // Only the first 18 significant digits count; the rest only place the point.
-        {"1234567890123456789"sv, static_cast<float>(123456789012345678e1L)},
-        {"0.000000000000000000123456789012345678999"sv, static_cast<float>(123456789012345678e-36L)},
+        {"1234567890123456789"sv, 0x1.12211p+60f},
+        {"0.000000000000000000123456789012345678999"sv, 0x1.23810cp-63f},
         {"0000000000000000000000000000001.5"sv, 1.5f},
-        {"100000000000000000099999"sv, static_cast<float>(1e23L)},
+        {"100000000000000000099999"sv, 0x1.52d02cp+76f},
         // Exponent: one sign, digits read with the 9999 limit, no blanks.
         {"1E000000000000000002"sv, 100.0f},
         {"1e-0"sv, 1.0f},
@@ -240,6 +251,7 @@ struct DecimalText {
     }
 };
 
+#if KOVRA_STRTOLD_REFERENCE
 // The value of the parts by the rule, with strtold on the kept digits.
 std::optional<kovra::Real> referenceValue(const DecimalText& d) {
     const std::string digits = d.whole + d.fraction;
@@ -268,6 +280,7 @@ std::optional<kovra::Real> referenceValue(const DecimalText& d) {
     const float rounded = static_cast<float>(wide);
     return rounded == 0 ? 0.0f : sign * rounded;
 }
+#endif
 
 class DecimalGenerator {
 public:
@@ -363,23 +376,47 @@ std::pair<std::string, int> exactDecimal(double v) {
     return {digits, std::atoi(text + 153) + 1};
 }
 
-void expectMatchesReference(const std::vector<DecimalText>& cases) {
-    kovra::test::expectNoMismatch(cases, [](const DecimalText& d) {
-        const std::string line = d.text();
-        const std::optional<kovra::Real> expected = referenceValue(d);
-        const std::optional<kovra::Real> actual = answerNumber(line);
-        if (actual == expected) return std::string();
-        return "line \"" + printable(line) + "\": got " + describe(actual) + ", expected " + describe(expected);
-    });
+// An answer and its value as one number, summed over a set of answers: the
+// sum does not depend on the order, and tells on every platform whether the
+// set gives the values that the strtold reference confirms on x86-64.
+std::uint64_t answerDigest(std::string_view line, const std::optional<kovra::Real>& value) {
+    std::uint64_t h = 0xCBF29CE484222325u;
+    for (const unsigned char c : line) h = (h ^ c) * 0x100000001B3u;
+    const std::uint64_t v = value ? std::bit_cast<std::uint32_t>(value->value()) : 0x100000000u;
+    for (int i = 0; i < 5; ++i) h = (h ^ ((v >> (8 * i)) & 0xFF)) * 0x100000001B3u;
+    return h;
 }
 
 std::size_t scaled(std::size_t count) { return kovra::test::kUnderSanitizer ? count / 10 : count; }
+
+// Each answer against the strtold reference where there is one, and the whole
+// set against its digest everywhere (not under the sanitizers, which run a
+// tenth of the set).
+void expectMatchesReference(const std::vector<DecimalText>& cases, std::uint64_t expectedDigest) {
+    std::atomic<std::uint64_t> digest{0};
+    kovra::test::expectNoMismatch(cases, [&digest](const DecimalText& d) {
+        const std::string line = d.text();
+        const std::optional<kovra::Real> actual = answerNumber(line);
+        digest += answerDigest(line, actual);
+#if KOVRA_STRTOLD_REFERENCE
+        const std::optional<kovra::Real> expected = referenceValue(d);
+        if (actual == expected) return std::string();
+        return "line \"" + printable(line) + "\": got " + describe(actual) + ", expected " + describe(expected);
+#else
+        return std::string();
+#endif
+    });
+    if (!kovra::test::kUnderSanitizer) {
+        EXPECT_EQ(digest.load(), expectedDigest) << std::hex << "digest 0x" << digest.load();
+    }
+}
+
 
 TEST(AnswerNumber, RandomShapesMatchReference) {
     DecimalGenerator generate(7);
     std::vector<DecimalText> cases;
     for (std::size_t i = 0; i < scaled(1'000'000); ++i) cases.push_back(generate.anyShape());
-    expectMatchesReference(cases);
+    expectMatchesReference(cases, 0xe53acb1621e65757u);
 }
 
 TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
@@ -405,9 +442,10 @@ TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
         const auto& [digits, position] = anchors[i % anchors.size()];
         cases.push_back(generate.nearAnchor(digits, position));
     }
-    expectMatchesReference(cases);
+    expectMatchesReference(cases, 0x3d9e5842ddcb8096u);
 }
 
+#if KOVRA_STRTOLD_REFERENCE
 TEST(AnswerNumber, RoundTripOfPrintedNumbers) {
     // An answer typed as the screen shows a number gives the float nearest to
     // the seven printed digits.
@@ -425,6 +463,7 @@ TEST(AnswerNumber, RoundTripOfPrintedNumbers) {
         return "\"" + text + "\": got " + describe(actual) + ", expected " + describe(nearest);
     });
 }
+#endif
 
 TEST(AnswerNumber, LocaleChangesNothing) {
     const char* decimalComma[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"};
@@ -438,10 +477,121 @@ TEST(AnswerNumber, LocaleChangesNothing) {
     if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(answerNumber("1.5"), 1.5f) << chosen;
     EXPECT_EQ(answerNumber("1,5"), 1.0f) << chosen;
-    EXPECT_EQ(answerNumber("1.5E30"), static_cast<float>(1.5e30L)) << chosen;  // beyond the exact powers of ten
-    EXPECT_EQ(answerNumber("25E-40"), static_cast<float>(25e-40L)) << chosen;
+    EXPECT_EQ(answerNumber("1.5E30"), 0x1.2eec2ep+100f) << chosen;  // beyond the exact powers of ten
+    EXPECT_EQ(answerNumber("25E-40"), 0x1.b38fcp-129f) << chosen;
     EXPECT_EQ(kovra::formatNumber(1.5f), " 1.5 ") << chosen;
     std::setlocale(LC_ALL, "C");
 }
+
+bool sameAnswer(const std::optional<kovra::Real>& a, const std::optional<kovra::Real>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || std::bit_cast<std::uint32_t>(a->value()) == std::bit_cast<std::uint32_t>(b->value()));
+}
+
+// The short path for plain digit runs against the general route, over every
+// run of one to seven digits, each in one of the frames the parser allows:
+// blanks and a sign in front, and the bytes that may follow a number.
+TEST(AnswerNumber, ShortPathMatchesGeneralForEveryDigitRun) {
+    const int longest = kovra::test::kUnderSanitizer ? 6 : 7;
+    if (longest < 7) std::printf("scaled down under the sanitizers: runs of up to %d digits\n", longest);
+    const std::string_view fronts[] = {"", "-", "+", " ", "\t-", " \n +", "  -"};
+    const std::string_view backs[] = {"", " ", "\n", "x", ",5", "-3", "+1", " 7", "&", std::string_view("\0" "5", 2),
+                                      "\xA0", "E", "e3", "D+1", "d", ".", ".5", "0"};
+    std::atomic<std::size_t> wrong{0};
+    std::atomic<std::size_t> checked{0};
+    std::vector<std::thread> workers;
+    for (int length = 1; length <= longest; ++length) {
+        workers.emplace_back([&, length] {
+            std::size_t count = 1;
+            for (int i = 0; i < length; ++i) count *= 10;
+            std::string line;
+            for (std::size_t n = 0; n < count; ++n) {
+                const std::size_t pick = n * 7919 + static_cast<std::size_t>(length);
+                line.assign(fronts[pick % std::size(fronts)]);
+                char digits[8];
+                for (int i = length - 1, v = static_cast<int>(n); i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+                line.append(digits, static_cast<std::size_t>(length));
+                line.append(backs[(pick / std::size(fronts)) % std::size(backs)]);
+                if (!sameAnswer(answerNumber(line), kovra::answerNumberGeneral(line))) {
+                    if (wrong++ < 10) ADD_FAILURE() << "\"" << printable(line) << "\"";
+                }
+            }
+            checked += count;
+        });
+    }
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0u) << "of " << checked.load() << " digit runs";
+    // Just past the short path: eight digits, and the forms it hands on.
+    for (const std::string_view line : {"12345678"sv, "00000001"sv, "9999999.5"sv, "-0"sv, "+0000000"sv, "1234567E3"sv}) {
+        EXPECT_TRUE(sameAnswer(answerNumber(line), kovra::answerNumberGeneral(line))) << line;
+    }
+    EXPECT_FALSE(std::signbit(answerNumber("-0")->value()));
+}
+
+#if KOVRA_STRTOLD_REFERENCE
+// The integer scaling against the x87 and strtold implementation it
+// replaced: random answers of every shape, digits near every kind of rounding
+// boundary, and 18-digit significands at every power of ten the position
+// rule lets through.
+TEST(AnswerNumber, ScalingMatchesTheStrtoldImplementation) {
+    std::vector<std::pair<std::string, int>> anchors = {
+        exactDecimal(kThreshold),
+        exactDecimal(std::numeric_limits<float>::max()),
+        exactDecimal(0x1p127),
+        exactDecimal(0x1p128),
+        exactDecimal(std::numeric_limits<float>::min()),
+        exactDecimal(std::numeric_limits<float>::denorm_min()),
+        exactDecimal(std::numeric_limits<float>::denorm_min() / 2.0),  // the tie to 0
+        exactDecimal(std::numeric_limits<float>::denorm_min() * 1.5),
+        exactDecimal(0x1p-200),
+        {"1", 4933}, {"1", -4932}, {"1", 28}, {"1", -26}, {"1", 39}, {"1", 40}, {"1", -60}, {"1", -61},
+    };
+    DecimalGenerator anchorSource(5);
+    while (anchors.size() < 4000) {  // float midpoints, subnormal ones among them
+        const std::uint32_t bits = anchorSource.bits() & (anchorSource.below(4) == 0 ? 0x00FFFFFFu : 0x7FFFFFFFu);
+        const float v = std::bit_cast<float>(bits);
+        const float next = std::nextafter(v, std::numeric_limits<float>::infinity());
+        if (std::isfinite(next)) anchors.push_back(exactDecimal((static_cast<double>(v) + next) / 2));
+    }
+    const std::size_t total = scaled(10'000'000);
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::atomic<std::size_t> wrong{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            DecimalGenerator generate(1000 + t);
+            for (std::size_t i = t; i < total; i += threads) {
+                std::string line;
+                switch (i % 4) {
+                    case 0: line = generate.anyShape().text(); break;
+                    case 1:
+                    case 2: {
+                        const auto& [digits, position] = anchors[generate.below(static_cast<unsigned>(anchors.size()))];
+                        line = generate.nearAnchor(digits, position).text();
+                        break;
+                    }
+                    default: {  // 18 digits, then any power the position rule keeps, and a little beyond
+                        std::string digits(18, '0');
+                        digits[0] = static_cast<char>('1' + generate.below(9));
+                        for (std::size_t k = 1; k < digits.size(); ++k) digits[k] = static_cast<char>('0' + generate.below(10));
+                        const int power = static_cast<int>(generate.below(2 * 4952 + 1)) - 4952;
+                        line = (generate.below(2) == 0 ? "-" : "") + digits + "E" + std::to_string(power);
+                        break;
+                    }
+                }
+                const std::optional<kovra::Real> expected = kovra::test::answerNumberByStrtold(line);
+                if (!sameAnswer(answerNumber(line), expected) || !sameAnswer(kovra::answerNumberGeneral(line), expected)) {
+                    if (wrong++ < 10) {
+                        ADD_FAILURE() << "line \"" << printable(line) << "\": got " << describe(answerNumber(line))
+                                      << ", expected " << describe(expected);
+                    }
+                }
+            }
+        });
+    }
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(wrong.load(), 0u) << "of " << total << " answers";
+}
+#endif
 
 }  // namespace
