@@ -1,6 +1,7 @@
 #include "console/console.hpp"
 
 #include <cmath>
+#include <cmath>
 #include <optional>
 
 #include "console/answer_number.hpp"
