@@ -77,6 +77,9 @@
         pendingWrites += 1;
         term.write(bytes, () => { pendingWrites -= 1; });
       },
+      kovraKeysWaiting() {
+        return keys.length > 0;
+      },
       kovraNextKeys(capacity) {
         return new Promise((resolve) => {
           waiter = { capacity, resolve };

@@ -16,4 +16,7 @@ void showOnPage(std::string_view bytes);
 // ended the input.
 std::size_t waitForKeys(char* buffer, std::size_t capacity);
 
+// Whether the page holds keys that the program has not read yet.
+bool keysWaiting();
+
 }  // namespace kovra::web

@@ -1,51 +1,29 @@
-// KOVRA on a web page: the dialogue in the page's terminal, run once per call.
+// KOVRA on a web page: the dialogue in the page's terminal, and the one-shot
+// conversions of the command line for the page's form.
 #include <emscripten.h>
 
 #include <string>
 
 #include "console/console.hpp"
-#include "console/std_terminal.hpp"
 #include "dialogue/dialogue.hpp"
-#include "fallback_line_editor.hpp"
+#include "dialogue/outcome.hpp"
+#include "page_channels.hpp"
 #include "page_io.hpp"
-#include "page_streams.hpp"
 
-namespace {
-
-using namespace kovra;
-
-std::string nextPiece() {
-    char buffer[4096];
-    return std::string(buffer, web::waitForKeys(buffer, sizeof buffer));
-}
-
-// The page's terminal is a terminal on both sides: the console clears it,
-// and the answer's echo is the terminal's (the line editor below).
-int runDialogue() {
-    web::PageOutputBuffer outputBuffer;
-    std::ostream out(&outputBuffer);
-    const Console* console = nullptr;
-    web::FallbackLineEditor editor(nextPiece, web::showOnPage, [&] { return console->column(); });
-    web::PageInputBuffer inputBuffer([&] { return editor.readLine(); });
-    std::istream in(&inputBuffer);
-
-    Console pageConsole(in, out, TerminalFacts{.inputIsTerminal = true, .outputIsTerminal = true});
-    console = &pageConsole;
-    Dialogue dialogue(pageConsole);
-    try {
-        dialogue.run();
-        pageConsole.flush();
-        return kNormalEnd;
-    } catch (const ErrorStop&) {
-        return kErrorStop;
-    } catch (const InputEnded&) {
-        return kInputEnded;
-    } catch (const OutputFailed&) {
-        return kOutputFailed;
+// One run of the dialogue, as the program runs in a terminal that takes
+// keys one at a time: the console edits and echoes the answer by its key
+// table. Returns the exit status the program would have had.
+extern "C" EMSCRIPTEN_KEEPALIVE int kovra_run_dialogue() {
+    using namespace kovra;
+    web::PageByteSource source;
+    web::PageByteSink sink;
+    RunEnd end;
+    {
+        Console console(source, sink, ConsoleSetup{Screen::Kind::Terminal, AnswerInput::Keys});
+        Dialogue dialogue(console);
+        end = runToEnd(dialogue, console);
     }
+    // In a terminal the note on standard error shows on the same screen.
+    web::showOnPage(noteOf(end));
+    return exitStatusOf(end.outcome);
 }
-
-}  // namespace
-
-// The exit status the program would have had (0 farewell, 1 error stop, 2 end of input).
-extern "C" EMSCRIPTEN_KEEPALIVE int kovra_run_dialogue() { return runDialogue(); }
