@@ -3,24 +3,21 @@
 #include "console/console.hpp"
 #include "console/std_terminal.hpp"
 #include "dialogue/dialogue.hpp"
+#include "dialogue/outcome.hpp"
 
 int main(int argc, char** argv) {
     using namespace kovra;
     // Any argument makes it a command; without one it is the dialogue.
     if (argc > 1) return command::runCommandLine(argc, argv);
-    StandardStreams streams;
-    Console console(streams.in(), streams.out(), streams.facts());
-    Dialogue dialogue(console);
-    try {
-        dialogue.run();
-        console.flush();
-        return kNormalEnd;
-    } catch (const ErrorStop&) {
-        return kErrorStop;
-    } catch (const InputEnded& ended) {
-        StandardStreams::note(ended.what());
-        return kInputEnded;
-    } catch (const OutputFailed&) {
-        return kOutputFailed;
+    RunEnd end;
+    {
+        // The terminal is restored, and the screen handed over, before the
+        // note on standard error.
+        StandardTerminal terminal;
+        Console console(terminal.source(), terminal.sink(), terminal.setup());
+        Dialogue dialogue(console);
+        end = runToEnd(dialogue, console);
     }
+    if (const std::string note = noteOf(end); !note.empty()) StandardTerminal::writeToStandardError(note);
+    return exitStatusOf(end.outcome);
 }

@@ -1,94 +1,82 @@
 #include "console/std_terminal.hpp"
 
-#include <csignal>
 #include <cerrno>
-#include <streambuf>
-#include <string_view>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
+#include <poll.h>
 #include <unistd.h>
+
+#include "console/console_errors.hpp"
+#include "console/terminal_mode.hpp"
 
 namespace kovra {
 
 namespace {
 
-// Reads file descriptor 0 in large pieces. It reports nothing as available
-// once its buffer is empty, so the console flushes before every read that
-// might wait for the user.
-class InputBuffer : public std::streambuf {
-public:
-    explicit InputBuffer(int fd) : fd_(fd) { setg(data_, data_, data_); }
+// A terminal sends the rest of an escape sequence within a few
+// milliseconds of its Esc; a lone Esc key has nothing after it.
+constexpr int kSequenceGapMilliseconds = 50;
 
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        ssize_t count;
-        do {
-            count = ::read(fd_, data_, sizeof data_);
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) return traits_type::eof();  // end of input, or input that can no longer be read
-        setg(data_, data_, data_ + count);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    int fd_;
-    char data_[1 << 16];
-};
-
-// Writes file descriptor 1 directly; the console hands it whole buffers.
-class OutputBuffer : public std::streambuf {
-public:
-    explicit OutputBuffer(int fd) : fd_(fd) {}
-
-protected:
-    std::streamsize xsputn(const char* data, std::streamsize size) override {
-        std::streamsize done = 0;
-        while (done < size) {
-            const ssize_t count = ::write(fd_, data + done, static_cast<std::size_t>(size - done));
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) break;  // the reader went away, or the device failed
-            done += count;
-        }
-        return done;
-    }
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char byte = traits_type::to_char_type(c);
-        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-    }
-
-private:
-    int fd_;
-};
+// TERM unset or "dumb": a terminal that takes no escape sequences.
+bool termTakesEscapeSequences() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
 
 }  // namespace
 
-struct StandardStreams::Buffers {
-    InputBuffer inputBuffer{STDIN_FILENO};
-    OutputBuffer outputBuffer{STDOUT_FILENO};
-    std::istream in{&inputBuffer};
-    std::ostream out{&outputBuffer};
-};
+std::size_t FileByteSource::read(char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t count = ::read(fd_, into, room);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno == EINTR) continue;
+        // A closed descriptor is an input that is not there: its end.
+        if (errno == EBADF) return 0;
+        throw ReadFailed(errno);
+    }
+}
 
-StandardStreams::StandardStreams() : buffers_(std::make_unique<Buffers>()) {
+bool FileByteSource::byteFollows() {
+    pollfd ready{fd_, POLLIN, 0};
+    int count;
+    do {
+        count = ::poll(&ready, 1, kSequenceGapMilliseconds);
+    } while (count < 0 && errno == EINTR);
+    return count > 0;
+}
+
+void FileByteSink::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw OutputFailed(errno);
+        if (count == 0) throw OutputFailed{};
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+StandardTerminal::StandardTerminal() : source_(STDIN_FILENO), sink_(STDOUT_FILENO) {
     // A closed pipe, or a file grown to the file size limit, must make the
     // write fail, not end the process by a signal.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     facts_.inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
     facts_.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    facts_.takesEscapeSequences = termTakesEscapeSequences();
+    setup_ = lineSetupOf(facts_);
+    // Erasing back over the line wrap moves the cursor up a line, which
+    // takes an escape sequence: a dumb terminal keeps its own line editing.
+    if (setup_.answers == AnswerInput::TerminalLines && facts_.takesEscapeSequences) {
+        keyMode_ = KeyByKeyMode::enter(STDIN_FILENO);
+        if (keyMode_) setup_.answers = AnswerInput::Keys;
+    }
 }
 
-StandardStreams::~StandardStreams() = default;
+StandardTerminal::~StandardTerminal() = default;
 
-std::istream& StandardStreams::in() { return buffers_->in; }
-std::ostream& StandardStreams::out() { return buffers_->out; }
-
-void StandardStreams::note(std::string_view message) {
-    std::string line = "kovra: ";
-    line += message;
-    line += '\n';
-    // Best effort: standard error may be closed too.
+void StandardTerminal::writeToStandardError(std::string_view line) {
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
 }
 

@@ -1,44 +1,71 @@
-// The process's own standard input and output as the console's streams.
+// The process's own standard input and output as the console's byte source
+// and sink: file descriptors 0 and 1, whether they are terminals, whether the
+// terminal takes escape sequences (TERM), and the key-by-key mode of a
+// terminal with its restoring on every way out.
 #pragma once
 
-#include <istream>
 #include <memory>
-#include <ostream>
+#include <string_view>
 
+#include "common/exit_status.hpp"
+#include "console/byte_sink.hpp"
+#include "console/byte_source.hpp"
 #include "console/console.hpp"
 
 namespace kovra {
 
-// How a run ends, as the process's exit status.
-enum ExitStatus : int {
-    kNormalEnd = 0,     // the farewell was written
-    kErrorStop = 1,     // "Error 6 at pgm-ctr: ..." was written
-    kInputEnded = 2,    // the input ended before a number answer
-    kOutputFailed = 3,  // standard output could not be written
-};
-
-// File descriptors 0 and 1 as unlocalised byte streams, read and written
-// with plain system calls: no stdio or iostream buffering of their own (the
-// console buffers), and a write to a closed pipe fails instead of killing the
-// process.
-class StandardStreams {
+// A file descriptor read with plain system calls, in pieces as large as the
+// caller's buffer. A read error throws ReadFailed with its errno.
+class FileByteSource final : public ByteSource {
 public:
-    StandardStreams();
-    ~StandardStreams();
-    StandardStreams(const StandardStreams&) = delete;
-    StandardStreams& operator=(const StandardStreams&) = delete;
-
-    std::istream& in();
-    std::ostream& out();
-    TerminalFacts facts() const { return facts_; }
-
-    // One short line on standard error.
-    static void note(std::string_view message);
+    explicit FileByteSource(int fd) : fd_(fd) {}
+    std::size_t read(char* into, std::size_t room) override;
+    bool byteFollows() override;
 
 private:
-    struct Buffers;
-    std::unique_ptr<Buffers> buffers_;
+    int fd_;
+};
+
+// A file descriptor written with plain system calls. A write error throws
+// OutputFailed with its errno; a closed pipe fails the write instead of
+// ending the process by a signal (StandardTerminal ignores SIGPIPE).
+class FileByteSink final : public ByteSink {
+public:
+    explicit FileByteSink(int fd) : fd_(fd) {}
+    void write(std::string_view bytes) override;
+
+private:
+    int fd_;
+};
+
+class KeyByKeyMode;
+
+class StandardTerminal {
+public:
+    // Where both standard streams are a terminal that takes escape
+    // sequences, the terminal is switched to key-by-key reading (no echo,
+    // no line editing of its own; Ctrl-C still interrupts) until the
+    // destructor, or a signal that ends or stops the process, restores it.
+    StandardTerminal();
+    ~StandardTerminal();
+    StandardTerminal(const StandardTerminal&) = delete;
+    StandardTerminal& operator=(const StandardTerminal&) = delete;
+
+    ByteSource& source() { return source_; }
+    ByteSink& sink() { return sink_; }
+    TerminalFacts facts() const { return facts_; }
+    ConsoleSetup setup() const { return setup_; }
+
+    // Writes `line` to standard error as it stands; best effort, since
+    // standard error may be closed too.
+    static void writeToStandardError(std::string_view line);
+
+private:
+    FileByteSource source_;
+    FileByteSink sink_;
     TerminalFacts facts_;
+    ConsoleSetup setup_;
+    std::unique_ptr<KeyByKeyMode> keyMode_;
 };
 
 }  // namespace kovra

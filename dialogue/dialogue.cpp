@@ -18,6 +18,34 @@ const LineBlock& januaryFirstNotice() {
     return block;
 }
 
+const LineBlock& illegalEntry() {
+    static const LineBlock block(texts::illegalEntry);
+    return block;
+}
+
+const LineBlock& yearInstruction() {
+    static const LineBlock block(texts::yearInstruction);
+    return block;
+}
+
+const LineBlock& frameLine() {
+    static const LineBlock block(texts::frameLine);
+    return block;
+}
+
+// The farewell after its blank line; the contact text ends its last line.
+const LineBlock& farewell() {
+    static const std::string lastLine = std::string(texts::farewell.back()) + std::string(texts::contact);
+    static const auto lines = [] {
+        std::array<std::string_view, texts::farewell.size()> all{};
+        for (std::size_t i = 0; i + 1 < all.size(); ++i) all[i] = texts::farewell[i];
+        all.back() = lastLine;
+        return all;
+    }();
+    static const LineBlock block(lines);
+    return block;
+}
+
 }  // namespace
 
 void Dialogue::run() {
@@ -27,16 +55,16 @@ void Dialogue::run() {
         const EstimatedYear year = askYearPair();
         printResult(convert(date, year));
         console_.endLine();
-        const std::string again = console_.inputText(texts::repeatPrompt, true);
+        const std::string again = console_.inputText(texts::repeatQuestion);
         if (again != "Y" && again != "y") break;
         engine_.resetLeapDayCount();
     }
     showFarewell();
 }
 
-void Dialogue::printLine(std::string_view text) {
-    console_.printText(text);
-    console_.endLine();
+void Dialogue::stopWithError(int errorNumber, int placeNumber) {
+    console_.writeLastMessage(texts::errorStopMessage(errorNumber, placeNumber));
+    throw ErrorStop(errorNumber, placeNumber);
 }
 
 void Dialogue::showInstructions() {
@@ -45,22 +73,26 @@ void Dialogue::showInstructions() {
 }
 
 Real Dialogue::askNumber(std::string_view prompt, int place) {
-    return console_.inputNumber(prompt, false, place);
+    try {
+        return console_.inputNumber(prompt);
+    } catch (const RealOverflow&) {
+        stopWithError(texts::errorBeyondRealRange, place);
+    }
 }
 
 // Month, then day; a rejected day asks for the day alone.
 EgyptianDate Dialogue::askEgyptianDate() {
     EgyptianDate date;
     for (;;) {
-        date.month = askNumber(texts::monthPrompt, kPlaceMonthQuestion);
+        date.month = askNumber(texts::monthPrompt, texts::kPlaceMonthQuestion);
         if (!(date.month > 13 || date.month < 1)) break;
-        printLine(texts::illegalEntry);
+        console_.printLines(illegalEntry());
     }
     for (;;) {
-        date.day = askNumber(texts::dayPrompt, kPlaceDayQuestion);
+        date.day = askNumber(texts::dayPrompt, texts::kPlaceDayQuestion);
         const bool epagomenalTooLate = date.month == 13 && date.day > 5;
         if (!(date.day < 1 || date.day > 30 || epagomenalTooLate)) break;
-        printLine(texts::illegalEntry);
+        console_.printLines(illegalEntry());
     }
     return date;
 }
@@ -69,20 +101,20 @@ EgyptianDate Dialogue::askEgyptianDate() {
 // rejected pair shows the year instruction line and asks both again.
 EstimatedYear Dialogue::askYearPair() {
     for (;;) {
-        printLine(texts::yearInstruction);
+        console_.printLines(yearInstruction());
         EstimatedYear year;
         for (;;) {
-            year.bcAnswer = askNumber(texts::bcPrompt, kPlaceBcQuestion);
+            year.bcAnswer = askNumber(texts::bcPrompt, texts::kPlaceBcQuestion);
             if (year.bcAnswer < 4300) break;
-            printLine(texts::illegalEntry);
+            console_.printLines(illegalEntry());
         }
         for (;;) {
-            year.adAnswer = askNumber(texts::adPrompt, kPlaceAdQuestion);
+            year.adAnswer = askNumber(texts::adPrompt, texts::kPlaceAdQuestion);
             if (year.adAnswer < 2200) break;
-            printLine(texts::illegalEntry);
+            console_.printLines(illegalEntry());
         }
         if ((year.bcAnswer == 0) != (year.adAnswer == 0)) return year;
-        printLine(texts::illegalEntry);
+        console_.printLines(illegalEntry());
     }
 }
 
@@ -92,7 +124,7 @@ ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear
         const Real enteredYear = year.bcAnswer + year.adAnswer;
         return engine_.convertDate(date, year, enteredYear, era);
     } catch (const RealOverflow&) {
-        console_.stopWithError(6, kPlaceConversion);
+        stopWithError(texts::errorBeyondRealRange, texts::kPlaceConversion);
     }
 }
 
@@ -102,43 +134,50 @@ void Dialogue::printResult(const ConversionResult& result) {
         console_.printLines(januaryFirstNotice());
         return;
     }
-    const std::string_view julianEra = eraLabelText(result.julian.era);
-    printLine(texts::frameLine);
+    try {
+        printReport(result);
+    } catch (const RealOverflow&) {
+        // A number with no text: the arithmetic never stores one.
+        stopWithError(texts::errorBeyondRealRange, texts::kNoPlace);
+    }
+}
 
-    console_.printText("Egyptian Civil date ");
+void Dialogue::printReport(const ConversionResult& result) {
+    const std::string_view julianEra = eraLabelText(result.julian.era);
+    console_.printLines(frameLine());
+
+    console_.printText(texts::reportEgyptianDate);
     console_.printText(result.egyptianMonthText);
-    console_.printText(", day");
+    console_.printText(texts::reportDay);
     console_.printNumber(result.egyptian.day);
-    console_.printText(", Julian year ");
+    console_.printText(texts::reportJulianYear);
     console_.printNumber(result.julian.year);
     console_.printText(julianEra);
-    console_.printText(" ");
+    console_.printText(texts::reportAfterEra);
     console_.endLine();
 
-    console_.printText("is Julian date ");
+    console_.printText(texts::reportJulianDate);
     console_.printText(result.julianMonthText);
     console_.printNumber(result.julian.day);
-    console_.printText(",");
+    console_.printText(texts::reportBeforeYear);
     console_.printNumber(result.julian.year);
     console_.printText(julianEra);
-    console_.printText(" ");
-    console_.printText("(Gregorian: ");
+    console_.printText(texts::reportAfterEra);
+    console_.printText(texts::reportGregorian);
     console_.printText(result.gregorianMonthText);
     console_.printNumber(result.gregorian.day);
-    console_.printText(",");
+    console_.printText(texts::reportBeforeYear);
     console_.printNumber(result.gregorian.gregorianYearNumber);
     console_.printText(eraLabelText(result.gregorian.era));
-    console_.printText(")");
+    console_.printText(texts::reportGregorianEnd);
     console_.endLine();
 
-    printLine(texts::frameLine);
+    console_.printLines(frameLine());
 }
 
 void Dialogue::showFarewell() {
     console_.endLine();
-    for (std::size_t i = 0; i + 1 < texts::farewell.size(); ++i) printLine(texts::farewell[i]);
-    console_.printText(std::string(texts::farewell.back()) + std::string(texts::contact));
-    console_.endLine();
+    console_.printLines(farewell());
 }
 
 }  // namespace kovra

@@ -1,8 +1,14 @@
-// Every fixed text that the dialogue shows, written once.
+// The program's policy, written once: every fixed text that the user sees,
+// on the screen and on standard error, the error number and the place
+// numbers of the error stop. The exit statuses are in common/exit_status.hpp,
+// shared with the commands.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "common/exit_status.hpp"
 
 namespace kovra::texts {
 
@@ -40,11 +46,25 @@ inline constexpr std::string_view yearInstruction =
 inline constexpr std::string_view bcPrompt = "if it is B.C. (B.C.E.) enter year here (otherwise put 0): ";
 inline constexpr std::string_view adPrompt = "if it is A.D. (C.E.) enter year here (otherwise put 0): ";
 inline constexpr std::string_view illegalEntry = "Illegal entry! Please retry.";
-inline constexpr std::string_view repeatPrompt = "Do you want to input another date? (Y/N)";
+// The repeat question, with its question-mark suffix "? ".
+inline constexpr std::string_view repeatQuestion = "Do you want to input another date? (Y/N)? ";
 
 // The report's frame: 75 asterisks above and below.
 inline constexpr std::string_view frameLine =
     "***************************************************************************";
+
+// The report's two lines between the frames, as print items around the
+// month texts, numbers and era labels:
+//   Egyptian Civil date <month>, day <day>, Julian year <year><era>, a blank
+//   is Julian date <month><day>,<year><era> (Gregorian: <month><day>,<year><era>)
+inline constexpr std::string_view reportEgyptianDate = "Egyptian Civil date ";
+inline constexpr std::string_view reportDay = ", day";
+inline constexpr std::string_view reportJulianYear = ", Julian year ";
+inline constexpr std::string_view reportAfterEra = " ";
+inline constexpr std::string_view reportJulianDate = "is Julian date ";
+inline constexpr std::string_view reportBeforeYear = ",";
+inline constexpr std::string_view reportGregorian = "(Gregorian: ";
+inline constexpr std::string_view reportGregorianEnd = ")";
 
 // Printed in place of the report when the Julian result is January 1: in a
 // Julian leap year that Egyptian date falls on December 31 as well.
@@ -68,5 +88,32 @@ inline constexpr std::array<std::string_view, 6> farewell = {
     "KOVRA3.0 had no proleptic Gregorian dates (before 1582 A.D.).",
     "Please send any suggestions to: ",
 };
+
+// The error stop: "Error 6 at pgm-ctr: <place>", or "Error 6" without a
+// place. Error number 6 stands for a value beyond the range of a Real.
+inline constexpr int errorBeyondRealRange = 6;
+
+// The place numbers of the error stop.
+enum Place : int {
+    kNoPlace = 0,
+    kPlaceMonthQuestion = 10,
+    kPlaceDayQuestion = 20,
+    kPlaceBcQuestion = 30,
+    kPlaceAdQuestion = 40,
+    kPlaceConversion = 50,  // the day number of a year of enormous magnitude
+};
+
+inline std::string errorStopMessage(int errorNumber, int placeNumber) {
+    std::string message = "Error " + std::to_string(errorNumber);
+    if (placeNumber != kNoPlace) message += " at pgm-ctr: " + std::to_string(placeNumber);
+    return message;
+}
+
+// Lines on standard error: the program's name, then the reason.
+inline constexpr std::string_view noteLead = "kovra: ";
+inline constexpr std::string_view inputEndedNote = "the input ended before the answer";
+inline constexpr std::string_view writeErrorNote = "write error";
+inline constexpr std::string_view readErrorNote = "cannot read standard input";
+inline constexpr std::string_view reasonSeparator = ": ";
 
 }  // namespace kovra::texts

@@ -1,11 +1,15 @@
 // The Console driven with string streams: print items and the wrap rule,
-// answer lines and their echo, end of input, the error stop, failing output.
+// answer lines and their echo, end of input, answers beyond the range of a
+// Real, failing output; the key table on keys given one string at a time.
 #include "console/console.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace kovra {
 namespace {
@@ -95,15 +99,15 @@ TEST(ConsoleScreen, ClearsOnlyARealTerminal) {
 
 TEST(ConsoleAnswerLine, PipedAnswerIsEchoedAfterPromptAndSuffix) {
     ConsoleRig rig("14\n y\n");
-    EXPECT_EQ(rig.console.inputNumber("Month: ", false, 10), 14.0f);
-    EXPECT_EQ(rig.console.inputText("Again", true), "y");
+    EXPECT_EQ(rig.console.inputNumber("Month: "), 14.0f);
+    EXPECT_EQ(rig.console.inputText("Again? "), "y");
     EXPECT_EQ(rig.screen(), "Month: 14\nAgain?  y\n");
     EXPECT_EQ(rig.console.column(), 1);
 }
 
 TEST(ConsoleAnswerLine, TerminalEchoesItselfAndTheColumnReturnsTo1) {
     ConsoleRig rig("7\n", kTerminal);
-    EXPECT_EQ(rig.console.inputNumber("Day: ", false, 20), 7.0f);
+    EXPECT_EQ(rig.console.inputNumber("Day: "), 7.0f);
     EXPECT_EQ(rig.console.column(), 1);
     EXPECT_EQ(rig.screen(), "Day: ");
 }
@@ -112,7 +116,7 @@ TEST(ConsoleAnswerLine, LineEndsAreCrLfOrCrLf) {
     // CR, LF and CR LF each end one line; the last line needs no line end.
     ConsoleRig rig("1\r2\n3\r\n4\r\n\n5");
     std::string answers;
-    for (int i = 0; i < 6; ++i) answers += rig.console.inputText("", false) + "|";
+    for (int i = 0; i < 6; ++i) answers += rig.console.inputText("") + "|";
     EXPECT_EQ(answers, "1|2|3|4||5|");
     EXPECT_EQ(rig.screen(), "1\n2\n3\n4\n\n5\n");
 }
@@ -120,9 +124,9 @@ TEST(ConsoleAnswerLine, LineEndsAreCrLfOrCrLf) {
 TEST(ConsoleAnswerLine, LongAnswerIsCutTo255AndTheRestOfTheLineDropped) {
     const std::string line = repeat('9', 100) + repeat('x', 200);
     ConsoleRig rig(line + "\nnext\n");
-    const std::string answer = rig.console.inputText("", false);
+    const std::string answer = rig.console.inputText("");
     EXPECT_EQ(answer, line.substr(0, 255));
-    EXPECT_EQ(rig.console.inputText("", false), "next");
+    EXPECT_EQ(rig.console.inputText(""), "next");
     // The echo shows the 255 characters kept, broken after every 80th.
     const std::string kept = line.substr(0, 255);
     EXPECT_EQ(rig.screen(), kept.substr(0, 80) + "\n" + kept.substr(80, 80) + "\n" + kept.substr(160, 80) +
@@ -132,7 +136,7 @@ TEST(ConsoleAnswerLine, LongAnswerIsCutTo255AndTheRestOfTheLineDropped) {
 TEST(ConsoleAnswerLine, PromptAndEchoRunPastColumn80ByTheColumnRule) {
     ConsoleRig rig("123456789012345\n");
     const std::string prompt = repeat('p', 70);
-    rig.console.inputNumber(prompt, false, 10);
+    rig.console.inputNumber(prompt);
     EXPECT_EQ(rig.screen(), prompt + "1234567890\n12345\n");
 }
 
@@ -140,54 +144,51 @@ TEST(ConsoleAnswerLine, OnlyPrintableAsciiIsEchoedAsItStands) {
     // Control characters, DEL, an 8-bit CSI and a UTF-8 encoded CSI: each byte a blank.
     const std::string line = std::string("a\tb\x1b[2Jc") + '\0' + "d\x7f\x07" + "\x9b" + "1m\xc2\x9b" + "2J";
     ConsoleRig rig(line + "\n");
-    EXPECT_EQ(rig.console.inputText("", false), line);
+    EXPECT_EQ(rig.console.inputText(""), line);
     EXPECT_EQ(rig.screen(), "a b [2Jc d   1m  2J\n");
 }
 
 TEST(ConsoleEndOfInput, NumberQuestionStopsAfterALineEnd) {
     ConsoleRig rig("");
-    EXPECT_THROW(rig.console.inputNumber("Month: ", false, 10), InputEnded);
+    EXPECT_THROW(rig.console.inputNumber("Month: "), InputEnded);
     EXPECT_EQ(rig.out.str(), "Month: \n");
 }
 
 TEST(ConsoleEndOfInput, LastLineWithoutLineEndIsStillAnAnswer) {
     ConsoleRig rig("5");
-    EXPECT_EQ(rig.console.inputNumber("Day: ", false, 20), 5.0f);
-    EXPECT_THROW(rig.console.inputNumber("Day: ", false, 20), InputEnded);
+    EXPECT_EQ(rig.console.inputNumber("Day: "), 5.0f);
+    EXPECT_THROW(rig.console.inputNumber("Day: "), InputEnded);
 }
 
 TEST(ConsoleEndOfInput, TextQuestionGetsTheEmptyText) {
     ConsoleRig piped("");
-    EXPECT_EQ(piped.console.inputText("Again", true), "");
+    EXPECT_EQ(piped.console.inputText("Again? "), "");
     EXPECT_EQ(piped.screen(), "Again? \n");
 
     ConsoleRig terminal("", kTerminal);  // the terminal moved nowhere: the console ends the line
-    EXPECT_EQ(terminal.console.inputText("Again", true), "");
+    EXPECT_EQ(terminal.console.inputText("Again? "), "");
     EXPECT_EQ(terminal.screen(), "Again? \n");
 }
 
-TEST(ConsoleErrorStop, MessageStandsOnALineOfItsOwnWithoutALineEnd) {
-    ConsoleRig withPlace;
-    withPlace.console.printText("abc");
-    EXPECT_THROW(withPlace.console.stopWithError(6, 50), ErrorStop);
-    EXPECT_EQ(withPlace.out.str(), "abc\nError 6 at pgm-ctr: 50");
-
-    ConsoleRig withoutPlace;
-    EXPECT_THROW(withoutPlace.console.stopWithError(6, 0), ErrorStop);
-    EXPECT_EQ(withoutPlace.out.str(), "\nError 6");
+TEST(ConsoleLastMessage, StandsOnALineOfItsOwnWithoutALineEnd) {
+    ConsoleRig rig;
+    rig.console.printText("abc");
+    rig.console.writeLastMessage(std::string(85, 'm'));
+    // Flushed at once, by the column rule only.
+    EXPECT_EQ(rig.out.str(), "abc\n" + std::string(80, 'm') + "\nmmmmm");
 }
 
-TEST(ConsoleErrorStop, OverflowingAnswerStopsWithItsPlace) {
-    ConsoleRig rig("1E39\n");
-    try {
-        rig.console.inputNumber("Year: ", false, 30);
-        FAIL() << "an overflowing answer must not return";
-    } catch (const ErrorStop& stop) {
-        EXPECT_EQ(stop.errorNumber, 6);
-        EXPECT_EQ(stop.placeNumber, 30);
-    }
-    // The answer's line end, then the empty line of the stop.
-    EXPECT_EQ(rig.out.str(), "Year: 1E39\n\nError 6 at pgm-ctr: 30");
+TEST(ConsoleBeyondRealRange, OverflowingAnswerThrowsAfterItsEcho) {
+    ConsoleRig rig("1E39\n3.4028235E38\n");
+    EXPECT_THROW(rig.console.inputNumber("Year: "), RealOverflow);
+    EXPECT_EQ(rig.console.inputNumber("Year: "), std::numeric_limits<float>::max());
+    EXPECT_EQ(rig.screen(), "Year: 1E39\nYear: 3.4028235E38\n");
+}
+
+TEST(ConsoleBeyondRealRange, NumberWithoutTextWritesNothing) {
+    ConsoleRig rig;
+    EXPECT_THROW(rig.console.printNumber(Real(std::numeric_limits<float>::infinity())), RealOverflow);
+    EXPECT_EQ(rig.screen(), "");
 }
 
 // An input that records what the output held when the console began to wait.
@@ -220,7 +221,7 @@ TEST(ConsoleBuffering, OutputIsFlushedBeforeWaitingAndNotPerItem) {
     console.printText("screen");
     console.endLine();
     EXPECT_EQ(out.str(), "") << "items are buffered";
-    console.inputNumber("Prompt: ", false, 10);
+    console.inputNumber("Prompt: ");
     EXPECT_EQ(input.seenAtFirstWait, "screen\nPrompt: ");
 }
 
@@ -248,6 +249,103 @@ TEST(ConsoleFailingOutput, EndsTheRunAndIsNotRetried) {
         EXPECT_THROW(console.flush(), OutputFailed);
     }
     EXPECT_EQ(sink.writes, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The key table, with keys arriving as a terminal sends them: each string one
+// read, an escape sequence within one string, a lone Esc in a string of its own.
+
+class KeyPieces : public ByteSource {
+public:
+    explicit KeyPieces(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+    std::size_t read(char* into, std::size_t room) override {
+        if (next_ == pieces_.size()) return 0;
+        const std::string& piece = pieces_[next_++];
+        const std::size_t count = std::min(room, piece.size());
+        std::copy_n(piece.data(), count, into);
+        return count;
+    }
+    bool byteFollows() override { return false; }  // the rest of a piece is already in the reader's hands
+
+private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+};
+
+struct KeyCase {
+    const char* name;
+    std::string prompt;
+    std::vector<std::string> keys;
+    std::string answer;
+    std::string screen;  // behind the prompt, with the line end after the answer
+};
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class ConsoleKeyTable : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(ConsoleKeyTable, EditsAndEchoesTheAnswer) {
+    const KeyCase& c = GetParam();
+    KeyPieces keys(c.keys);
+    std::ostringstream out;
+    StreamByteSink sink(out);
+    {
+        Console console(keys, sink, ConsoleSetup{Screen::Kind::Terminal, AnswerInput::Keys});
+        EXPECT_EQ(console.inputText(c.prompt), c.answer);
+        EXPECT_EQ(console.column(), 1);
+    }
+    EXPECT_EQ(out.str(), c.prompt + c.screen);
+}
+
+const std::string kBack = "\b \b";
+const std::string kBackOverTheWrap = "\x1b[A\x1b[80G \x1b[80G";
+const std::string kPrompt78(78, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, ConsoleKeyTable,
+    testing::Values(
+        KeyCase{"typed_then_enter", "? ", {"y", "e", "s", "\r"}, "yes", "yes\n"},
+        KeyCase{"backspace_and_delete", "", {"a", "b", "\x7f", "c", "\b", "\b", "\b", "d", "\r"}, "d",
+                "ab" + kBack + "c" + kBack + kBack + "d\n"},
+        KeyCase{"left_arrow_acts_as_backspace", "", {"a", "b", "\x1b[D", "\x1bOD", "\x1b[1;5D", "c", "\n"}, "c",
+                "ab" + kBack + kBack + "c\n"},
+        KeyCase{"esc_clears_the_answer", "", {"a", "b", "c", "\x1b", "d", "\x1b", "\r"}, "",
+                "abc" + kBack + kBack + kBack + "d" + kBack + "\n"},
+        KeyCase{"esc_then_a_key_in_the_same_read", "", {"ab", "\x1bx", "\r"}, "x", "ab" + kBack + kBack + "x\n"},
+        KeyCase{"keys_without_a_character_add_a_blank", "",
+                {"1", "\x1b[A", "\x1b[15~", "\x1bOP", "\x1b[H", "2", "\r"}, std::string("1\0\0\0\0" "2", 6),
+                "1    2\n"},
+        KeyCase{"backspace_over_the_wrap_returns_to_column_80", kPrompt78,
+                {"a", "b", "c", "\x7f", "\x7f", "x", "\r"}, "ax",
+                "ab\nc" + kBack + kBackOverTheWrap + "x\n\n"},
+        KeyCase{"control_characters_are_stored_and_shown_as_blanks", "", {"a", "\t", "\x01", "\xc3\xa9", "\r"},
+                "a\t\x01\xc3\xa9", "a    \n"},
+        KeyCase{"crlf_arriving_together_is_one_enter", "", {"7\r\n"}, "7", "7\n"},
+        KeyCase{"ctrl_d_within_an_answer_does_nothing", "", {"4", "\x04", "2", "\r"}, "42", "42\n"},
+        KeyCase{"end_of_input_ends_the_answer", "", {"4", "2"}, "42", "42\n"},
+        KeyCase{"erase_on_an_empty_answer_does_nothing", "", {"\x7f", "\x1b[D", "\x1b", "\r"}, "", "\n"}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(ConsoleKeyTable, AnAnswerHoldsAt255Characters) {
+    KeyPieces keys({std::string(300, 'a'), "\x1b[A", "\x7f", "b", "c", "\r"});
+    std::ostringstream out;
+    StreamByteSink sink(out);
+    Console console(keys, sink, ConsoleSetup{Screen::Kind::Terminal, AnswerInput::Keys});
+    EXPECT_EQ(console.inputText(""), std::string(254, 'a') + "b");
+    console.flush();
+    const std::string full = std::string(80, 'a') + "\n" + std::string(80, 'a') + "\n" + std::string(80, 'a') +
+                             "\n" + std::string(15, 'a');
+    EXPECT_EQ(out.str(), full + kBack + "b\n");
+}
+
+TEST(ConsoleKeyTable, CtrlDOnAnEmptyAnswerEndsTheInput) {
+    KeyPieces keys({"1", "\x7f", "\x04", "5\r"});
+    std::ostringstream out;
+    StreamByteSink sink(out);
+    Console console(keys, sink, ConsoleSetup{Screen::Kind::Terminal, AnswerInput::Keys});
+    EXPECT_THROW(console.inputNumber("Day: "), InputEnded);
+    EXPECT_EQ(console.inputText("Again? "), "5") << "the keys after it are still there to read";
+    console.flush();
+    EXPECT_EQ(out.str(), "Day: 1" + kBack + "\nAgain? 5\n");
 }
 
 }  // namespace

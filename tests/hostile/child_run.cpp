@@ -103,7 +103,9 @@ RunResult runChild(const std::string& launcher, const std::string& program, Inpu
     }
     const rlim_t sizeLimit = output.sizeLimit;
     if (input.kind == Input::Kind::DevNull) nullDevice = openDevice("/dev/null", O_RDONLY);
-    const int inSource = input.kind == Input::Kind::DevNull ? nullDevice : in.read;
+    if (input.kind == Input::Kind::Directory) nullDevice = openDevice("/", O_RDONLY | O_DIRECTORY);
+    const bool fromDevice = input.kind == Input::Kind::DevNull || input.kind == Input::Kind::Directory;
+    const int inSource = fromDevice ? nullDevice : in.read;
     const std::string timeout = std::to_string(limit.count());
 
     const pid_t pid = ::fork();

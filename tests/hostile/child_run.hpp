@@ -14,7 +14,7 @@ namespace kovra::hostile {
 
 // Where the child's standard input comes from.
 struct Input {
-    enum class Kind { Closed, DevNull, Generated };
+    enum class Kind { Closed, DevNull, Directory, Generated };  // Directory: opened, but every read fails
     Kind kind = Kind::Generated;
     // Fills `chunk` with the next bytes; returns false when the input ends.
     std::function<bool(std::string& chunk)> next;

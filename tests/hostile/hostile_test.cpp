@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "child_run.hpp"
+#include "dialogue/texts.hpp"
 
 namespace kovra::hostile {
 namespace {
@@ -28,16 +29,17 @@ using namespace std::string_literals;
 
 constexpr std::chrono::milliseconds kHangGuard{20'000};
 
-constexpr std::string_view kMonthPrompt = "Enter Egyptian Civil month number (1-13): ";
-constexpr std::string_view kDayPrompt = "Enter Egyptian Civil day: ";
-constexpr std::string_view kBcPrompt = "if it is B.C. (B.C.E.) enter year here (otherwise put 0): ";
-constexpr std::string_view kAdPrompt = "if it is A.D. (C.E.) enter year here (otherwise put 0): ";
-constexpr std::string_view kRepeatPrompt = "Do you want to input another date? (Y/N)? ";
-constexpr std::string_view kYearInstruction = "Enter (estimated) Julian(!) year between 4300 B.C. and 2200 A.D.;";
-constexpr std::string_view kIllegalEntry = "Illegal entry! Please retry.";
-constexpr std::string_view kLastFarewellLine =
-    "Please send any suggestions to: kovra@example.org (KOVRA maintainers)\n";
-constexpr std::string_view kInputEndedNote = "kovra: the input ended before the answer\n";
+constexpr std::string_view kMonthPrompt = texts::monthPrompt;
+constexpr std::string_view kDayPrompt = texts::dayPrompt;
+constexpr std::string_view kBcPrompt = texts::bcPrompt;
+constexpr std::string_view kAdPrompt = texts::adPrompt;
+constexpr std::string_view kRepeatPrompt = texts::repeatQuestion;
+constexpr std::string_view kYearInstruction = texts::yearInstruction;
+constexpr std::string_view kIllegalEntry = texts::illegalEntry;
+const std::string kLastFarewellLine = std::string(texts::farewell.back()) + std::string(texts::contact) + "\n";
+const std::string kInputEndedNote = std::string(texts::noteLead) + std::string(texts::inputEndedNote) + "\n";
+const std::string kReadErrorNote = std::string(texts::noteLead) + std::string(texts::readErrorNote) + ": ";
+const std::string kWriteErrorNote = std::string(texts::noteLead) + std::string(texts::writeErrorNote) + ": ";
 
 // The sample conversion: month 1, day 1, A.D. 139, and its report.
 const std::string kSampleSession = "1\n1\n0\n139\nn\n";
@@ -223,7 +225,13 @@ void expectEndingFitsStatus(const RunResult& r) {
             EXPECT_EQ(r.err, kInputEndedNote);
             break;
         case 3:
-            EXPECT_EQ(r.err, "");
+            // A reader that went away is no fault to report; any other
+            // failed write says why.
+            EXPECT_TRUE(r.err.empty() || (r.err.starts_with(kWriteErrorNote) && endsWith(r.err, "\n"))) << r.err;
+            break;
+        case 4:
+            EXPECT_TRUE(endsWith(r.out, "\n"));
+            EXPECT_TRUE(r.err.starts_with(kReadErrorNote)) << r.err;
             break;
         default:
             ADD_FAILURE() << "exit status " << r.exitStatus;
@@ -374,6 +382,8 @@ TEST(HostileFlood, HundredThousandRejectedAnswersInARow) {
 struct MissingInputCase {
     const char* name;
     Input::Kind kind;
+    int status;
+    std::string note;
 };
 // The name alone, so that the test names stay short.
 void PrintTo(const MissingInputCase& c, std::ostream* out) { *out << c.name; }
@@ -381,27 +391,34 @@ void PrintTo(const MissingInputCase& c, std::ostream* out) { *out << c.name; }
 class HostileMissingInput : public testing::TestWithParam<MissingInputCase> {};
 
 TEST_P(HostileMissingInput, EndsAtTheMonthQuestion) {
-    const RunResult r = runKovra(Input{GetParam().kind, {}});
+    const MissingInputCase& c = GetParam();
+    const RunResult r = runKovra(Input{c.kind, {}});
     expectSound(r);
-    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_EQ(r.err, c.note);
     EXPECT_TRUE(endsWith(r.out, "\n\n" + std::string(kMonthPrompt) + "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileMissingInput,
-                         testing::Values(MissingInputCase{"standard_input_closed", Input::Kind::Closed},
-                                         MissingInputCase{"dev_null", Input::Kind::DevNull}),
-                         [](const testing::TestParamInfo<MissingInputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+// A closed standard input is an input that is not there; a directory is
+// one that cannot be read, which is no end of the input.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, HostileMissingInput,
+    testing::Values(MissingInputCase{"standard_input_closed", Input::Kind::Closed, kInputEnded, kInputEndedNote},
+                    MissingInputCase{"dev_null", Input::Kind::DevNull, kInputEnded, kInputEndedNote},
+                    MissingInputCase{"directory", Input::Kind::Directory, kReadFailed,
+                                     kReadErrorNote + "Is a directory\n"}),
+    [](const testing::TestParamInfo<MissingInputCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Output that cannot be written, under input that would restart for ever:
-// the run ends at once with status 3, quietly and not by a signal (SIGPIPE
-// for a pipe, SIGXFSZ for a file past the file size limit).
+// the run ends at once with status 3, not by a signal (SIGPIPE for a pipe,
+// SIGXFSZ for a file past the file size limit), with the reason on standard
+// error unless the reader went away.
 
 struct BrokenOutputCase {
     const char* name;
     Output output;
+    std::string note;
 };
 // The name alone, so that the test names stay short.
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) { *out << c.name; }
@@ -411,16 +428,18 @@ class HostileBrokenOutput : public testing::TestWithParam<BrokenOutputCase> {};
 TEST_P(HostileBrokenOutput, EndsWithStatus3) {
     const RunResult r = runKovra(generated({{kRestartingConversion, kEndless}}), GetParam().output);
     expectOrderlyEnd(r);
-    EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.exitStatus, kOutputFailed);
+    EXPECT_EQ(r.err, GetParam().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, HostileBrokenOutput,
-    testing::Values(BrokenOutputCase{"pipe_closed_at_once", {Output::Kind::ClosedPipe, 0}},
-                    BrokenOutputCase{"reader_leaves_after_4096_bytes", {Output::Kind::ReaderLeavesAfter, 4096}},
-                    BrokenOutputCase{"device_full", {Output::Kind::DeviceFull, 0}},
-                    BrokenOutputCase{"file_over_the_size_limit", {Output::Kind::FileOverSizeLimit, 0, 4096}}),
+    testing::Values(BrokenOutputCase{"pipe_closed_at_once", {Output::Kind::ClosedPipe, 0}, ""},
+                    BrokenOutputCase{"reader_leaves_after_4096_bytes", {Output::Kind::ReaderLeavesAfter, 4096}, ""},
+                    BrokenOutputCase{"device_full", {Output::Kind::DeviceFull, 0},
+                                     kWriteErrorNote + "No space left on device\n"},
+                    BrokenOutputCase{"file_over_the_size_limit", {Output::Kind::FileOverSizeLimit, 0, 4096},
+                                     kWriteErrorNote + "File too large\n"}),
     [](const testing::TestParamInfo<BrokenOutputCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

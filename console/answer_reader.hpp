@@ -1,0 +1,64 @@
+// Answer lines: read from the byte source, cut to 255 characters, ended by
+// CR, LF or CR LF, and shown on the screen as the input's kind demands.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/byte_source.hpp"
+#include "console/screen.hpp"
+
+namespace kovra {
+
+// How the answer's characters come in and reach the screen.
+enum class AnswerInput {
+    // Whole lines from a file or a pipe: the console echoes each answer.
+    EchoedLines,
+    // Whole lines from a terminal's own line editing, echoed by the terminal.
+    TerminalLines,
+    // Keys one at a time (a terminal in non-canonical mode, a page's key
+    // events): the console's key table edits and echoes the answer.
+    Keys,
+};
+
+class AnswerReader {
+public:
+    static constexpr std::size_t kMaxAnswerLength = 255;
+
+    AnswerReader(ByteSource& source, Screen& screen, AnswerInput input);
+
+    struct Answer {
+        std::string_view line;  // valid until the next read
+        bool ended;             // the input ended before any character of it
+    };
+    // One answer line, read behind whatever the screen shows; the screen's
+    // line is ended after it.
+    Answer read();
+
+private:
+    enum class KeyKind { Character, NoCharacter, Erase, Clear, Enter, EndOfTransmission, EndOfInput };
+    struct Key {
+        KeyKind kind;
+        char character = '\0';
+    };
+
+    bool fill();  // more bytes into the buffer; false at the end of the input
+    Answer readLine();
+    Answer readKeys();
+    Key nextKey();
+    Key escapeKey();    // after an Esc byte
+    bool byteFollows();  // in the buffer, or at once from the source
+
+    ByteSource& source_;
+    Screen& screen_;
+    AnswerInput input_;
+    std::unique_ptr<char[]> data_;
+    const char* next_ = nullptr;  // the unread bytes: [next_, end_)
+    const char* end_ = nullptr;
+    std::string kept_;            // an answer gathered over several fills, or from keys
+    bool skipLineFeed_ = false;   // the last line ended in CR: a following LF belongs to it
+};
+
+}  // namespace kovra

@@ -1,0 +1,81 @@
+// The screen: an output buffer and the output position, with the column rule
+// (the line ends after column 80) and the wrap rule (an item that fits on a
+// line but not in the rest of this one starts on the next).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/byte_sink.hpp"
+
+namespace kovra {
+
+// Whole lines prepared once and printed often (an instruction screen, a
+// message line): from column 1, with every line shorter than the screen,
+// printing them is one copy of their bytes.
+class LineBlock {
+public:
+    explicit LineBlock(std::span<const std::string_view> lines);
+    explicit LineBlock(const std::string_view& line) : LineBlock(std::span<const std::string_view>(&line, 1)) {}
+    std::span<const std::string_view> lines() const { return lines_; }
+    std::string_view joined() const { return joined_; }  // each line and its line end
+    bool allShorterThan(std::size_t width) const { return longest_ < width; }
+
+private:
+    std::span<const std::string_view> lines_;
+    std::string joined_;
+    std::size_t longest_ = 0;
+};
+
+class Screen {
+public:
+    static constexpr int kWidth = 80;
+
+    // A terminal screen can be cleared and its cursor moved; a plain one (a
+    // file, a pipe, a terminal that takes no escape sequences) cannot.
+    enum class Kind { Plain, Terminal };
+
+    Screen(ByteSink& sink, Kind kind);
+    ~Screen();  // hands over what is buffered, if the sink still takes it
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    void clear();
+    // A print item: the wrap rule, then the column rule.
+    void printText(std::string_view text);
+    // printText and endLine for each line of the block.
+    void printLines(const LineBlock& block);
+    // Written at the output position, by the column rule only.
+    void write(std::string_view text);
+    // As write, with every byte that is not printable ASCII shown as a blank.
+    void writeShown(std::string_view text);
+    void endLine();
+    // The terminal has moved to the next line by itself (its own echo of Enter).
+    void lineEndedByTerminal() { column_ = 1; }
+    // Takes back the cell before the output position: blanks it and leaves
+    // the position on it; from column 1 that is column 80 of the line above.
+    void eraseBack();
+
+    // Hands all buffered output to the sink; throws OutputFailed, and again
+    // on every later call once the sink failed.
+    void flush();
+    // The column (1..80) in which the next character is written.
+    int column() const { return column_; }
+
+private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+
+    void put(std::string_view bytes);  // into the buffer, draining it when full
+
+    ByteSink& sink_;
+    Kind kind_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffered_ = 0;
+    int column_ = 1;
+    bool failed_ = false;
+};
+
+}  // namespace kovra

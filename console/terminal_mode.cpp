@@ -1,0 +1,92 @@
+#include "console/terminal_mode.hpp"
+
+#include <csignal>
+#include <iterator>
+
+#include <termios.h>
+
+namespace kovra {
+
+namespace {
+
+// What the signal handlers need, set before they are installed. Only
+// async-signal-safe calls touch them there (tcsetattr, sigaction, raise).
+int terminalFd = -1;
+termios foundSettings;
+termios keySettings;
+
+// The signals that end the process by default, and the one that stops it.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction previousActions[std::size(kEndingSignals)];
+struct sigaction previousStop;
+struct sigaction previousContinue;
+
+void install(int signal, void (*handler)(int), struct sigaction* previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, previous);
+}
+
+void setDefault(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+// The terminal as it was found, then the signal once more with its default
+// action: the process ends by it, as the shell expects. The signal is
+// blocked while its handler runs, so it arrives when the handler returns.
+void restoreAndEnd(int signal) {
+    tcsetattr(terminalFd, TCSANOW, &foundSettings);
+    setDefault(signal);
+    raise(signal);
+}
+
+// Ctrl-Z: the shell gets the terminal as it was found while the process is
+// stopped; on SIGCONT key-by-key reading resumes.
+void restoreAndStop(int);
+
+void onContinue(int) {
+    tcsetattr(terminalFd, TCSANOW, &keySettings);
+    install(SIGTSTP, restoreAndStop, nullptr);
+}
+
+void restoreAndStop(int) {
+    tcsetattr(terminalFd, TCSANOW, &foundSettings);
+    setDefault(SIGTSTP);
+    raise(SIGTSTP);
+}
+
+}  // namespace
+
+std::unique_ptr<KeyByKeyMode> KeyByKeyMode::enter(int fd) {
+    if (terminalFd != -1 || tcgetattr(fd, &foundSettings) != 0) return nullptr;
+    keySettings = foundSettings;
+    keySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    keySettings.c_lflag |= ISIG;
+    keySettings.c_cc[VMIN] = 1;
+    keySettings.c_cc[VTIME] = 0;
+    terminalFd = fd;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        install(kEndingSignals[i], restoreAndEnd, &previousActions[i]);
+    }
+    install(SIGTSTP, restoreAndStop, &previousStop);
+    install(SIGCONT, onContinue, &previousContinue);
+    std::unique_ptr<KeyByKeyMode> mode(new KeyByKeyMode);
+    if (tcsetattr(fd, TCSANOW, &keySettings) != 0) mode.reset();  // which puts the handlers back
+    return mode;
+}
+
+KeyByKeyMode::~KeyByKeyMode() {
+    tcsetattr(terminalFd, TCSANOW, &foundSettings);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+    }
+    sigaction(SIGTSTP, &previousStop, nullptr);
+    sigaction(SIGCONT, &previousContinue, nullptr);
+    terminalFd = -1;
+}
+
+}  // namespace kovra
