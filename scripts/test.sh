@@ -41,23 +41,26 @@ stage_done() {
 # The number answers and the number format must not change with the locale;
 # the test that shows it needs one whose decimal point is a comma.
 provide_decimal_comma_locale() {
-  if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" = "," ]; then
+  decimal_comma() { [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" = "," ]; }
+  if decimal_comma; then
     echo "de_DE.UTF-8 is installed"
     return
   fi
   local folder=$here/build-locale
-  if [ ! -f "$folder/de_DE.utf8/LC_NUMERIC" ]; then
+  export LOCPATH=$folder
+  if ! decimal_comma; then
+    # Made anew when missing or made by another C library version.
+    rm -rf "$folder"
     mkdir -p "$folder"
     # localedef exits with 1 for mere warnings about the locale's source;
     # whether the locale works is checked below.
     localedef -i de_DE -f UTF-8 "$folder/de_DE.utf8" || true
   fi
-  export LOCPATH=$folder
-  if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
+  if ! decimal_comma; then
     echo "no locale with a decimal comma: localedef -i de_DE -f UTF-8 failed (Debian package locales)" >&2
     exit 1
   fi
-  echo "de_DE.UTF-8 made with localedef in $folder (LOCPATH)"
+  echo "de_DE.UTF-8 from localedef in $folder (LOCPATH)"
 }
 
 # --- CTest, with tests that did not run counted -----------------------------
@@ -69,19 +72,21 @@ not_run_tests() {  # junit file -> one line per test that did not run in full
   awk '
     /<testcase / {
       name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name)
-      if ($0 ~ /status="(notrun|disabled)"/) print name " (did not run)"
+      ran = ($0 !~ /status="(notrun|disabled)"/)
+      if (!ran) print name " (did not run)"
     }
-    /^\[  SKIPPED \] [^0-9]/ {
+    ran && /^\[  SKIPPED \] [^0-9]/ {
       skipped = substr($0, 14); sub(/ \([0-9]+ ms\)$/, "", skipped)
       print name ": " skipped " (skipped)"
     }
   ' "$1" | sort -u
 }
 
-run_ctest() {  # build dir
+run_ctest() {  # build dir, then further ctest options
   local dir=$1 junit=$here/$1/ctest-results.xml
+  shift
   rm -f "$junit"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$junit"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$junit" "$@"
   [ -f "$junit" ] || { echo "ctest wrote no $junit" >&2; exit 1; }
   local not_run
   not_run=$(not_run_tests "$junit")
