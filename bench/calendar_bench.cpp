@@ -130,12 +130,10 @@ void BM_JulianToGregorian(benchmark::State& state) {
         dates[i] = {static_cast<Real>(i % 12 + 1), static_cast<Real>(i * 7 % 28 + 1),
                     static_cast<Real>(i * 2654435761u % 6498) - 4298, EraLabel::AD};
     }
-    CalendarEngine engine;
     std::size_t i = 0;
     for (auto _ : state) {
         const JulianDate& date = dates[i++ % tableSize];
-        engine.eraFactorsOf(date.era);
-        GregorianDate gregorian = engine.julianToGregorian(date.month, date.day, date.year);
+        GregorianDate gregorian = CalendarEngine::julianToGregorian(date.month, date.day, date.year, date.era);
         benchmark::DoNotOptimize(gregorian);
     }
 }

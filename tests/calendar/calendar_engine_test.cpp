@@ -3,15 +3,21 @@
 // the one place where an extreme year leaves the range of Real.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/real_printing.hpp"
 #include "calendar/calendar_engine.hpp"
+#include "calendar/core.hpp"
 #include "calendar/month_names.hpp"
+#include "calendar/year_answers.hpp"
 #include "dialogue_answers.hpp"
 #include "support/egyptian_oracle.hpp"
 
@@ -45,16 +51,6 @@ JanuaryAnchor anchorAfter(long count) {
 void expectAnchor(const JanuaryAnchor& actual, const JanuaryAnchor& expected) {
     EXPECT_EQ(actual.month, expected.month);
     EXPECT_EQ(actual.day, expected.day);
-}
-
-// A whole count of at least 1 brought into 1..365, for counts of any size:
-// the count is mantissa * 2^(exponent - 24) exactly, reduced factor by factor.
-long reducedCount(Real count) {
-    int exponent = 0;
-    const long mantissa = std::lround(std::ldexp(std::frexp(test::flt(count),  &exponent), 24));
-    long rest = exponent <= 24 ? std::lround(test::flt(count)) % 365 : mantissa % 365;
-    for (int e = 24; e < exponent; ++e) rest = rest * 2 % 365;
-    return rest == 0 ? 365 : rest;
 }
 
 // Counting the leap years one year at a time from the base year, and bringing
@@ -164,6 +160,25 @@ TEST(YearStages, AnchorOfEveryCountUpTo365) {
     }
 }
 
+// The row chain is read off the closed form (123 + count) mod 365. Through
+// the chain every whole count gives the closed form's date, and a count
+// between two whole ones belongs with the one above it (exclusive lower,
+// inclusive upper bounds): 26.5 is month 6, day 0.5. The first row has no
+// lower bound.
+TEST(YearStages, AnchorChainAgreesWithTheClosedForm) {
+    for (long count = 0; count <= 365; ++count) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        expectAnchor(detail::anchorForLeapDays(static_cast<Real>(count)), anchorAfter(count));
+        for (const float below : {0.5f, 0.25f, 0x1p-14f}) {
+            const JanuaryAnchor above = anchorAfter(count == 0 ? 1 : count);
+            const Real fraction = count == 0 ? -below : static_cast<float>(count) - below;
+            const JanuaryAnchor expected = count == 0 ? JanuaryAnchor{5, 4 - below}
+                                                      : JanuaryAnchor{above.month, test::flt(above.day) - below};
+            expectAnchor(detail::anchorForLeapDays(fraction), expected);
+        }
+    }
+}
+
 TEST(YearStages, LargerCountsReduceInto1To365) {
     struct Case {
         long count;
@@ -225,41 +240,124 @@ TEST(YearStages, CountEqualsTheYearByYearCount) {
     }
 }
 
-// Answers far below the B.C. range, whose year-by-year count would never end
-// in single precision, convert at once to a date in range.
-TEST(YearStages, FarNegativeBcAnswersConvertAtOnce) {
-    // At -33550024 the index is 33554436 and N = index - 1 is stored as 33554436
-    // again (single precision steps by 4 there): the count is 8388609.
-    for (const Real answer : {-16772805.0f, -20000000.0f, -33550024.0f, -1e30f, -FLT_MAX}) {
-        SCOPED_TRACE(describe(bcYear(answer)));
+// Far beyond the accepted years the year index is stored rounded, and the
+// date is that of the year the stored index names: the leap years before it
+// are counted exactly (the stored count is the exact count, rounded once),
+// the count is reduced exactly, and with them the Julian month and day of
+// every Egyptian date are those of first principles. The conversion gives
+// them too, unless its day number leaves the range of Real.
+void expectTheJulianDatesOfTheYearOfTheStoredIndex(YearAnswer year, const std::vector<EgyptianDate>& dates) {
+    SCOPED_TRACE(describe(year));
+    const Real index = CalendarEngine::yearIndexOf({year.bc, year.ad});
+    ASSERT_GE(index, 2);
+    const oracle::Whole128 exactIndex = oracle::wholeValueOf(test::flt(index));
+    const oracle::Whole128 leapYears = (exactIndex - 1) / 4;
+    const long reduced = leapYears <= 365 ? static_cast<long>(leapYears) : static_cast<long>((leapYears - 1) % 365) + 1;
+    for (const EgyptianDate& date : dates) {
+        SCOPED_TRACE(describe(date.month, date.day, year));
         CalendarEngine engine;
-        const Real index = CalendarEngine::yearIndexOf({answer, 0});
-        const Real yearsBefore = index - 1;
-        const Real counted = engine.countLeapDays(index);
-        EXPECT_EQ(counted, std::floor(static_cast<double>(yearsBefore) / 4));
+        ASSERT_EQ(engine.countLeapDays(index), static_cast<float>(leapYears));
         const JanuaryAnchor anchor = engine.januaryAnchorOf();
-        const Real reduced = engine.leapDayCount();
-        EXPECT_EQ(reduced, reducedCount(counted));
-        expectAnchor(anchor, anchorAfter(static_cast<long>(reduced)));
+        ASSERT_EQ(engine.leapDayCount(), reduced);
+        expectAnchor(anchor, anchorAfter(reduced));
+        engine.julianMonthDayOf(CalendarEngine::dayOffsetOf(date, anchor),
+                                CalendarEngine::monthEndsFor(CalendarEngine::leapFlagOf(index)));
+        const oracle::CalendarDate expected = oracle::julianDateInYearOfIndex(
+            static_cast<int>(date.month), static_cast<int>(date.day), exactIndex);
+        ASSERT_EQ(engine.julianMonth(), expected.month);
+        ASSERT_EQ(engine.julianDay(), expected.day);
+        try {
+            const ConversionResult r = convertAnswers(engine, date.month, date.day, year.bc, year.ad);
+            ASSERT_EQ(r.julian.month, expected.month);
+            ASSERT_EQ(r.julian.day, expected.day);
+            ASSERT_EQ(r.julianMonthText, julianMonthName[static_cast<std::size_t>(expected.month) - 1]);
+        } catch (const RealOverflow&) {
+            ASSERT_GT(index, 9e35f);  // only there does the day number leave Real
+        }
+    }
+}
 
-        if (answer < -1e35f) continue;  // the day number of such years leaves Real
-        const ConversionResult r = convertAnswers(engine, 1, 1, answer, 0);
-        EXPECT_GE(r.julian.month, 1);
-        EXPECT_LE(r.julian.month, 12);
-        EXPECT_GE(r.julian.day, 1);
-        EXPECT_LE(r.julian.day, 31);
-        EXPECT_EQ(r.julianMonthText, julianMonthName[static_cast<std::size_t>(r.julian.month) - 1]);
+std::vector<EgyptianDate> everyEgyptianDate() {
+    std::vector<EgyptianDate> dates;
+    for (int month = 1; month <= 13; ++month) {
+        for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
+            dates.push_back({static_cast<Real>(month), static_cast<Real>(day)});
+        }
+    }
+    return dates;
+}
+
+TEST(FarYears, NamedCasesGiveTheirJulianDates) {
+    struct Case {
+        YearAnswer year;
+        Real index;
+        Real julianMonth;
+        Real julianDay;
+    };
+    const Case cases[] = {
+        {bcYear(-20000000), 20004412, 1, 6},   // 20,000,000 A.D., a leap year
+        {bcYear(-16777000), 16781412, 7, 19},  // 16,777,000 A.D.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.year));
+        EXPECT_EQ(CalendarEngine::yearIndexOf({c.year.bc, c.year.ad}), c.index);
+        CalendarEngine engine;
+        const ConversionResult r = convertAnswers(engine, 1, 1, c.year.bc, c.year.ad);
+        EXPECT_EQ(r.julian.month, c.julianMonth);
+        EXPECT_EQ(r.julian.day, c.julianDay);
+    }
+}
+
+// Every Egyptian date at the magnitudes where single precision first steps
+// by 2, by 4 and by 8, and where a 64-bit significand no longer holds the
+// index, and at the largest answers.
+TEST(FarYears, EveryDateOfFarYearsIsTheDateOfFirstPrinciples) {
+    const std::vector<EgyptianDate> dates = everyEgyptianDate();
+    for (const Real answer : {-16772804.0f, -16772805.0f, -16777000.0f, -20000000.0f, -33550024.0f,
+                              -33554433.0f, -67108864.0f, -0x1p64f, -0x1.000002p64f, -1e30f, -9.2e35f,
+                              -FLT_MAX}) {
+        expectTheJulianDatesOfTheYearOfTheStoredIndex(bcYear(answer), dates);
+        expectTheJulianDatesOfTheYearOfTheStoredIndex(adYear(answer), dates);
+    }
+}
+
+// Random Egyptian dates in random years of every binary magnitude from 2^24
+// to 2^127, named by a negative answer of either kind and, for the engine
+// alone, by a positive A.D. answer.
+TEST(FarYears, RandomDatesAtEveryMagnitudeAreTheDatesOfFirstPrinciples) {
+    std::mt19937_64 random(20260101);
+    const std::vector<EgyptianDate> dates = everyEgyptianDate();
+    for (int magnitude = 24; magnitude <= 127; ++magnitude) {
+        for (int draw = 0; draw < 8; ++draw) {
+            const auto significand = static_cast<float>((1u << 23) | (random() & 0x7FFFFFu));  // [2^23, 2^24)
+            const float answer = std::ldexp(significand, magnitude - 23);
+            std::vector<EgyptianDate> some;
+            for (int k = 0; k < 6; ++k) some.push_back(dates[random() % dates.size()]);
+            for (const YearAnswer year : {bcYear(-answer), adYear(-answer), adYear(answer)}) {
+                expectTheJulianDatesOfTheYearOfTheStoredIndex(year, some);
+            }
+        }
     }
 }
 
 // ---------------------------------------------------------------------------
 // Day offset, month ends, Julian month and day
 
-TEST(JulianStages, MonthEndsOfCommonAndLeapYears) {
-    const MonthEndTable common = {30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364};
-    const MonthEndTable leap = {30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    EXPECT_EQ(CalendarEngine::monthEndsFor(0), common);
-    EXPECT_EQ(CalendarEngine::monthEndsFor(1), leap);
+// Each month end is the day offset of the month's last day in a real Julian
+// year, walked day by day through the oracle's calendar: common and leap
+// years, among them century years that the Gregorian rule would make common.
+TEST(JulianStages, MonthEndsAreTheLastDaysOfTheMonthsOfJulianYears) {
+    for (const auto& [year, leapFlag] : {std::pair{1, 0}, {4, 1}, {100, 1}, {1583, 0}, {1900, 1}, {-746, 0}}) {
+        SCOPED_TRACE("astronomical year " + std::to_string(year));
+        const std::int64_t januaryFirst = oracle::julianJanuaryFirst(year);
+        MonthEndTable ends{};
+        for (int offset = 0; offset < 366; ++offset) {
+            const oracle::CalendarDate date = oracle::julianFromDayNumber(januaryFirst + offset);
+            if (date.year == year) ends[static_cast<std::size_t>(date.month) - 1] = offset;  // the last one seen
+        }
+        EXPECT_EQ(CalendarEngine::leapFlagOf(year + 4412), leapFlag);
+        EXPECT_EQ(CalendarEngine::monthEndsFor(leapFlag), ends);
+    }
 }
 
 struct JulianCase {
@@ -439,16 +537,13 @@ TEST(GregorianStages, ReferenceDatesGiveDayNumberGregorianDateAndLabels) {
         EXPECT_EQ(r.julian.month, c.julianMonth);
         EXPECT_EQ(r.julian.day, c.julianDay);
         EXPECT_EQ(r.julian.year, c.year.bc + c.year.ad);
-        EXPECT_EQ(r.julian.era, test::eraLabelOf(c.year.ad));
+        EXPECT_EQ(r.julian.era, eraLabelOf({c.year.bc, c.year.ad}));
         EXPECT_EQ(engine.julianDayNumber(), c.dayNumber);
         EXPECT_EQ(r.gregorian.month, c.gregorianMonth);
         EXPECT_EQ(r.gregorian.day, c.gregorianDay);
         EXPECT_EQ(r.gregorian.gregorianYearNumber, c.gregorianYear);
         EXPECT_EQ(r.gregorian.era, c.gregorianEra);
         EXPECT_EQ(r.gregorianMonthText, julianMonthName[static_cast<std::size_t>(c.gregorianMonth) - 1]);
-        // The factors left behind are those of the Gregorian label.
-        EXPECT_EQ(engine.eraOffset(), c.gregorianEra == EraLabel::AD ? 0 : -1);
-        EXPECT_EQ(engine.eraSign(), c.gregorianEra == EraLabel::AD ? 1 : -1);
     }
 }
 
@@ -468,14 +563,38 @@ TEST(GregorianStages, ReferenceDayNumbersAgreeWithAnIndependentCount) {
     }
 }
 
-TEST(GregorianStages, EraFactorsOfEachLabel) {
-    CalendarEngine engine;
-    engine.eraFactorsOf(EraLabel::BC);
-    EXPECT_EQ(engine.eraOffset(), -1);
-    EXPECT_EQ(engine.eraSign(), -1);
-    engine.eraFactorsOf(EraLabel::AD);
-    EXPECT_EQ(engine.eraOffset(), 0);
-    EXPECT_EQ(engine.eraSign(), 1);
+// The era factors through both of their uses: the entered year of either
+// label to the astronomical year, and the Gregorian year value back to a
+// label and a positive year number. For years of either label, negative
+// ones too, Julian January 1 and December 31 give the oracle's Gregorian
+// dates, and n B.C. the same date as 1 - n A.D.
+TEST(GregorianStages, EraFactorsGiveTheAstronomicalYearAndTheYearNumber) {
+    for (int n = -4500; n <= 4500; ++n) {
+        for (const EraLabel era : {EraLabel::AD, EraLabel::BC}) {
+            const int astronomicalYear = era == EraLabel::AD ? n : 1 - n;
+            for (const auto& [month, day] : {std::pair{1, 1}, {12, 31}}) {
+                const GregorianDate g = CalendarEngine::julianToGregorian(month, day, n, era);
+                const std::int64_t dayNumber = oracle::julianJanuaryFirst(astronomicalYear) +
+                                               (month == 1 ? 0 : oracle::julianJanuaryFirst(astronomicalYear + 1) -
+                                                                     oracle::julianJanuaryFirst(astronomicalYear) - 1);
+                const oracle::CalendarDate expected = oracle::gregorianFromDayNumber(dayNumber);
+                const bool ad = expected.year > 0;
+                const auto where = [&] {
+                    return "Julian " + std::to_string(month) + "/" + std::to_string(day) + ", " + std::to_string(n) +
+                           " " + std::string(eraLabelText(era));
+                };
+                ASSERT_EQ(g.month, expected.month) << where();
+                ASSERT_EQ(g.day, expected.day) << where();
+                ASSERT_EQ(g.era, ad ? EraLabel::AD : EraLabel::BC) << where();
+                ASSERT_EQ(g.gregorianYearNumber, static_cast<Real>(ad ? expected.year : 1 - expected.year)) << where();
+            }
+        }
+        const GregorianDate bc = CalendarEngine::julianToGregorian(3, 1, n, EraLabel::BC);
+        const GregorianDate ad = CalendarEngine::julianToGregorian(3, 1, 1 - n, EraLabel::AD);
+        ASSERT_TRUE(bc.month == ad.month && bc.day == ad.day && bc.gregorianYearNumber == ad.gregorianYearNumber &&
+                    bc.era == ad.era)
+            << n << " B.C.";
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -599,7 +718,7 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
     for (const Case& c : cases) {
         for (const YearAnswer year : {bcYear(c.answer), adYear(c.answer)}) {
             SCOPED_TRACE(describe(year));
-            const EraLabel era = test::eraLabelOf(year.ad);
+            const EraLabel era = eraLabelOf({year.bc, year.ad});
             const Real entered = year.bc + year.ad;
             for (const EgyptianDate& date : dates) {
                 // A conversion that succeeds leaves a day number and the factors
@@ -615,24 +734,23 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
                     const Real offset = CalendarEngine::dayOffsetOf(date, anchor);
                     const Real flag = CalendarEngine::leapFlagOf(index);
                     engine.julianMonthDayOf(offset, CalendarEngine::monthEndsFor(flag));
-                    engine.eraFactorsOf(era);
                 };
                 ASSERT_NO_THROW(stagesBeforeTheGregorianDate());
                 if (c.overflows) {
-                    ASSERT_THROW(engine.julianToGregorian(engine.julianMonth(), engine.julianDay(), entered),
+                    ASSERT_THROW(CalendarEngine::julianToGregorian(engine.julianMonth(), engine.julianDay(), entered, era),
                                  RealOverflow);
-                    ASSERT_EQ(engine.julianDayNumber(), dayNumberBefore);
-                    ASSERT_EQ(engine.eraSign(), -1);  // still the entered label's
-                    ASSERT_EQ(engine.gregorianMonthText(), "July");
                     ASSERT_THROW(convertAnswers(engine, date.month, date.day, year.bc, year.ad), RealOverflow);
+                    ASSERT_EQ(engine.julianDayNumber(), dayNumberBefore);
+                    ASSERT_EQ(engine.gregorianMonthText(), "July");
                 } else {
                     GregorianDate g;
-                    ASSERT_NO_THROW(g = engine.julianToGregorian(engine.julianMonth(), engine.julianDay(), entered));
-                    ASSERT_TRUE(std::isfinite(test::flt(engine.julianDayNumber())));
-                    ASSERT_GE(engine.julianDayNumber(), 365 * (static_cast<double>(-c.answer) - 1));
+                    ASSERT_NO_THROW(g = CalendarEngine::julianToGregorian(engine.julianMonth(), engine.julianDay(),
+                                                                          entered, era));
                     ASSERT_TRUE(std::isfinite(test::flt(g.day)) && std::isfinite(test::flt(g.month)) &&
                                 std::isfinite(test::flt(g.gregorianYearNumber)));
                     ASSERT_NO_THROW(convertAnswers(engine, date.month, date.day, year.bc, year.ad));
+                    ASSERT_TRUE(std::isfinite(test::flt(engine.julianDayNumber())));
+                    ASSERT_GE(engine.julianDayNumber(), 365 * (static_cast<double>(-c.answer) - 1));
                 }
             }
         }

@@ -14,6 +14,7 @@
 #include "support/real_printing.hpp"
 #include "calendar/calendar_engine.hpp"
 #include "calendar/month_names.hpp"
+#include "calendar/year_answers.hpp"
 #include "dialogue_answers.hpp"
 #include "support/egyptian_oracle.hpp"
 
@@ -95,8 +96,8 @@ public:
     explicit ExhaustiveCheck(CalendarEngine& engine) : engine_(engine) {}
 
     void year(const YearUnderTest& year) {
-        const Real entered = year.bcAnswer + year.adAnswer;
-        const EraLabel era = test::eraLabelOf(year.adAnswer);
+        const Real entered = enteredYearOf({year.bcAnswer, year.adAnswer});
+        const EraLabel era = eraLabelOf({year.bcAnswer, year.adAnswer});
         for (int month = 1; month <= 13; ++month) {
             for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
                 if (mismatches_.size() >= maxMismatches) return;

@@ -16,6 +16,7 @@
 // valid for day numbers from 0 to well past 10^8.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace kovra::oracle {
@@ -83,6 +84,32 @@ constexpr EgyptianDay egyptianDateIn(int month, int day, std::int64_t astronomic
         floorMod(firstThothDayNumber + dayOfEgyptianYear - januaryFirst, egyptianYearDays);
     const std::int64_t dayNumber = januaryFirst + daysAfterJanuaryFirst;
     return {dayNumber, julianFromDayNumber(dayNumber), gregorianFromDayNumber(dayNumber)};
+}
+
+// Years far beyond the day numbers that 64 bits hold. Every finite float is
+// below 2^128, so a whole one is held exactly by a 128-bit unsigned integer;
+// 1,460 Julian years are 1,461 Egyptian years (533,265 days), so the Julian
+// date of an Egyptian date depends only on the year modulo 1460.
+__extension__ typedef unsigned __int128 Whole128;
+
+// The whole number a float of at least 0 stores, exactly.
+inline Whole128 wholeValueOf(float whole) {
+    if (whole < 0x1p63f) return static_cast<Whole128>(static_cast<std::uint64_t>(whole));
+    int exponent = 0;
+    const float fraction = std::frexp(whole, &exponent);  // whole = fraction * 2^exponent
+    return static_cast<Whole128>(static_cast<std::uint64_t>(std::ldexp(fraction, 24))) << (exponent - 24);
+}
+
+inline constexpr std::int64_t julianCycleYears = 1460;
+static_assert(julianCycleYears * 365 + julianCycleYears / 4 == 1461 * egyptianYearDays);
+
+// The Julian month and day on which the Egyptian date falls in the year that
+// a year index of any size names (index = astronomical year + 4412).
+inline CalendarDate julianDateInYearOfIndex(int month, int day, Whole128 yearIndex) {
+    const auto inCycle = static_cast<std::int64_t>(yearIndex % julianCycleYears);
+    const std::int64_t year = floorMod(inCycle - 4412, julianCycleYears);
+    const CalendarDate date = egyptianDateIn(month, day, year).julian;
+    return {0, date.month, date.day};
 }
 
 }  // namespace kovra::oracle
