@@ -14,7 +14,7 @@
     cols: COLUMNS,
     rows: ROWS,
     convertEol: true,          // the program ends its lines with LF, as a terminal's output processing expects
-    scrollback: 1000,
+    scrollback: 0,             // the console's screen has no history: what scrolls off is gone
     cursorBlink: false,
     allowProposedApi: false,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace',

@@ -158,7 +158,6 @@ async function runCase(name, steps, browser, reference, strayRequests) {
 }
 
 async function screenshots(browser, strayRequests) {
-  mkdirSync(options.shots, { recursive: true });
   const page = await openSite(browser, options.site, strayRequests);
   const web = new PageTerminal(page);
   await web.settle();
@@ -176,6 +175,7 @@ async function main() {
   const reference = new TmuxReference(options.kovra);
   const { browser, close } = await launchBrowser();
   const strayRequests = [];
+  mkdirSync(options.shots, { recursive: true });
   try {
     const cases = {};
     for (const file of readdirSync(options.transcripts).filter((f) => f.endsWith('.in')).sort()) {
@@ -186,7 +186,7 @@ async function main() {
       if (options.only && !name.includes(options.only)) continue;
       await runCase(name, steps, browser, reference, strayRequests);
     }
-    if (!options.only || 'form'.includes(options.only)) {
+    if (!options.only || options.only === 'form') {
       const page = await openSite(browser, options.site, strayRequests);
       for (const [name, problem] of await checkForm(page, options.kovra, formCases, options.shots)) {
         report(name, problem);

@@ -1,3 +1,168 @@
-// The form against the command line: filled in later.
-export const formCases = [];
-export async function checkForm() { return []; }
+// The form against the command line: for a table of dates, both ways, the
+// page's results (the WebAssembly build) must be those of `kovra convert`
+// and `kovra egyptian --format=json` from the native program; a bad field
+// must get the command's own message beside it, with nothing typed lost.
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+
+export const formCases = {
+  convert: [
+    // month, day, year, era
+    ['1', '1', '139', 'AD'],
+    ['13', '5', '4299', 'BC'],
+    ['5', '10', '1000', 'BC'],
+    ['12', '30', '2199', 'AD'],
+    ['7', '15', '1', 'BC'],
+    ['10', '18', '1582', 'AD'],
+    ['4', '21', '44', 'BC'],
+    ['6', '16', '139', 'AD'],
+    ['6', '16', '140', 'AD'],     // January 1 of a leap year: two days
+    ['5', '4', '4412', 'BC'],     // outside the years: an error, not a date
+  ],
+  egyptian: [
+    // calendar, year, era, month, day
+    ['julian', '139', 'AD', '7', '20'],
+    ['gregorian', '139', 'AD', '7', '19'],
+    ['julian', '747', 'BC', '2', '26'],
+    ['gregorian', '1582', 'AD', '10', '15'],
+    ['julian', '4299', 'BC', '1', '1'],
+    ['gregorian', '2199', 'AD', '12', '31'],
+    ['julian', '2000', 'AD', '2', '29'],
+    ['gregorian', '1900', 'AD', '2', '29'],  // no such day: an error beside the day
+  ],
+  bad: [
+    // which form, field values, the field that must show the error
+    { form: 'convert', values: ['1', '31', '139', 'AD'], field: 'day' },
+    { form: 'convert', values: ['13', '6', '139', 'AD'], field: 'day' },
+    { form: 'convert', values: ['1', '1', '4300', 'BC'], field: 'year' },
+    { form: 'convert', values: ['1', 'x', '139', 'AD'], field: 'day' },
+    { form: 'convert', values: ['1', '1', '', 'AD'], field: 'year' },
+    { form: 'egyptian', values: ['julian', '139', 'AD', '2', '30'], field: 'day' },
+    { form: 'egyptian', values: ['julian', 'abc', 'AD', '2', '3'], field: 'year' },
+  ],
+};
+
+const yearArgument = (year, era) => (/^\d+$/.test(year) ? `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}` : year);
+
+function native(kovra, args) {
+  try {
+    return { status: 0, out: execFileSync(kovra, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }), err: '' };
+  } catch (error) {
+    return { status: error.status, out: error.stdout, err: error.stderr };
+  }
+}
+
+async function fill(page, form, values) {
+  const set = async (selector, value) => {
+    await page.click(selector, { clickCount: 3 });
+    await page.keyboard.press('Backspace');
+    if (value) await page.type(selector, value);
+  };
+  if (form === 'convert') {
+    const [month, day, year, era] = values;
+    await page.select('#convert-month', month);
+    await set('#convert-day', day);
+    await set('#convert-year', year);
+    await page.select('#convert-era', era);
+  } else {
+    const [calendar, year, era, month, day] = values;
+    await page.click(`#egyptian-form input[value="${calendar}"]`);
+    await set('#egyptian-year', year);
+    await page.select('#egyptian-era', era);
+    await page.select('#egyptian-month', month);
+    await set('#egyptian-day', day);
+  }
+  await page.evaluate((id) => { document.getElementById(`${id}-result`).replaceChildren(); }, form);
+  await page.click(`#${form}-form button[type="submit"]`);
+  await page.waitForFunction((id) => document.getElementById(`${id}-result`).childElementCount > 0
+    || [...document.querySelectorAll(`#${id}-form .error`)].some((p) => p.textContent), {}, form);
+}
+
+function pageState(page, form) {
+  return page.evaluate((id) => ({
+    dates: [...document.querySelectorAll(`#${id}-result dl`)].map((dl) => Object.fromEntries(
+      [...dl.querySelectorAll('dd')].map((dd) => [dd.dataset.field, dd.textContent]))),
+    errors: Object.fromEntries([...document.querySelectorAll(`#${id}-form .error`)]
+      .filter((p) => p.id && p.textContent).map((p) => [p.id.split('-')[1], p.textContent])),
+    general: [...document.querySelectorAll(`#${id}-result p.error`)].map((p) => p.textContent),
+    values: [...document.querySelectorAll(`#${id}-form input[type=text], #${id}-form select`)].map((el) => el.value),
+  }), form);
+}
+
+const calendarDate = (d) => `${d.monthName} ${d.day}, ${d.year} ${d.era}`;
+const messageOf = (err) => {
+  const line = err.split('\n')[0].replace(/^kovra: (convert|egyptian): /, '').replace(/; see 'kovra --help'$/, '');
+  return line.charAt(0).toUpperCase() + line.slice(1) + (line.endsWith('.') ? '' : '.');
+};
+
+function expectedDates(form, answer) {
+  if (form === 'convert') {
+    return answer.dates.map((d) => ({
+      julian: calendarDate(d.julian), gregorian: calendarDate(d.gregorian),
+      julianDayNumber: String(d.julianDayNumber), weekday: d.weekday,
+      egyptianYear: `${d.egyptianYear} of Nabonassar`,
+    }));
+  }
+  const e = answer.egyptian;
+  return [{
+    egyptian: `${e.monthName}, day ${e.day}, year ${e.year} of Nabonassar`,
+    julian: calendarDate(answer.julian), gregorian: calendarDate(answer.gregorian),
+    julianDayNumber: String(answer.julianDayNumber), weekday: answer.weekday,
+  }];
+}
+
+function nativeArgs(form, values) {
+  if (form === 'convert') {
+    const [month, day, year, era] = values;
+    return ['convert', '--format=json', '--', month, day, yearArgument(year, era)];
+  }
+  const [calendar, year, era, month, day] = values;
+  return ['egyptian', `--${calendar}`, '--format=json', '--', yearArgument(year, era), month, day];
+}
+
+export async function checkForm(page, kovra, cases, shots) {
+  const results = [];
+  await page.waitForFunction(() => window.kovraReady());
+  for (const form of ['convert', 'egyptian']) {
+    for (const values of cases[form]) {
+      const name = `form: ${form} ${values.join(' ')}`;
+      const expected = native(kovra, nativeArgs(form, values));
+      await fill(page, form, values);
+      const got = await pageState(page, form);
+      let problem = null;
+      if (expected.status === 0) {
+        const want = JSON.stringify(expectedDates(form, JSON.parse(expected.out)));
+        if (JSON.stringify(got.dates) !== want) problem = `  kovra: ${want}\n  page:  ${JSON.stringify(got.dates)}`;
+      } else {
+        const shown = [...Object.values(got.errors), ...got.general];
+        if (shown.length !== 1 || shown[0] !== messageOf(expected.err)) {
+          problem = `  kovra: ${messageOf(expected.err)}\n  page:  ${JSON.stringify(shown)}`;
+        }
+      }
+      results.push([name, problem]);
+    }
+  }
+  for (const { form, values, field } of cases.bad) {
+    const name = `form: a bad ${field} is named beside it (${form} ${values.join(' ')})`;
+    const expected = native(kovra, nativeArgs(form, values));
+    await fill(page, form, values);
+    const got = await pageState(page, form);
+    const typed = form === 'convert' ? values : [values[1], values[2], values[3], values[4]];
+    let problem = null;
+    if (expected.status === 0) problem = '  kovra accepts it';
+    else if (got.errors[field] !== messageOf(expected.err)) {
+      problem = `  kovra: ${messageOf(expected.err)}\n  page:  ${JSON.stringify(got.errors)}`;
+    } else if (JSON.stringify(got.values) !== JSON.stringify(typed)) {
+      problem = `  the fields changed: ${JSON.stringify(typed)} became ${JSON.stringify(got.values)}`;
+    } else if (got.dates.length) problem = '  a result is shown beside the error';
+    results.push([name, problem]);
+  }
+  // For the screenshot: a date each way, the second with its error beside the day.
+  await fill(page, 'convert', ['1', '1', '139', 'AD']);
+  await fill(page, 'egyptian', ['julian', '139', 'AD', '2', '30']);
+  await fill(page, 'egyptian', ['julian', '139', 'AD', '7', '20']);
+  await (await page.$('#form')).screenshot({ path: join(shots, 'form.png') });
+  await fill(page, 'convert', ['1', '31', '139', 'AD']);
+  await (await page.$('#convert-form')).screenshot({ path: join(shots, 'form-error.png') });
+  return results;
+}
