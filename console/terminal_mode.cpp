@@ -50,7 +50,7 @@ void restoreAndStop(int);
 
 void onContinue(int) {
     tcsetattr(terminalFd, TCSANOW, &keySettings);
-    install(SIGTSTP, restoreAndStop, nullptr);
+    if (previousStop.sa_handler != SIG_IGN) install(SIGTSTP, restoreAndStop, nullptr);
 }
 
 void restoreAndStop(int) {
@@ -71,8 +71,11 @@ std::unique_ptr<KeyByKeyMode> KeyByKeyMode::enter(int fd) {
     terminalFd = fd;
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
         install(kEndingSignals[i], restoreAndEnd, &previousActions[i]);
+        // A signal the process was started to ignore (nohup) stays ignored.
+        if (previousActions[i].sa_handler == SIG_IGN) sigaction(kEndingSignals[i], &previousActions[i], nullptr);
     }
     install(SIGTSTP, restoreAndStop, &previousStop);
+    if (previousStop.sa_handler == SIG_IGN) sigaction(SIGTSTP, &previousStop, nullptr);
     install(SIGCONT, onContinue, &previousContinue);
     std::unique_ptr<KeyByKeyMode> mode(new KeyByKeyMode);
     if (tcsetattr(fd, TCSANOW, &keySettings) != 0) mode.reset();  // which puts the handlers back

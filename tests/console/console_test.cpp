@@ -95,6 +95,13 @@ TEST(ConsoleScreen, ClearsOnlyARealTerminal) {
     ConsoleRig terminal("", kTerminal);
     terminal.console.clearScreen();
     EXPECT_EQ(terminal.screen(), "\x1b[H\x1b[2J");
+
+    // TERM unset or "dumb": not one escape sequence.
+    ConsoleRig dumb("", TerminalFacts{true, true, false});
+    dumb.console.printText("abc");
+    dumb.console.clearScreen();
+    EXPECT_EQ(dumb.console.column(), 1);
+    EXPECT_EQ(dumb.screen(), "abc");
 }
 
 TEST(ConsoleAnswerLine, PipedAnswerIsEchoedAfterPromptAndSuffix) {

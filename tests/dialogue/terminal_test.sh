@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# terminal_test.sh KOVRA: runs KOVRA in a real terminal (a tmux pane of 80 by
-# 25), types the answers with send-keys, one of them corrected with Backspace,
-# and reads the screen back with capture-pane.
+# terminal_test.sh KOVRA: runs KOVRA in a real terminal (tmux panes of 80 by
+# 25), types with send-keys and reads the screen back with capture-pane.
+#
+#  - a whole session, its answers edited by the console's key table:
+#    Backspace, Left arrow, Esc, a cursor key, Backspace back over the wrap;
+#  - the answer's limit of 255 characters;
+#  - every way out restores the terminal's settings: the farewell, the error
+#    stop, Ctrl-D on an empty answer, Ctrl-C, SIGTERM and SIGHUP;
+#  - a terminal that takes no escape sequences (TERM dumb or unset) is not
+#    cleared, and keeps its own line editing.
 set -u
 kovra=$1
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
 socket="kovra-test-$$"
 work=$(mktemp -d)
-tmx() { tmux -L "$socket" "$@"; }
+tmx() { tmux -f /dev/null -L "$socket" "$@"; }
 trap 'tmx kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- screen ---"; cat "$work/screen"; exit 1; }
+pane=""
+fail() { echo "FAIL ($pane): $*"; echo "--- screen ---"; cat "$work/screen"; exit 1; }
 
 # capture: the visible screen, or with "all" the scrollback as well
 capture() {
-  if [ "${1:-}" = all ]; then tmx capture-pane -p -t kovra -S - -E - >"$work/screen"
-  else tmx capture-pane -p -t kovra >"$work/screen"; fi
+  if [ "${1:-}" = all ]; then tmx capture-pane -p -t "$pane" -S - -E - >"$work/screen"
+  else tmx capture-pane -p -t "$pane" >"$work/screen"; fi
 }
 wait_for() {  # wait_for PATTERN [all]: until the screen shows the fixed text
   for _ in $(seq 100); do
@@ -25,39 +33,93 @@ wait_for() {  # wait_for PATTERN [all]: until the screen shows the fixed text
   done
   fail "timed out waiting for: $1"
 }
+keys() { tmx send-keys -t "$pane" "$@"; }
+cursor() { tmx display-message -p -t "$pane" '#{cursor_y},#{cursor_x}'; }
+line() { sed -n "$1p" "$work/screen" | sed 's/ *$//'; }  # capture-pane drops blanks at a line's end too
 
-# Something on the screen first, so that clearing it shows.
-tmx new-session -d -s kovra -x 80 -y 25 \
-  "printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3; '$kovra'; echo \"EXIT-STATUS-\$?\"; sleep 30"
-wait_for "Enter Egyptian Civil month number (1-13):"
+# start NAME [ENV...]: a pane running KOVRA after something on the screen, so
+# that clearing it shows. After KOVRA the pane tells its exit status and
+# whether the terminal's settings are as they were before. The trap makes
+# the shell outlive a signal to KOVRA; KOVRA itself gets the default action.
+start() {
+  pane=$1
+  shift
+  tmx new-session -d -s "$pane" -x 80 -y 25 \
+    "trap : INT TERM HUP; before=\$(stty -g); printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3;
+     env $* '$kovra'; status=\$?; sleep 0.2
+     [ \"\$(stty -g)\" = \"\$before\" ] && echo SETTINGS-RESTORED || echo SETTINGS-CHANGED
+     echo \"EXIT-STATUS-\$status\"; sleep 30"
+}
+# ended STATUS: KOVRA has ended with STATUS and the terminal is as it was.
+ended() {
+  wait_for "EXIT-STATUS-" all
+  grep -qF "EXIT-STATUS-$1" "$work/screen" || fail "exit status is not $1: $(grep EXIT-STATUS "$work/screen")"
+  grep -qF SETTINGS-RESTORED "$work/screen" || fail "the terminal's settings were not restored"
+}
+
+month_prompt="Enter Egyptian Civil month number (1-13):"
+day_prompt="Enter Egyptian Civil day:"
+bc_prompt="if it is B.C. (B.C.E.) enter year here (otherwise put 0):"
+ad_prompt="if it is A.D. (C.E.) enter year here (otherwise put 0):"
+stars=$(printf '%075d' 0 | tr 0 '*')
+
+# ---------------------------------------------------------------- a session
+start session
+wait_for "$month_prompt"
 
 # The cleared screen: the instruction screen from line 1, the prompt on line 24.
 grep -qF LEFT-OVER-FROM-THE-SHELL "$work/screen" && fail "the screen was not cleared"
-[ "$(sed -n 1p "$work/screen")" = "KOVRA4.0" ] || fail "line 1 is not the title"
-[ "$(sed -n 19p "$work/screen")" = "The 5 Epagomenal Days  = 13" ] || fail "line 19"
-[ "$(sed -n 24p "$work/screen")" = "Enter Egyptian Civil month number (1-13):" ] || fail "line 24"
-cursor=$(tmx display-message -p -t kovra '#{cursor_y},#{cursor_x}')
-[ "$cursor" = "23,42" ] || fail "cursor at $cursor, expected behind the month prompt"
+[ "$(line 1)" = "KOVRA4.0" ] || fail "line 1 is not the title"
+[ "$(line 19)" = "The 5 Epagomenal Days  = 13" ] || fail "line 19"
+[ "$(line 24)" = "$month_prompt" ] || fail "line 24"
+[ "$(cursor)" = "23,42" ] || fail "cursor at $(cursor), expected behind the month prompt"
 
-tmx send-keys -t kovra 1 Enter
-wait_for "Enter Egyptian Civil day:"
-tmx send-keys -t kovra 1 Enter
-wait_for "if it is B.C. (B.C.E.) enter year here (otherwise put 0):"
-tmx send-keys -t kovra 0 Enter
-wait_for "if it is A.D. (C.E.) enter year here (otherwise put 0):"
-tmx send-keys -t kovra 1 3 9 9 BSpace Enter   # 1399, corrected to 139
+# Month: 37 blanks and "1" fill the line to column 80, "2" stands in column 1
+# of the next; two Backspaces take both back, to column 80 of the line above.
+keys -l "$(printf '%37s' '')1"
+keys 2
+sleep 0.3
+capture
+[ "$(line 25)" = 2 ] || fail "the answer does not run on into the next line"
+keys BSpace BSpace
+sleep 0.3
+capture
+[ "$(cursor)" = "23,79" ] || fail "cursor at $(cursor) after Backspace over the wrap, expected in column 80 above"
+[ "$(line 24)" = "$month_prompt" ] || fail "the erased characters are still shown"
+[ "$(line 25)" = "" ] || fail "the line below still shows the erased character"
+# "1" again in column 80: the month is 1.
+keys 1 Enter
+wait_for "$day_prompt"
+
+# Day: a cursor key adds a character shown as a blank; the number ends there.
+keys 1 Up 7 Enter
+wait_for "$bc_prompt"
+
+# B.C.: Esc clears what was typed.
+keys 1 2 3
+sleep 0.3
+keys Escape
+sleep 0.3
+capture
+[ "$(cursor)" = "24,58" ] || fail "cursor at $(cursor) after Esc, expected behind the B.C. prompt"
+keys 0 Enter
+wait_for "$ad_prompt"
+
+# A.D.: 13999, one Backspace and one Left arrow leave 139.
+keys 1 3 9 9 9 BSpace Left Enter
 wait_for "Do you want to input another date? (Y/N)?"
 
 capture all
 # From the title on, the lines of the session as they stand on the screen.
-sed -n '/^KOVRA4.0$/,$p' "$work/screen" | sed -n '24,37p' >"$work/session"
-stars=$(printf '%075d' 0 | tr 0 '*')
+sed -n '/^KOVRA4.0$/,$p' "$work/screen" | sed -n '24,38p' | sed 's/ *$//' >"$work/got"
+month_line="$month_prompt $(printf '%37s' '')1"  # the month answer ends in column 80
 cat >"$work/expected" <<EXPECTED
-Enter Egyptian Civil month number (1-13): 1
-Enter Egyptian Civil day: 1
+$month_line
+
+$day_prompt 1 7
 Enter (estimated) Julian(!) year between 4300 B.C. and 2200 A.D.;
-if it is B.C. (B.C.E.) enter year here (otherwise put 0): 0
-if it is A.D. (C.E.) enter year here (otherwise put 0): 139
+$bc_prompt 0
+$ad_prompt 139
 
 $stars
 Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  139 A.D.
@@ -66,13 +128,57 @@ $stars
 
 Do you want to input another date? (Y/N)?
 EXPECTED
-# capture-pane drops the blanks at the end of a line.
-sed 's/ *$//' "$work/session" | head -12 >"$work/got"
-diff "$work/expected" "$work/got" >"$work/diff" || { cat "$work/diff"; fail "the session lines differ"; }
+diff "$work/expected" <(head -13 "$work/got") >"$work/diff" || { cat "$work/diff"; fail "the session lines differ"; }
 
-tmx send-keys -t kovra n Enter
-wait_for "EXIT-STATUS-" all
-grep -qF "Please send any suggestions to: kovra@example.org (KOVRA maintainers)" "$work/screen" \
-  || fail "no farewell"
-grep -qF "EXIT-STATUS-0" "$work/screen" || fail "exit status is not 0"
-echo "terminal session as expected"
+keys n Enter
+ended 0
+grep -qF "Please send any suggestions to: kovra@example.org (KOVRA maintainers)" "$work/screen" || fail "no farewell"
+
+# ---------------------------------------------------------------- 255 characters, then Ctrl-C
+start limit
+wait_for "$month_prompt"
+keys -l "$(printf '%0300d' 0)"
+sleep 0.5
+capture
+[ "$(sed -n "/^$month_prompt/,\$p" "$work/screen" | tr -cd 0 | wc -c)" = 255 ] || fail "not 255 characters shown"
+keys C-c
+ended 130
+
+# ---------------------------------------------------------------- the other ways out
+start stop
+wait_for "$month_prompt"
+keys 1 E 3 9 Enter
+ended 1
+grep -qF "Error 6 at pgm-ctr: 10" "$work/screen" || fail "no error stop"
+
+start eof
+wait_for "$month_prompt"
+keys 5 BSpace C-d
+ended 2
+grep -qF "kovra: the input ended before the answer" "$work/screen" || fail "no note on the end of the input"
+
+for signal in TERM HUP; do
+  start "signal-$signal"
+  wait_for "$month_prompt"
+  keys 1
+  child=$(pgrep -P "$(tmx display-message -p -t "$pane" '#{pane_pid}')" kovra)
+  [ -n "$child" ] || fail "no kovra process in the pane"
+  kill "-$signal" "$child"
+  case $signal in TERM) ended 143 ;; HUP) ended 129 ;; esac
+done
+
+# ---------------------------------------------------------------- no escape sequences
+for term in TERM=dumb "-u TERM"; do
+  start "plain-${term// /}" "$term"
+  wait_for "$month_prompt"
+  grep -qF LEFT-OVER-FROM-THE-SHELL "$work/screen" || fail "a terminal without escape sequences was cleared"
+  # The terminal's own line editing: Backspace erases, and the echo is its own.
+  keys 1 2 BSpace Enter
+  wait_for "$day_prompt"
+  grep -qxF "$month_prompt 1" "$work/screen" || fail "the month answer is not shown as edited"
+  keys 1 Enter 0 Enter 139 Enter n Enter
+  ended 0
+  grep -qF "is Julian date July 20 , 139 A.D. (Gregorian: July 19 , 139 A.D.)" "$work/screen" || fail "no report"
+done
+
+echo "terminal sessions as expected"
