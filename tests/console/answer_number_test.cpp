@@ -289,9 +289,14 @@ public:
     // Any shape: leading zeros, points, long significands, all exponent forms.
     DecimalText anyShape() {
         DecimalText d = frame();
-        d.whole = std::string(below(4) == 0 ? below(4) : 0, '0') + digits(below(3) == 0 ? 0 : below(26));
+        // One draw per statement: the digests below need the same answers on every platform.
+        const std::string zeros(below(4) == 0 ? below(4) : 0, '0');
+        d.whole = zeros + digits(below(3) == 0 ? 0 : below(26));
         d.point = below(5) < 3;
-        if (d.point) d.fraction = std::string(below(3) == 0 ? below(12) : 0, '0') + digits(below(26));
+        if (d.point) {
+            const std::string fractionZeros(below(3) == 0 ? below(12) : 0, '0');
+            d.fraction = fractionZeros + digits(below(26));
+        }
         if (below(2) == 0) {
             const char* magnitudes[] = {"", "0", "7", "38", "45", "0039", "4931", "4933", "9999", "10000", "123456"};
             exponent(d, below(3) == 0 ? magnitudes[below(11)] : std::to_string(below(60)), false, true);
@@ -416,7 +421,7 @@ TEST(AnswerNumber, RandomShapesMatchReference) {
     DecimalGenerator generate(7);
     std::vector<DecimalText> cases;
     for (std::size_t i = 0; i < scaled(1'000'000); ++i) cases.push_back(generate.anyShape());
-    expectMatchesReference(cases, 0xe53acb1621e65757u);
+    expectMatchesReference(cases, 0x7c3158191fd7a718u);
 }
 
 TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
