@@ -25,7 +25,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     const std::string_view command = args[0];
     Invocation invocation;
     if (isHelp(command) || isVersion(command)) {
-        if (args.size() > 1) return usageError("unexpected argument " + quoted(args[1]) + " after " + std::string(command));
+        if (args.size() > 1) return usageError("unexpected argument " + quotedText(args[1]) + " after " + std::string(command));
         invocation.action = isHelp(command) ? Action::Help : Action::Version;
         return {invocation, {}};
     }
@@ -34,9 +34,9 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     } else if (command == "egyptian") {
         invocation.action = Action::Egyptian;
     } else if (command.starts_with("-")) {
-        return usageError("unknown option " + quoted(command));
+        return usageError("unknown option " + quotedText(command));
     } else {
-        return usageError("unknown command " + quoted(command) + " (the commands are convert and egyptian)");
+        return usageError("unknown command " + quotedText(command) + " (the commands are convert and egyptian)");
     }
 
     const std::string prefix = std::string(command) + ": ";
@@ -67,7 +67,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
                 name = arg.substr(9);
             }
             const std::optional<Format> format = formatNamed(name);
-            if (!format) return usageError(prefix + "format " + quoted(name) + " is not text, csv or json");
+            if (!format) return usageError(prefix + "format " + quotedText(name) + " is not text, csv or json");
             if (formatGiven && *format != invocation.format) return usageError(prefix + "two different formats given");
             invocation.format = *format;
             formatGiven = true;
@@ -79,7 +79,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             invocation.calendar = kind;
             calendarGiven = true;
         } else {
-            return usageError(prefix + "unknown option " + quoted(arg));
+            return usageError(prefix + "unknown option " + quotedText(arg));
         }
     }
 
@@ -89,7 +89,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     if (invocation.batch) {
         if (!invocation.words.empty()) {
             return usageError(prefix + "--batch reads its dates from standard input; unexpected argument " +
-                              quoted(invocation.words.front()));
+                              quotedText(invocation.words.front()));
         }
         return {invocation, {}};
     }

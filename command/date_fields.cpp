@@ -102,7 +102,7 @@ Year yearOfAstronomical(std::int64_t year) {
                     : Year{static_cast<int>(1 - year), EraLabel::BC};
 }
 
-std::string quoted(std::string_view text) {
+std::string quotedText(std::string_view text) {
     std::string result = "'";
     const std::size_t shown = text.size() > kQuotedLength ? kQuotedLength : text.size();
     for (std::size_t i = 0; i < shown; ++i) {
@@ -125,10 +125,10 @@ Reading<Year> readYear(std::string_view text) {
     const std::optional<int> number = wholeNumberOf(whole.substr(0, digits));
     const std::optional<EraLabel> era = rest.empty() ? EraLabel::AD : eraOf(rest);
     if (!number || !era || (!rest.empty() && whole.size() - digits - rest.size() > 1)) {
-        return Reading<Year>::failed("year " + quoted(text) +
+        return Reading<Year>::failed("year " + quotedText(text) +
                                      " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
     }
-    if (*number == 0) return Reading<Year>::failed("year " + quoted(text) + " is no year: 1 B.C. is followed by 1 A.D.");
+    if (*number == 0) return Reading<Year>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D.");
     return {Year{*number, *era}, {}};
 }
 
@@ -154,7 +154,7 @@ Reading<int> readEgyptianMonth(std::string_view text) {
             }
         }
     }
-    return Reading<int>::failed("month " + quoted(text) +
+    return Reading<int>::failed("month " + quotedText(text) +
                                 " is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal");
 }
 
@@ -170,14 +170,14 @@ Reading<int> readCalendarMonth(std::string_view text) {
             }
         }
     }
-    return Reading<int>::failed("month " + quoted(text) + " is not 1 to 12 or a month name such as July");
+    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 12 or a month name such as July");
 }
 
 Reading<int> readEgyptianDay(std::string_view text, int month) {
     const int last = month == 13 ? 5 : 30;
     const std::optional<int> number = wholeNumberOf(trimmed(text));
     if (number && *number >= 1 && *number <= last) return {*number, {}};
-    return Reading<int>::failed("day " + quoted(text) + " is not a day of " +
+    return Reading<int>::failed("day " + quotedText(text) + " is not a day of " +
                                 std::string(egyptianMonthName[static_cast<std::size_t>(month - 1)]) +
                                 " (1 to " + std::to_string(last) + ")");
 }
@@ -187,7 +187,7 @@ Reading<int> readCalendarDay(std::string_view text, CalendarKind kind, Year year
     const std::optional<int> number = wholeNumberOf(trimmed(text));
     if (number && *number >= 1 && *number <= last) return {*number, {}};
     return Reading<int>::failed(
-        "day " + quoted(text) + " is not a day of " +
+        "day " + quotedText(text) + " is not a day of " +
         std::string(kind == CalendarKind::Julian ? "Julian " : "Gregorian ") +
         std::string(julianMonthName[static_cast<std::size_t>(month - 1)]) + " " + yearText(year) +
         " (1 to " + std::to_string(last) + ")");

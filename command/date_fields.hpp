@@ -39,7 +39,7 @@ struct Reading {
 
 // The text as it may appear inside a message: printable ASCII only (any other
 // byte as '?'), at most 40 characters.
-std::string quoted(std::string_view text);
+std::string quotedText(std::string_view text);
 
 // "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive); bare = A.D.
 // Any year; the range is the caller's to check.

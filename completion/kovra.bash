@@ -15,8 +15,13 @@ _kovra() {
         return
     fi
 
+    # Without bash-completion's helpers, bash splits "--format=js" at the "=".
     local formats='text csv json'
-    if [[ $prev == --format ]]; then
+    if [[ $cur == = && $prev == --format ]]; then
+        COMPREPLY=($formats)
+        return
+    fi
+    if [[ $prev == --format || ($prev == = && ${words[cword-2]} == --format) ]]; then
         COMPREPLY=($(compgen -W "$formats" -- "$cur"))
         return
     fi

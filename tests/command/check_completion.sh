@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# check_completion.sh COMPLETION: the bash completion of kovra, sourced into a
+# plain bash (without the bash-completion package's helpers, which it does
+# not need) and asked what it offers after each command line.
+set -u
+source "$1" || { echo "FAILED: $1 does not source"; exit 1; }
+failures=0
+
+# offers "WORDS BEFORE THE CURSOR" "EXPECTED COMPLETIONS": the line ends in
+# the word being completed ("" for a new word).
+offers() {
+  local line=$1 expected=$2
+  read -r -a COMP_WORDS <<<"$line"
+  [[ $line == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _kovra kovra "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local actual=${COMPREPLY[*]-}
+  if [ "$actual" != "$expected" ]; then
+    echo "FAILED: '$line': offered '$actual', expected '$expected'"
+    failures=$((failures + 1))
+  fi
+}
+
+offers "kovra " "convert egyptian --help -h --version -V"
+offers "kovra c" "convert"
+offers "kovra e" "egyptian"
+offers "kovra --v" "--version"
+offers "kovra convert --" "--batch --format= --help"
+offers "kovra convert --format=" "text csv json"
+offers "kovra convert --format=j" "json"
+offers "kovra convert --format " "text csv json"
+offers "kovra convert Th" "Thoth"
+offers "kovra convert ep" "epagomenal"
+offers "kovra egyptian --" "--julian --gregorian --batch --format= --help"
+offers "kovra egyptian --j" "--julian"
+offers "kovra egyptian --julian --" "--batch --format= --help"
+offers "kovra egyptian --gregorian --batch --f" "--format="
+
+# As plain bash splits the words: "=" a word of its own.
+offers_split() {  # expected, words...
+  local expected=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _kovra kovra "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  if [ "${COMPREPLY[*]-}" != "$expected" ]; then
+    echo "FAILED: '$*': offered '${COMPREPLY[*]-}', expected '$expected'"
+    failures=$((failures + 1))
+  fi
+}
+offers_split "text csv json" kovra convert --format =
+offers_split "csv" kovra convert --format = c
+
+echo "$failures failures"
+[ "$failures" -eq 0 ]

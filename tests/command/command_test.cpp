@@ -1,0 +1,288 @@
+// The command in-process: the golden cases of cases/ (the same the real
+// program is checked against through pipes), the usage and date errors, the
+// streams that fail, and batch input that arrives slowly or without end.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <system_error>
+#include <vector>
+
+#include "command/command.hpp"
+#include "command/line_reader.hpp"
+
+namespace kovra::command {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+CommandOutput run(std::vector<std::string_view> args, std::string_view input = {}) {
+    return runCommandOnText(args, input);
+}
+
+TEST(Command, GoldenCases) {
+    const std::filesystem::path folder = KOVRA_COMMAND_CASES;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".args") continue;
+        ++count;
+        const std::filesystem::path base = entry.path().parent_path() / entry.path().stem();
+        std::vector<std::string> words;
+        std::istringstream argsFile(fileText(entry.path()));
+        for (std::string word; std::getline(argsFile, word);) words.push_back(word);
+        const std::vector<std::string_view> args(words.begin(), words.end());
+        auto optional = [&](const char* extension) {
+            const std::filesystem::path path = base.string() + extension;
+            return std::filesystem::exists(path) ? fileText(path) : std::string();
+        };
+        const std::string status = optional(".status");
+        const CommandOutput output = runCommandOnText(args, optional(".in"));
+        EXPECT_EQ(output.status, status.empty() ? 0 : std::stoi(status)) << base;
+        EXPECT_EQ(output.out, optional(".out")) << base;
+        EXPECT_EQ(output.err, optional(".err")) << base;
+    }
+    EXPECT_GT(count, 0) << "no cases in " << folder;
+}
+
+TEST(Command, ShortOptionsAreTheLongOnes) {
+    EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
+    EXPECT_EQ(run({"convert", "--help"}).out, run({"--help"}).out);
+    EXPECT_EQ(run({"-V"}).out, run({"--version"}).out);
+    EXPECT_EQ(run({"--version"}).out.substr(0, 12), "kovra 4.0.0\n");
+    EXPECT_EQ(run({"convert", "1", "1", "139", "--format", "json"}).out,
+              run({"convert", "--format=json", "1", "1", "139"}).out);
+    EXPECT_EQ(run({"convert", "1", "1", "139", "AD"}).out, run({"convert", "1", "1", "139 A.D."}).out);
+}
+
+TEST(Command, BadArgumentsGiveOneLineAndNoOutput) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, kUsageError, "unknown option '--frobnicate'"},
+        {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert and egyptian)"},
+        {{"--help", "extra"}, kUsageError, "unexpected argument 'extra' after --help"},
+        {{"convert"}, kUsageError, "convert: missing MONTH DAY YEAR"},
+        {{"convert", "1", "1"}, kUsageError, "convert: expected MONTH DAY YEAR, found 2 arguments"},
+        {{"convert", "1", "1", "1", "1"}, kUsageError, "convert: expected MONTH DAY YEAR, found 4 arguments"},
+        {{"convert", "-x", "1", "1", "1"}, kUsageError, "convert: unknown option '-x'"},
+        {{"convert", "--julian", "1", "1", "1"}, kUsageError, "convert: unknown option '--julian'"},
+        {{"convert", "1", "1", "1", "--format"}, kUsageError,
+         "convert: option --format needs a value: text, csv or json"},
+        {{"convert", "1", "1", "1", "--format=xml"}, kUsageError, "convert: format 'xml' is not text, csv or json"},
+        {{"convert", "--format=csv", "--format=json", "1", "1", "1"}, kUsageError,
+         "convert: two different formats given"},
+        {{"convert", "--batch", "1"}, kUsageError,
+         "convert: --batch reads its dates from standard input; unexpected argument '1'"},
+        {{"egyptian", "139", "7", "20"}, kUsageError,
+         "egyptian: say which calendar the date is in: --julian or --gregorian"},
+        {{"egyptian", "--julian", "--gregorian", "139", "7", "20"}, kUsageError,
+         "egyptian: give either --julian or --gregorian, not both"},
+        {{"egyptian", "--julian", "139", "7"}, kUsageError, "egyptian: expected YEAR MONTH DAY, found 2 words"},
+        {{"convert", "14", "1", "139"}, kBadDate,
+         "convert: month '14' is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal"},
+        {{"convert", "1", "31", "139"}, kBadDate, "convert: day '31' is not a day of I Akhet (Thoth) (1 to 30)"},
+        {{"convert", "13", "6", "139"}, kBadDate,
+         "convert: day '6' is not a day of The 5 Epagomenal Days (1 to 5)"},
+        {{"convert", "1", "1", "4300BC"}, kBadDate, "convert: year 4300 B.C. lies outside 4299 B.C. to 2199 A.D."},
+        {{"convert", "1", "1", "2200"}, kBadDate, "convert: year 2200 A.D. lies outside 4299 B.C. to 2199 A.D."},
+        {{"convert", "1", "1", "-5"}, kBadDate,
+         "convert: year '-5' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"},
+        {{"convert", "1", "1", "0"}, kBadDate, "convert: year '0' is no year: 1 B.C. is followed by 1 A.D."},
+        {{"egyptian", "--gregorian", "1900", "2", "29"}, kBadDate,
+         "egyptian: day '29' is not a day of Gregorian February 1900 A.D. (1 to 28)"},
+        {{"egyptian", "--julian", "139", "Thoth", "1"}, kBadDate,
+         "egyptian: month 'Thoth' is not 1 to 12 or a month name such as July"},
+    };
+    for (const Case& c : cases) {
+        const CommandOutput output = run(c.args);
+        EXPECT_EQ(output.status, c.status) << c.message;
+        EXPECT_EQ(output.out, "") << c.message;
+        EXPECT_EQ(output.err, "kovra: " + std::string(c.message) + "; see 'kovra --help'\n");
+    }
+}
+
+TEST(Command, FormEntryPoints) {
+    const CommandOutput text = convertOne("Thoth", "1", "139AD", "text");
+    EXPECT_EQ(text.status, kDone);
+    EXPECT_EQ(text.out, run({"convert", "Thoth", "1", "139AD"}).out);
+    const CommandOutput json = egyptianOne("gregorian", "139", "7", "19", "json");
+    EXPECT_EQ(json.out, run({"egyptian", "--gregorian", "--format=json", "139", "7", "19"}).out);
+    const CommandOutput bad = convertOne("14", "1", "139", "csv");
+    EXPECT_EQ(bad.status, kBadDate);
+    EXPECT_EQ(bad.out, "");
+    // A field that looks like an option is a date value, not an option.
+    EXPECT_EQ(convertOne("--batch", "1", "139", "json").status, kBadDate);
+    EXPECT_EQ(egyptianOne("roman", "139", "7", "19", "text").status, kUsageError);
+    EXPECT_EQ(convertOne("1", "1", "139", "xml").status, kUsageError);
+}
+
+// --- streams that fail --------------------------------------------------------
+
+// Input that gives its text and then fails, as a read of a directory does.
+class FailingInput : public std::streambuf {
+public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::system_error(EISDIR, std::generic_category()); }
+
+private:
+    std::string text_;
+};
+
+// Output that takes `room` bytes and then fails: by a thrown reason, or by
+// taking fewer bytes than it was given.
+class FullOutput : public std::streambuf {
+public:
+    FullOutput(std::size_t room, bool throws) : room_(room), throws_(throws) {}
+    std::string written;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        const std::size_t taken = std::min(room_ - written.size(), static_cast<std::size_t>(size));
+        written.append(data, taken);
+        if (taken < static_cast<std::size_t>(size) && throws_) {
+            throw std::system_error(ENOSPC, std::generic_category());
+        }
+        return static_cast<std::streamsize>(taken);
+    }
+    int_type overflow(int_type c) override { return traits_type::eof() == c ? 0 : traits_type::eof(); }
+
+private:
+    std::size_t room_;
+    bool throws_;
+};
+
+TEST(Command, ReadErrorIsNoEndOfInput) {
+    FailingInput input("1 1 139\n14 1 1\n");
+    std::istream in(&input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string_view args[] = {"convert", "--batch", "--format=csv"};
+    EXPECT_EQ(runCommand(args, in, out, err), kReadError);
+    // The lines read before the fault are converted and written.
+    EXPECT_EQ(out.str(), run({"convert", "--batch", "--format=csv"}, "1 1 139\n14 1 1\n").out);
+    EXPECT_EQ(err.str(),
+              "kovra: line 2: month '14' is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal\n"
+              "kovra: cannot read standard input: Is a directory\n");
+}
+
+TEST(Command, WriteErrorGivesItsReason) {
+    for (const bool throws : {true, false}) {
+        FullOutput output(100, throws);
+        std::istringstream in(std::string(10000, '\n'));
+        std::ostream out(&output);
+        std::ostringstream err;
+        const std::string_view help[] = {"--help"};
+        EXPECT_EQ(runCommand(help, in, out, err), kWriteFailed);
+        EXPECT_EQ(output.written.size(), 100u);
+        if (throws) {
+            EXPECT_EQ(err.str(), "kovra: write error: No space left on device\n");
+        } else {
+            EXPECT_EQ(err.str().substr(0, 20), "kovra: write error: ");
+        }
+    }
+}
+
+// Input that hands out one line per read and notes how much output had
+// arrived by then: a batch fed by hand sees each answer before it types on.
+class LineByLineInput : public std::streambuf {
+public:
+    LineByLineInput(std::vector<std::string> lines, const std::ostringstream& out)
+        : lines_(std::move(lines)), out_(out) {}
+    std::vector<std::size_t> outputSeen;
+
+protected:
+    int_type underflow() override {
+        outputSeen.push_back(out_.str().size());
+        if (next_ == lines_.size()) return traits_type::eof();
+        current_ = lines_[next_++];
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_[0]);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::string current_;
+    std::size_t next_ = 0;
+    const std::ostringstream& out_;
+};
+
+TEST(Command, BatchAnswersEachLineBeforeWaitingForTheNext) {
+    std::ostringstream out;
+    LineByLineInput input({"1 1 139\n", "2 1 139\n"}, out);
+    std::istream in(&input);
+    std::ostringstream err;
+    const std::string_view args[] = {"convert", "--batch"};
+    EXPECT_EQ(runCommand(args, in, out, err), kDone);
+    const std::string first = run({"convert", "1", "1", "139"}).out;
+    ASSERT_EQ(input.outputSeen.size(), 3u);
+    EXPECT_EQ(input.outputSeen[0], 0u);
+    EXPECT_EQ(input.outputSeen[1], first.size());
+    EXPECT_EQ(out.str(), first + run({"convert", "2", "1", "139"}).out);
+}
+
+// An endless line of one byte, then a good line: made up as it is read.
+class LongLineInput : public std::streambuf {
+public:
+    explicit LongLineInput(std::size_t length) : left_(length) {}
+
+protected:
+    int_type underflow() override {
+        if (left_ > 0) {
+            const std::size_t piece = std::min(left_, sizeof block_);
+            std::fill_n(block_, piece, '7');
+            left_ -= piece;
+            setg(block_, block_, block_ + piece);
+        } else if (!tailGiven_) {
+            tailGiven_ = true;
+            setg(tail_, tail_, tail_ + sizeof tail_ - 1);
+        } else {
+            return traits_type::eof();
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::size_t left_;
+    char block_[4096];
+    char tail_[10] = "\n1 1 139\n";
+    bool tailGiven_ = false;
+};
+
+TEST(Command, AnOverlongLineIsDroppedInBoundedMemory) {
+    LongLineInput input(std::size_t{100} << 20);  // 100 MiB
+    LineReader reader(input);
+    std::string line;
+    LineFault fault = LineFault::None;
+    ASSERT_TRUE(reader.next(line, fault, [] {}));
+    EXPECT_EQ(fault, LineFault::TooLong);
+    EXPECT_LE(line.capacity(), 2 * LineReader::kMaxLineLength);
+    ASSERT_TRUE(reader.next(line, fault, [] {}));
+    EXPECT_EQ(line, "1 1 139");
+    EXPECT_EQ(reader.lineNumber(), 2u);
+    EXPECT_FALSE(reader.next(line, fault, [] {}));
+}
+
+TEST(Command, LineEndsOfEveryKind) {
+    // LF, CR LF and CR each end a line; a last line needs no end.
+    const std::string lf = run({"convert", "--batch", "--format=json"}, "1 1 139\n2 1 139\n3 1 139").out;
+    EXPECT_EQ(run({"convert", "--batch", "--format=json"}, "1 1 139\r\n2 1 139\r3 1 139\n").out, lf);
+    EXPECT_EQ(run({"convert", "--batch", "--format=json"}, "").out, "");
+}
+
+}  // namespace
+}  // namespace kovra::command
