@@ -1,0 +1,129 @@
+// The command line on arbitrary bytes: the argument parser and the batch-line
+// parser, in-process, on strings.
+//
+// The first byte chooses. Below 0x80 the rest are arguments, split at NUL
+// bytes; otherwise the rest is the standard input of one of the batch
+// commands, the low bits of the first byte choosing which and in which format.
+//
+// - Arguments: status 0 writes something to standard output ending in a line
+//   end and nothing to standard error; any other status is one of the usage
+//   or date statuses, with standard output empty and exactly one line on
+//   standard error, "kovra: ...; see 'kovra --help'".
+// - Batch: exactly one JSON object or text line per input line (LF, CR and
+//   CR LF end a line, the last needs none), and in CSV one header line and
+//   one or two rows per input line (two only for a January 1 that comes
+//   round on December 31); one line on standard error per bad line; status 0
+//   when none was bad, 7 otherwise.
+// - Standard output holds printable ASCII and line ends only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command/command.hpp"
+#include "fuzz_check.hpp"
+
+namespace {
+
+using kovra::fuzz::require;
+using namespace kovra::command;
+
+std::size_t countOf(std::string_view text, char c) {
+    std::size_t n = 0;
+    for (const char x : text) n += x == c;
+    return n;
+}
+
+// Lines as the batch reads them: LF, CR and CR LF end a line.
+std::size_t inputLines(std::string_view input) {
+    std::size_t lines = 0;
+    bool open = false;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (input[i] == '\n' || input[i] == '\r') {
+            ++lines;
+            open = false;
+            if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') ++i;
+        } else {
+            open = true;
+        }
+    }
+    return lines + (open ? 1 : 0);
+}
+
+bool printableLines(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(byte >= 0x20 && byte < 0x7F) && c != '\n' && c != '\r') return false;
+    }
+    return true;
+}
+
+void checkArguments(std::string_view data) {
+    std::vector<std::string_view> args;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= data.size(); ++i) {
+        if (i == data.size() || data[i] == '\0') {
+            args.push_back(data.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    // A batch command would read standard input: give it one line.
+    const CommandOutput output = runCommandOnText(args, "1 1 139\n");
+    require(printableLines(output.out), "standard output is printable ASCII and line ends", data);
+    if (output.status == kDone) {
+        require(!output.out.empty() && output.out.back() == '\n', "a success ends in a line end", data);
+        require(output.err.empty(), "a success writes nothing on standard error", data);
+        return;
+    }
+    if (output.status == kBadLines) return;  // a batch command: its line was good, so never
+    require(output.status == kUsageError || output.status == kBadDate, "a usage or date status", data);
+    require(output.out.empty(), "a bad argument leaves standard output empty", data);
+    const std::string_view err = output.err;
+    require(err.starts_with("kovra: ") && err.ends_with("; see 'kovra --help'\n") && countOf(err, '\n') == 1,
+            "one line on standard error that points to --help", data);
+}
+
+void checkBatch(std::uint8_t choice, std::string_view input) {
+    const std::string_view formats[] = {"--format=text", "--format=csv", "--format=json"};
+    const std::string_view format = formats[(choice & 3) % 3];
+    std::vector<std::string_view> args;
+    switch ((choice >> 2) % 3) {
+    case 0: args = {"convert", "--batch", format}; break;
+    case 1: args = {"egyptian", "--julian", "--batch", format}; break;
+    default: args = {"egyptian", "--gregorian", "--batch", format}; break;
+    }
+    const CommandOutput output = runCommandOnText(args, input);
+    const std::size_t lines = inputLines(input);
+    const std::size_t bad = countOf(output.err, '\n');
+    require(output.status == (bad == 0 ? kDone : kBadLines), "the status says whether a line was bad", input);
+    require(printableLines(output.out), "standard output is printable ASCII and line ends", input);
+    require(bad <= lines, "at most one error line per input line", input);
+    const std::size_t outLines = countOf(output.out, '\n');
+    if (format == "--format=csv") {
+        const std::size_t rows = outLines - 1;
+        require(outLines >= 1 && rows >= lines && rows <= 2 * lines, "a header and a row or two per line", input);
+        require(countOf(output.out, '\r') == outLines, "CSV lines end in CR LF", input);
+    } else if (args[0] == "convert") {
+        // Text writes a line per day, JSON an object per input line.
+        if (format == "--format=json") {
+            require(outLines == lines, "one JSON object per input line", input);
+        } else {
+            require(outLines >= lines && outLines <= 2 * lines, "a text line or two per input line", input);
+        }
+    } else {
+        require(outLines == lines, "one output line per input line", input);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] < 0x80) {
+        checkArguments(rest);
+    } else {
+        checkBatch(data[0], rest);
+    }
+    return 0;
+}
