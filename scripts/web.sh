@@ -37,7 +37,11 @@ build() {
   command -v npm >/dev/null || need_debian npm  # npm comes with some builds of nodejs
   npm_dependencies
   export NODE_PATH=/usr/share/nodejs  # the Debian emscripten's own node modules
-  emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  mkdir -p "$out"
+  if ! emcmake cmake -S web -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >"$out/configure.log" 2>&1; then
+    cat "$out/configure.log" >&2
+    exit 1
+  fi
   cmake --build "$out/cmake"
 
   rm -rf "$site"

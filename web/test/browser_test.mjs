@@ -5,7 +5,7 @@
 // the site folder; screenshots for a person to look at.
 //
 //   node browser_test.mjs --site DIR --kovra BIN --transcripts DIR --shots DIR
-import { readFileSync, readdirSync, mkdirSync } from 'node:fs';
+import { readFileSync, readdirSync, mkdirSync, statSync } from 'node:fs';
 import { join, basename } from 'node:path';
 import { parseArgs } from 'node:util';
 
@@ -194,6 +194,9 @@ async function main() {
       await page.close();
     }
     await screenshots(browser, strayRequests);
+    // The whole site is one small folder (1 MB = 10^6 bytes here).
+    const size = readdirSync(options.site).reduce((sum, file) => sum + statSync(join(options.site, file)).size, 0);
+    report(`the site folder holds at most 1 MB (${size} bytes)`, size > 1e6 ? `  ${size} bytes` : null);
     report('no request outside the site folder, no page error',
       strayRequests.length ? strayRequests.map((url) => `  ${url}`).join('\n') : null);
   } finally {
