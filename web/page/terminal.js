@@ -94,6 +94,7 @@
     const status = await program.ccall('kovra_run_dialogue', 'number', [], [], { async: true });
     running = false;
     waiter = null;
+    term.write('\x1b[?25l');  // no cursor: the program takes no more keys
     sessionEndText.textContent = endTexts[status] || 'The program ended.';
     sessionEnd.hidden = false;
     startAgain.focus();
