@@ -3,7 +3,8 @@
 //
 //  - formatNumber beside snprintf("%.7g") of the same float, for a mix of
 //    values and for each kind on its own: days, whole years, fractions, large
-//    values (exponent form) and tiny values;
+//    values (exponent form) and tiny values; and beside its route by the
+//    decimal digits (std::to_chars), which days and whole years skip;
 //  - answerNumber beside strtof of the same answer texts (texts both read);
 //  - answerText, kept as the console keeps it (copied into a string), beside a
 //    plain copy of the whole line into a string: the floor.
@@ -88,11 +89,12 @@ std::vector<Real> valuesOf(ValueKind kind) {
     return values;
 }
 
-void BM_FormatNumber(benchmark::State& state, ValueKind kind) {
+template <std::string (*format)(Real)>
+void BM_Format(benchmark::State& state, ValueKind kind) {
     const std::vector<Real> values = valuesOf(kind);
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = formatNumber(values[i++ % tableSize]);
+        std::string text = format(values[i++ % tableSize]);
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();
     }
@@ -111,12 +113,15 @@ void BM_SnprintfG7(benchmark::State& state, ValueKind kind) {
     }
 }
 
-// Each kind of value: formatNumber, then snprintf right after it.
+// Each kind of value: formatNumber, its route by the decimal digits, then
+// snprintf right after them.
 const bool formatRegistered = [] {
     for (int k = kMix; k < kKinds; ++k) {
         const auto kind = static_cast<ValueKind>(k);
         const std::string label = kindLabels[static_cast<std::size_t>(k)];
-        benchmark::RegisterBenchmark(("BM_FormatNumber/" + label).c_str(), BM_FormatNumber, kind);
+        benchmark::RegisterBenchmark(("BM_FormatNumber/" + label).c_str(), BM_Format<formatNumber>, kind);
+        benchmark::RegisterBenchmark(("BM_FormatNumberByDigits/" + label).c_str(), BM_Format<formatNumberByDigits>,
+                                     kind);
         benchmark::RegisterBenchmark(("BM_SnprintfG7/" + label).c_str(), BM_SnprintfG7, kind);
     }
     return true;

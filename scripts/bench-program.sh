@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Times the whole program beside the limits of writing the same bytes:
+# Times the whole program beside the limits of writing the same bytes, and
+# the calendar engine beside a plain integer breakdown:
 #
-#  1. a script of random valid conversions (100,000 unless CONVERSIONS says
-#     otherwise), each answered "y" at the repeat question, the last one "n",
-#     piped through kovra into /dev/null, beside cat writing kovra's own
-#     transcript of that script into /dev/null;
-#  2. a start to the first prompt and out (kovra < /dev/null > /dev/null)
+#  1. a script of random valid conversions with whole-number answers (100,000
+#     unless CONVERSIONS says otherwise), each answered "y" at the repeat
+#     question, the last one "n", piped through kovra into /dev/null, beside
+#     cat writing kovra's own transcript of that script into /dev/null;
+#  2. a second script of the same size whose answers are fractional (month,
+#     day and year with a fraction) or huge (a negative year answer of 10^7 to
+#     10^9), so that most numbers take the general routes of the number
+#     answer and the number format; timed the same way;
+#  3. a start to the first prompt and out (kovra < /dev/null > /dev/null)
 #     beside bench/minimal_screen.cpp, which writes the same bytes through
-#     std::cout and is compiled with kovra's compiler and flags.
+#     std::cout and is compiled with kovra's compiler and flags;
+#  4. from calendar_bench (Google Benchmark, when its package is there):
+#     convertDate on whole-number answers beside the breakdown of a day number
+#     into a Gregorian date in plain integers.
 #
 # Prints medians of several runs, conversions per second and the ratios.
-# Builds kovra (Release) in build-bench; uses hyperfine when it is there (and
-# installs it when run as root), else a loop over date +%s%N.
+# Builds kovra (Release) in build-bench (BUILD_DIR says otherwise); uses
+# hyperfine when it is there (and installs it when run as root), else a loop
+# over date +%s%N.
 #
 #   scripts/bench-program.sh
 #   CONVERSIONS=10000 ROUNDS=3 RUNS=3 START_RUNS=50 scripts/bench-program.sh
@@ -25,7 +34,7 @@ rounds=${ROUNDS:-5}          # the two sides of a ratio alternate this often
 runs=${RUNS:-5}              # runs of each side per round, conversions
 start_runs=${START_RUNS:-100}  # runs of each side per round, starts
 seed=${SEED:-20250101}
-build="build-bench"
+build=${BUILD_DIR:-build-bench}  # the Release build to time
 work=$build/program-bench
 
 source scripts/ensure-packages.sh
@@ -38,6 +47,12 @@ fi
 # ------------------------------------------------------------------ build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kovra >/dev/null
+have_calendar_bench=false
+if cmake --build "$build" --target calendar_bench >/dev/null 2>&1; then
+  have_calendar_bench=true
+else
+  echo "calendar_bench could not be built (Google Benchmark missing?): no engine figures" >&2
+fi
 kovra=$build/kovra
 minimal=$build/minimal_screen
 
@@ -49,14 +64,17 @@ compile=${compile%% -MD *}
 $compile -o "$minimal" bench/minimal_screen.cpp
 
 mkdir -p "$work"
-script=$work/script.txt
-transcript=$work/transcript.txt
+whole_script=$work/script.txt
+whole_transcript=$work/transcript.txt
+general_script=$work/script-general.txt
+general_transcript=$work/transcript-general.txt
 
-# ------------------------------------------------------------------ the script
-# Month 1..13, day 1..30 (1..5 in month 13), a B.C. year 1..4299 with A.D. 0 or
-# B.C. 0 with an A.D. year 1..2199.
-RANDOM=$seed
-{
+# ------------------------------------------------------------------ the scripts
+# Whole numbers: month 1..13, day 1..30 (1..5 in month 13), a B.C. year
+# 1..4299 with A.D. 0 or B.C. 0 with an A.D. year 1..2199.
+write_whole_script() {
+  local i month day again
+  RANDOM=$seed
   for ((i = 1; i <= conversions; i++)); do
     month=$((RANDOM % 13 + 1))
     if ((month == 13)); then day=$((RANDOM % 5 + 1)); else day=$((RANDOM % 30 + 1)); fi
@@ -67,16 +85,56 @@ RANDOM=$seed
       printf '%d\n%d\n0\n%d\n%s\n' "$month" "$day" $((RANDOM % 2199 + 1)) "$again"
     fi
   done
-} >"$script"
+}
 
-# The expected transcript: kovra's own output for the script, checked for
-# a normal end and one repeat question per conversion.
-"$kovra" <"$script" >"$transcript"
-asked=$(grep -c '^Do you want to input another date? (Y/N)? ' "$transcript" || true)
-if [ "$asked" != "$conversions" ]; then
-  echo "the transcript holds $asked repeat questions, not $conversions" >&2
-  exit 1
-fi
+# Fractional or huge, half each: a month 1.x..12.x, a day 1.x..29.x and a
+# B.C. year 1.x..4298.x or an A.D. year 1.x..2198.x, with fractions of 1/8
+# to 7/8; or a whole month and day with a B.C. or A.D. answer of -1.000E7 to
+# -9.999E8 (accepted: the year checks have no lower bound).
+write_general_script() {
+  local i month day again year
+  local -a fractions=(125 25 375 5 625 75 875)
+  RANDOM=$((seed + 1))
+  for ((i = 1; i <= conversions; i++)); do
+    if ((i < conversions)); then again=y; else again=n; fi
+    if ((RANDOM % 2)); then
+      month=$((RANDOM % 12 + 1)).${fractions[RANDOM % 7]}
+      day=$((RANDOM % 29 + 1)).${fractions[RANDOM % 7]}
+      if ((RANDOM % 2)); then
+        printf '%s\n%s\n%d.%s\n0\n%s\n' "$month" "$day" $((RANDOM % 4298 + 1)) "${fractions[RANDOM % 7]}" "$again"
+      else
+        printf '%s\n%s\n0\n%d.%s\n%s\n' "$month" "$day" $((RANDOM % 2198 + 1)) "${fractions[RANDOM % 7]}" "$again"
+      fi
+    else
+      month=$((RANDOM % 12 + 1))
+      day=$((RANDOM % 30 + 1))
+      year=$(printf -- '-%d.%03dE%d' $((RANDOM % 9 + 1)) $((RANDOM % 1000)) $((RANDOM % 2 + 7)))
+      if ((RANDOM % 2)); then
+        printf '%d\n%d\n%s\n0\n%s\n' "$month" "$day" "$year" "$again"
+      else
+        printf '%d\n%d\n0\n%s\n%s\n' "$month" "$day" "$year" "$again"
+      fi
+    fi
+  done
+}
+
+# expect_transcript SCRIPT TRANSCRIPT: kovra's own output for the script as
+# the expected transcript, checked for one repeat question per conversion
+# (every answer accepted, no error stop).
+expect_transcript() {
+  "$kovra" <"$1" >"$2"
+  local asked
+  asked=$(grep -c '^Do you want to input another date? (Y/N)? ' "$2" || true)
+  if [ "$asked" != "$conversions" ]; then
+    echo "the transcript of $1 holds $asked repeat questions, not $conversions" >&2
+    exit 1
+  fi
+}
+
+write_whole_script >"$whole_script"
+write_general_script >"$general_script"
+expect_transcript "$whole_script" "$whole_transcript"
+expect_transcript "$general_script" "$general_transcript"
 
 # The minimal program must write exactly what kovra writes with no input.
 if ! cmp -s <("$kovra" </dev/null 2>/dev/null || true) <("$minimal"); then
@@ -147,15 +205,30 @@ mb() {  # bytes as megabytes (10^6) with one decimal
 
 # Both sides of each ratio are timed alike: the conversions through the
 # shell (for the redirection), the starts directly.
-time_pair conversions "$rounds" "$runs" 1 shell "'$kovra' <'$script' >/dev/null" "cat '$transcript' >/dev/null"
+time_pair conversions "$rounds" "$runs" 1 shell "'$kovra' <'$whole_script' >/dev/null" "cat '$whole_transcript' >/dev/null"
 kovra_ns=$pair_a cat_ns=$pair_b
+time_pair general "$rounds" "$runs" 1 shell "'$kovra' <'$general_script' >/dev/null" "cat '$general_transcript' >/dev/null"
+general_ns=$pair_a general_cat_ns=$pair_b
 time_pair starts "$rounds" "$start_runs" 10 none "$kovra" "$minimal"
 start_ns=$pair_a minimal_ns=$pair_b
+
+# The engine: medians of 5 repetitions, in nanoseconds, from the CSV report.
+# convertDate's whole-number cases are the first and last accepted years and
+# one in between; the B.C. answer -16772804 lies beyond the integer range.
+engine_report=$work/calendar_bench.csv
+if $have_calendar_bench; then
+  "$build/bench/calendar_bench" --benchmark_filter='^BM_(ConvertDate|GregorianBreakdownInteger)' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    >"$engine_report" 2>/dev/null
+fi
+# median_ns NAME: the median time of benchmark NAME (ns, rounded to 0.1).
+median_ns() {
+  grep -m1 "^\"$1_median\"," "$engine_report" | cut -d, -f3
+}
 
 # ------------------------------------------------------------------ report
 cpu=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 if $have_hyperfine; then timer="hyperfine $(hyperfine --version | cut -d' ' -f2)"; else timer="date +%s%N loop"; fi
-per_second=$((conversions * 1000000000 / kovra_ns))
 
 echo "machine: $(nproc) CPUs, ${cpu:-unknown CPU}; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 if $have_hyperfine; then
@@ -165,12 +238,31 @@ else
 fi
 echo "kovra and minimal_screen compiled by: $(tr -s ' ' <<<"$compile")"
 echo
-echo "$conversions conversions: script $(mb "$(stat -c %s "$script")") MB, transcript $(mb "$(stat -c %s "$transcript")") MB"
-echo "  kovra < script > /dev/null       $(ms "$kovra_ns") ms   ($per_second conversions per second)"
-echo "  cat transcript > /dev/null       $(ms "$cat_ns") ms"
-echo "  ratio kovra / cat                $(ratio "$kovra_ns" "$cat_ns")   (target: at most 3)"
+report_script() {  # label, script, transcript, kovra ns, cat ns, target text
+  echo "$conversions conversions, $1: script $(mb "$(stat -c %s "$2")") MB, transcript $(mb "$(stat -c %s "$3")") MB"
+  echo "  kovra < script > /dev/null       $(ms "$4") ms   ($((conversions * 1000000000 / $4)) conversions per second)"
+  echo "  cat transcript > /dev/null       $(ms "$5") ms"
+  echo "  ratio kovra / cat                $(ratio "$4" "$5")   ($6)"
+}
+report_script "whole-number answers" "$whole_script" "$whole_transcript" "$kovra_ns" "$cat_ns" "target: at most 2"
+echo
+report_script "fractional or huge answers" "$general_script" "$general_transcript" "$general_ns" "$general_cat_ns" \
+  "the general routes; no target"
 echo
 echo "start to the first prompt and out:"
 echo "  kovra < /dev/null > /dev/null    $(ms "$start_ns") ms"
 echo "  minimal_screen > /dev/null       $(ms "$minimal_ns") ms   (std::cout, the same bytes)"
 echo "  ratio kovra / minimal            $(ratio "$start_ns" "$minimal_ns")   (target: at most 2)"
+
+if $have_calendar_bench; then
+  echo
+  breakdown=$(median_ns BM_GregorianBreakdownInteger)
+  echo "calendar_bench, medians of 5 (ns):"
+  echo "  day number to Gregorian date, plain integers   $breakdown"
+  for year in 0 1 2; do
+    convert=$(median_ns "BM_ConvertDate/year:$year")
+    label=$(grep -m1 "^\"BM_ConvertDate/year:${year}_median\"," "$engine_report" | cut -d'"' -f4)
+    printf '  convertDate, %-32s  %s   ratio %s   (target: at most 2)\n' \
+      "$label" "$convert" "$(ratio "$(printf '%.0f' "${convert}e3")" "$(printf '%.0f' "${breakdown}e3")")"
+  done
+fi
