@@ -74,7 +74,7 @@ void Screen::clear() {
     column_ = 1;
 }
 
-void Screen::printText(std::string_view text) {
+void Screen::printTextOverTheEdge(std::string_view text) {
     const std::size_t length = text.size();
     if (length >= 1 && length <= kWidth && static_cast<std::size_t>(column_) + length - 1 > kWidth) {
         endLine();
@@ -95,14 +95,9 @@ void Screen::printLines(const LineBlock& block) {
     }
 }
 
-void Screen::endLine() {
-    put("\n");
-    column_ = 1;
-}
-
 // Column rule: after the 80th character of a line the console ends the line
 // itself, so the same lines result on a terminal of any width.
-void Screen::write(std::string_view text) {
+void Screen::writeOverTheEdge(std::string_view text) {
     while (!text.empty()) {
         const std::size_t room = static_cast<std::size_t>(kWidth - column_ + 1);
         if (text.size() < room) {

@@ -3,6 +3,7 @@
 // line but not in the rest of this one starts on the next).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -45,14 +46,24 @@ public:
 
     void clear();
     // A print item: the wrap rule, then the column rule.
-    void printText(std::string_view text);
+    void printText(std::string_view text) {
+        if (!fitsInLine(text)) return printTextOverTheEdge(text);
+        copyWithinLine(text);
+    }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block);
     // Written at the output position, by the column rule only.
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        if (!fitsInLine(text)) return writeOverTheEdge(text);
+        copyWithinLine(text);
+    }
     // As write, with every byte that is not printable ASCII shown as a blank.
     void writeShown(std::string_view text);
-    void endLine();
+    void endLine() {
+        if (buffered_ == kBufferSize) flush();
+        buffer_[buffered_++] = '\n';
+        column_ = 1;
+    }
     // The terminal has moved to the next line by itself (its own echo of Enter).
     void lineEndedByTerminal() { column_ = 1; }
     // Takes back the cell before the output position: blanks it and leaves
@@ -69,6 +80,19 @@ private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
     void put(std::string_view bytes);  // into the buffer, draining it when full
+
+    // Most items end before column 80, where neither the wrap rule nor the
+    // column rule acts: one copy into the buffer, and the column moves on.
+    bool fitsInLine(std::string_view text) const {
+        return text.size() <= static_cast<std::size_t>(kWidth - column_) && text.size() <= kBufferSize - buffered_;
+    }
+    void copyWithinLine(std::string_view text) {
+        std::copy(text.begin(), text.end(), buffer_.get() + buffered_);  // an empty text may have no data
+        buffered_ += text.size();
+        column_ += static_cast<int>(text.size());
+    }
+    void printTextOverTheEdge(std::string_view text);
+    void writeOverTheEdge(std::string_view text);
 
     ByteSink& sink_;
     Kind kind_;
