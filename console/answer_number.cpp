@@ -15,9 +15,12 @@
 #include <cstdint>
 
 #include "common/extended.hpp"
+#include "console/answer_number_limbs.hpp"
 
 namespace kovra {
 namespace {
+
+using detail::Limbs;
 
 constexpr int kMaxDigits = 18;               // significant digits kept in N
 constexpr int kMaxExponent = 9999;           // the exponent stays here once it gets past
@@ -142,101 +145,17 @@ int readExponent(Cursor& in) {
     return negative ? -value : value;
 }
 
-// A whole number of up to 384 bits in 32-bit limbs, lowest first: just
-// enough exact arithmetic for N * 5^k (k <= 38) and N * 2^s / 5^m (m <= 78).
-class Limbs {
-public:
-    static constexpr int kCapacity = 12;
-
-    explicit Limbs(std::uint64_t n) {
-        limb_[0] = static_cast<std::uint32_t>(n);
-        limb_[1] = static_cast<std::uint32_t>(n >> 32);
-        size_ = limb_[1] != 0 ? 2 : limb_[0] != 0 ? 1 : 0;
-    }
-
-    void multiply(std::uint32_t m) {
-        std::uint64_t carry = 0;
-        for (int i = 0; i < size_; ++i) {
-            carry += static_cast<std::uint64_t>(limb_[i]) * m;
-            limb_[i] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
-        }
-        if (carry != 0) limb_[size_++] = static_cast<std::uint32_t>(carry);
-    }
-    void multiplyByPowerOfFive(int k) {
-        for (; k >= 13; k -= 13) multiply(1220703125u);  // 5^13
-        std::uint32_t rest = 1;
-        for (; k > 0; --k) rest *= 5;
-        multiply(rest);
-    }
-    void shiftLeft(int bits) {
-        const int words = bits / 32, within = bits % 32;
-        if (size_ == 0) return;
-        size_ += words + 1;
-        for (int i = size_ - 1; i >= 0; --i) {
-            const int from = i - words;
-            const std::uint32_t high = from >= 0 && from < kCapacity ? limb_[from] : 0;
-            const std::uint32_t low = from - 1 >= 0 && from - 1 < kCapacity ? limb_[from - 1] : 0;
-            limb_[i] = within == 0 ? high : (high << within) | (low >> (32 - within));
-        }
-        trim();
-    }
-    void subtract(const Limbs& o) {  // *this >= o
-        std::int64_t borrow = 0;
-        for (int i = 0; i < size_; ++i) {
-            std::int64_t d = static_cast<std::int64_t>(limb_[i]) - (i < o.size_ ? o.limb_[i] : 0) - borrow;
-            borrow = d < 0 ? 1 : 0;
-            limb_[i] = static_cast<std::uint32_t>(d + (borrow << 32));
-        }
-        trim();
-    }
-    bool lessThan(const Limbs& o) const {
-        if (size_ != o.size_) return size_ < o.size_;
-        for (int i = size_ - 1; i >= 0; --i)
-            if (limb_[i] != o.limb_[i]) return limb_[i] < o.limb_[i];
-        return false;
-    }
-    void shiftInBit(bool one) {
-        shiftLeft(1);
-        if (!one) return;
-        limb_[0] |= 1;
-        if (size_ == 0) size_ = 1;
-    }
-    bool isZero() const { return size_ == 0; }
-    int bitLength() const {
-        if (size_ == 0) return 0;
-        int top = 32;
-        while ((limb_[size_ - 1] >> (top - 1)) == 0) --top;
-        return (size_ - 1) * 32 + top;
-    }
-    bool bit(int i) const { return i >= 0 && i / 32 < size_ && ((limb_[i / 32] >> (i % 32)) & 1) != 0; }
-    bool anyBitBelow(int i) const {
-        for (int w = 0; w < size_ && w * 32 < i; ++w) {
-            const std::uint32_t mask = i - w * 32 >= 32 ? 0xFFFFFFFFu : (1u << (i - w * 32)) - 1;
-            if ((limb_[w] & mask) != 0) return true;
-        }
-        return false;
-    }
-
-private:
-    void trim() {
-        while (size_ > 0 && limb_[size_ - 1] == 0) --size_;
-    }
-    std::array<std::uint32_t, kCapacity> limb_{};
-    int size_ = 0;
-};
-
 // x * 2^scale rounded to a 64-bit significand, nearest-even; `inexact` tells
-// of a remainder below x's last bit.
+// of a remainder below x's last bit. x has 65 bits or more.
 Extended roundedToExtended(const Limbs& x, int scale, bool inexact) {
-    const int length = x.bitLength();
-    const int low = length - 64;  // the lowest bit kept
-    std::uint64_t top = 0;
-    for (int i = length - 1; i >= low; --i) top = top << 1 | (x.bit(i) ? 1u : 0u);
+    const int low = x.bitLength() - 64;  // the lowest bit kept
+    std::uint64_t top = x.bitsFrom(low);
     const bool half = x.bit(low - 1);
     const bool sticky = inexact || x.anyBitBelow(low - 1);
     // Rounding up may carry into 2^64: that is the significand 2^63 one place higher.
-    if (half && (sticky || (top & 1) != 0) && ++top == 0) return Extended::fromUint64(std::uint64_t{1} << 63).scaled(low + 1 + scale);
+    if (half && (sticky || (top & 1) != 0) && ++top == 0) {
+        return Extended::fromUint64(std::uint64_t{1} << 63).scaled(low + 1 + scale);
+    }
     return Extended::fromUint64(top).scaled(low + scale);
 }
 
@@ -254,21 +173,15 @@ Extended scaleByPowerOfTen(std::uint64_t n, int power) {
         x.multiplyByPowerOfFive(power);
         return roundedToExtended(x, power, false);
     }
-    // n / (5^m * 2^m): 66 quotient bits of n * 2^s / 5^m by long division,
-    // the remainder telling whether anything is left.
+    // n / (5^m * 2^m): at least 66 quotient bits of n * 2^s / 5^m, and
+    // whether a remainder is left.
     Limbs divisor(1);
     divisor.multiplyByPowerOfFive(-power);
-    const int shift = divisor.bitLength() - x.bitLength();  // > 0: 5^28 > 10^18
-    x.shiftLeft(shift);                                        // now x < 2 * divisor
-    Limbs quotient(0);
-    constexpr int kQuotientBits = 66;
-    for (int i = 0; i < kQuotientBits; ++i) {
-        const bool one = !x.lessThan(divisor);
-        if (one) x.subtract(divisor);
-        quotient.shiftInBit(one);
-        if (i + 1 < kQuotientBits) x.shiftLeft(1);
-    }
-    return roundedToExtended(quotient, power - shift - (kQuotientBits - 1), !x.isZero());
+    const int shift = 66 + divisor.bitLength() - x.bitLength();
+    x.shiftLeft(shift);
+    bool remainderLeft = false;
+    const Limbs quotient = Limbs::divide(x, divisor, remainderLeft);
+    return roundedToExtended(quotient, power - shift, remainderLeft);
 }
 
 // A plain run of at most seven digits after the blanks and the sign, which

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/answer_number_limbs.hpp"
 #include "console/conversion_test_support.hpp"
 #include "console/format_number.hpp"
 
@@ -532,6 +533,41 @@ TEST(AnswerNumber, ShortPathMatchesGeneralForEveryDigitRun) {
     }
     EXPECT_FALSE(std::signbit(answerNumber("-0")->value()));
 }
+
+#if defined(__SIZEOF_INT128__)
+// The long division behind the far negative powers, against the compiler's
+// 128-bit integers: digits of all zeros and all ones, and top digits just
+// apart, are where its estimate is too large and it must add back.
+TEST(AnswerNumber, ExactDivisionMatchesInt128) {
+    __extension__ typedef unsigned __int128 U128;
+    const std::uint32_t digits[] = {0, 1, 2, 3, 0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+    std::mt19937_64 random(17);
+    auto digit = [&] {
+        return random() % 3 == 0 ? static_cast<std::uint32_t>(random()) : digits[random() % std::size(digits)];
+    };
+    auto wide = [&](int count) {
+        U128 x = 0;
+        for (int i = 0; i < count; ++i) x = x << 32 | digit();
+        return x;
+    };
+    const auto limbsOf = [](U128 x) { return kovra::detail::Limbs(static_cast<std::uint64_t>(x >> 64), static_cast<std::uint64_t>(x)); };
+    std::size_t wrong = 0;
+    const std::size_t cases = scaled(2'000'000);
+    for (std::size_t i = 0; i < cases; ++i) {
+        const U128 u = wide(4);
+        U128 v = wide(2 + static_cast<int>(random() % 3));
+        if (v >> 32 == 0) v |= U128{1} << 32;  // two digits at least
+        bool left = false;
+        const kovra::detail::Limbs q = kovra::detail::Limbs::divide(limbsOf(u), limbsOf(v), left);
+        U128 quotient = 0;
+        for (int k = 3; k >= 0; --k) quotient = quotient << 32 | q.limb(k);
+        if (quotient != u / v || left != (u % v != 0)) {
+            if (wrong++ < 5) ADD_FAILURE() << "case " << i;
+        }
+    }
+    EXPECT_EQ(wrong, 0u) << "of " << cases;
+}
+#endif
 
 #if KOVRA_STRTOLD_REFERENCE
 // The integer scaling against the x87 and strtold implementation it
