@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <system_error>
@@ -123,8 +124,11 @@ std::string faultText(LineFault fault, const LineReader& reader) {
 
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err) {
     if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
-    LineReader reader(*in.rdbuf());
+    // The reader's chunk is large: on the heap, not the stack of a web worker.
+    const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
+    LineReader& reader = *reader_;
     std::string line;
+    std::vector<std::string_view> words;
     LineFault fault = LineFault::None;
     bool anyBad = false;
     const auto beforeWaiting = [&output] { output.flush(); };
@@ -141,7 +145,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (fault != LineFault::None) {
             error = faultText(fault, reader);
         } else if (invocation.action == Action::Convert) {
-            const std::vector<std::string_view> words = wordsOf(line);
+            wordsOf(line, words);
             const Reading<Fields> fields = groupConvertWords(words);
             if (!fields.value) {
                 error = fields.error;
@@ -155,7 +159,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
                 }
             }
         } else {
-            const std::vector<std::string_view> words = wordsOf(line);
+            wordsOf(line, words);
             const Reading<Fields> fields = groupEgyptianWords(words);
             if (!fields.value) {
                 error = fields.error;

@@ -252,6 +252,12 @@ Reading<EgyptianQuestion> readEgyptianQuestion(CalendarKind calendar, std::strin
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
     std::vector<std::string_view> words;
+    wordsOf(line, words);
+    return words;
+}
+
+void wordsOf(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isBlank(line[i])) ++i;
@@ -259,7 +265,6 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
         while (i < line.size() && !isBlank(line[i])) ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
-    return words;
 }
 
 namespace {

@@ -92,5 +92,6 @@ Reading<Fields> groupEgyptianWords(const std::vector<std::string_view>& words);
 
 // The words of a batch line, split at blanks and tabs.
 std::vector<std::string_view> wordsOf(std::string_view line);
+void wordsOf(std::string_view line, std::vector<std::string_view>& words);  // into `words`, reused
 
 }  // namespace kovra::command

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <streambuf>
 #include <string>
 
@@ -29,12 +30,55 @@ public:
 
 private:
     using traits = std::streambuf::traits_type;
+    static constexpr std::size_t kChunk = std::size_t{1} << 16;
+
+    // Takes what the stream holds now, or waits for more; false at the end.
+    template <typename BeforeWaiting>
+    bool refill(BeforeWaiting& beforeWaiting);
+    void take(const char* from, const char* to, std::string& line, LineFault& fault);
 
     std::streambuf& in_;
+    char chunk_[kChunk];
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
     std::uint64_t lineNumber_ = 0;
     int control_ = 0;
     bool skipLineFeed_ = false;  // the last line ended in CR: a following LF belongs to it
 };
+
+template <typename BeforeWaiting>
+bool LineReader::refill(BeforeWaiting& beforeWaiting) {
+    std::streamsize ready = in_.in_avail();
+    if (ready <= 0) {
+        beforeWaiting();
+        if (traits::eq_int_type(in_.sgetc(), traits::eof())) return false;
+        ready = in_.in_avail();
+        if (ready <= 0) ready = 1;  // a stream that shows nothing ahead still has the byte sgetc saw
+    }
+    const auto want = static_cast<std::streamsize>(kChunk);
+    end_ = static_cast<std::size_t>(in_.sgetn(chunk_, ready < want ? ready : want));
+    begin_ = 0;
+    return end_ > 0;
+}
+
+inline void LineReader::take(const char* from, const char* to, std::string& line, LineFault& fault) {
+    if (fault == LineFault::TooLong) return;
+    for (const char* p = from; p < to; ++p) {
+        const auto value = static_cast<unsigned char>(*p);
+        if ((value < 0x20 && *p != '\t') || value == 0x7F) {
+            if (fault == LineFault::None) control_ = value;
+            fault = LineFault::ControlCharacter;
+            break;
+        }
+    }
+    const auto size = static_cast<std::size_t>(to - from);
+    if (line.size() + size > kMaxLineLength) {
+        fault = LineFault::TooLong;
+        line.clear();
+        return;
+    }
+    line.append(from, size);
+}
 
 template <typename BeforeWaiting>
 bool LineReader::next(std::string& line, LineFault& fault, BeforeWaiting&& beforeWaiting) {
@@ -42,36 +86,33 @@ bool LineReader::next(std::string& line, LineFault& fault, BeforeWaiting&& befor
     fault = LineFault::None;
     bool any = false;
     for (;;) {
-        if (in_.in_avail() <= 0) beforeWaiting();
-        const traits::int_type c = in_.sbumpc();
-        if (traits::eq_int_type(c, traits::eof())) {
+        if (begin_ == end_ && !refill(beforeWaiting)) {
             skipLineFeed_ = false;
             if (!any) return false;
             break;
         }
-        const char byte = traits::to_char_type(c);
         if (skipLineFeed_) {
             skipLineFeed_ = false;
-            if (byte == '\n') continue;
+            if (chunk_[begin_] == '\n') {
+                ++begin_;
+                continue;
+            }
         }
         any = true;
-        if (byte == '\n') break;
-        if (byte == '\r') {
-            skipLineFeed_ = true;
+        const char* from = chunk_ + begin_;
+        const char* to = chunk_ + end_;
+        // The line ends at the first LF or CR.
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+        const char* stop = lf != nullptr ? lf : to;
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(stop - from)));
+        if (cr != nullptr) stop = cr;
+        take(from, stop, line, fault);
+        begin_ = static_cast<std::size_t>(stop - chunk_);
+        if (stop < to) {
+            ++begin_;
+            skipLineFeed_ = *stop == '\r';
             break;
         }
-        if (fault == LineFault::TooLong) continue;
-        const auto value = static_cast<unsigned char>(byte);
-        if ((value < 0x20 && byte != '\t') || value == 0x7F) {
-            if (fault == LineFault::None) control_ = value;
-            fault = LineFault::ControlCharacter;
-        }
-        if (line.size() == kMaxLineLength) {
-            fault = LineFault::TooLong;
-            line.clear();
-            continue;
-        }
-        line += byte;
     }
     ++lineNumber_;
     return true;

@@ -1,6 +1,8 @@
 #include "command/writers.hpp"
 
 #include <charconv>
+#include <cstring>
+#include <stdexcept>
 
 #include "calendar/month_names.hpp"
 
@@ -8,6 +10,39 @@ namespace kovra::command {
 
 namespace {
 
+// One record (a text line, a CSV row, a JSON object), built in place and
+// handed to the output string whole: a batch writes millions of them, and
+// appending piece by piece to the string costs more than the conversion.
+// The records are short by construction (names, small numbers); an error
+// text goes through the string directly.
+class Record {
+public:
+    static constexpr std::size_t kCapacity = 2048;
+
+    Record& operator+=(std::string_view text) {
+        if (text.size() > room()) throw std::length_error("record too long");
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+        return *this;
+    }
+    Record& operator+=(char c) {
+        if (room() == 0) throw std::length_error("record too long");
+        *end_++ = c;
+        return *this;
+    }
+    void number(std::int64_t value) {
+        if (room() < 24) throw std::length_error("record too long");
+        end_ = std::to_chars(end_, end_ + 24, value).ptr;
+    }
+    std::string_view text() const { return {data_, static_cast<std::size_t>(end_ - data_)}; }
+
+private:
+    std::size_t room() const { return static_cast<std::size_t>(data_ + kCapacity - end_); }
+    char data_[kCapacity];
+    char* end_ = data_;
+};
+
+void appendNumber(Record& out, std::int64_t value) { out.number(value); }
 void appendNumber(std::string& out, std::int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -23,7 +58,7 @@ std::int64_t yearNumberOf(std::int64_t astronomicalYear) { return yearOfAstronom
 
 // --- text ---------------------------------------------------------------------
 
-void appendCalendarDate(std::string& out, const CalendarDay& date) {
+void appendCalendarDate(Record& out, const CalendarDay& date) {
     out += calendarNameOf(date.month);
     out += ' ';
     appendNumber(out, date.day);
@@ -35,7 +70,7 @@ void appendCalendarDate(std::string& out, const CalendarDay& date) {
 
 // "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. =
 // Gregorian July 19, 139 A.D. (Sunday, JDN 1772028)"
-void writeDayText(std::string& out, const DayRecord& day) {
+void writeDayText(Record& out, const DayRecord& day) {
     out += "Egyptian year ";
     appendNumber(out, day.egyptian.year);
     out += ", ";
@@ -70,7 +105,7 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void appendCsvDate(std::string& out, const CalendarDay& date) {
+void appendCsvDate(Record& out, const CalendarDay& date) {
     appendNumber(out, yearNumberOf(date.year));
     out += ',';
     out += eraOf(date.year);
@@ -82,7 +117,7 @@ void appendCsvDate(std::string& out, const CalendarDay& date) {
     out += calendarNameOf(date.month);
 }
 
-void writeDayCsv(std::string& out, const DayRecord& day) {
+void writeDayCsv(Record& out, const DayRecord& day) {
     appendNumber(out, day.egyptian.year);
     out += ',';
     appendNumber(out, day.egyptian.month);
@@ -108,7 +143,7 @@ constexpr std::string_view csvDayColumns =
 // The empty fields of a row that carries an error in place of a day.
 constexpr std::string_view csvNoDay = ",,,,,,,,,,,,,,,";
 
-void writeDayCsvLine(std::string& out, std::uint64_t line, const DayRecord& day) {
+void writeDayCsvLine(Record& out, std::uint64_t line, const DayRecord& day) {
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ',';
     writeDayCsv(out, day);
@@ -137,7 +172,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendJsonCalendarDate(std::string& out, const CalendarDay& date) {
+void appendJsonCalendarDate(Record& out, const CalendarDay& date) {
     out += "{\"year\":";
     appendNumber(out, yearNumberOf(date.year));
     out += ",\"era\":\"";
@@ -152,7 +187,7 @@ void appendJsonCalendarDate(std::string& out, const CalendarDay& date) {
 }
 
 // "julian", "gregorian", "julianDayNumber", "weekday": the keys both commands share.
-void appendJsonDayKeys(std::string& out, const DayRecord& day) {
+void appendJsonDayKeys(Record& out, const DayRecord& day) {
     out += "\"julian\":";
     appendJsonCalendarDate(out, day.julian);
     out += ",\"gregorian\":";
@@ -164,7 +199,7 @@ void appendJsonDayKeys(std::string& out, const DayRecord& day) {
     out += '"';
 }
 
-void writeConvertJson(std::string& out, const ConvertAnswer& answer) {
+void writeConvertJson(Record& out, const ConvertAnswer& answer) {
     const ConvertQuestion& q = answer.question;
     out += "{\"egyptian\":{\"month\":";
     appendNumber(out, q.month);
@@ -188,7 +223,7 @@ void writeConvertJson(std::string& out, const ConvertAnswer& answer) {
     out += "]}\n";
 }
 
-void writeEgyptianJson(std::string& out, const DayRecord& day) {
+void writeEgyptianJson(Record& out, const DayRecord& day) {
     out += '{';
     appendJsonDayKeys(out, day);
     out += ",\"egyptian\":{\"year\":";
@@ -212,57 +247,61 @@ void writeCsvHeader(std::string& out, bool batch) {
 }
 
 void writeConvert(std::string& out, Format format, const ConvertAnswer& answer) {
+    Record record;
     switch (format) {
     case Format::Text:
-        for (const DayRecord& day : answer.dates()) writeDayText(out, day);
+        for (const DayRecord& day : answer.dates()) writeDayText(record, day);
         break;
     case Format::Csv:
         writeCsvHeader(out, false);
         for (const DayRecord& day : answer.dates()) {
-            writeDayCsv(out, day);
-            out += csvEnd;
+            writeDayCsv(record, day);
+            record += csvEnd;
         }
         break;
     case Format::Json:
-        writeConvertJson(out, answer);
+        writeConvertJson(record, answer);
         break;
     }
+    out += record.text();
 }
 
 void writeEgyptian(std::string& out, Format format, const DayRecord& day) {
+    Record record;
     switch (format) {
     case Format::Text:
-        writeDayText(out, day);
+        writeDayText(record, day);
         break;
     case Format::Csv:
         writeCsvHeader(out, false);
-        writeDayCsv(out, day);
-        out += csvEnd;
+        writeDayCsv(record, day);
+        record += csvEnd;
         break;
     case Format::Json:
-        writeEgyptianJson(out, day);
+        writeEgyptianJson(record, day);
         break;
     }
+    out += record.text();
 }
 
 void writeConvertLine(std::string& out, Format format, std::uint64_t line, const ConvertAnswer& answer) {
-    switch (format) {
-    case Format::Text:
-    case Format::Json:
+    if (format != Format::Csv) {
         writeConvert(out, format, answer);
-        break;
-    case Format::Csv:
-        for (const DayRecord& day : answer.dates()) writeDayCsvLine(out, line, day);
-        break;
+        return;
     }
+    Record record;
+    for (const DayRecord& day : answer.dates()) writeDayCsvLine(record, line, day);
+    out += record.text();
 }
 
 void writeEgyptianLine(std::string& out, Format format, std::uint64_t line, const DayRecord& day) {
-    if (format == Format::Csv) {
-        writeDayCsvLine(out, line, day);
-    } else {
+    if (format != Format::Csv) {
         writeEgyptian(out, format, day);
+        return;
     }
+    Record record;
+    writeDayCsvLine(record, line, day);
+    out += record.text();
 }
 
 void writeErrorLine(std::string& out, Format format, std::uint64_t line, std::string_view error) {
