@@ -109,6 +109,7 @@ constexpr std::size_t kLongestText = 14;
 std::string formatNumberByDigits(Real value) {
     const float v = value.value();
     if (v == 0) return " 0 ";
+    if (!std::isfinite(v)) return {};  // no text; printNumber stops with error 6 first
     char text[kLongestText];
     char* out = text;
     *out++ = v < 0 ? '-' : ' ';

@@ -8,8 +8,8 @@
 
 namespace kovra {
 
-// `value` must be finite. Examples: 0 -> " 0 ", -0.25 -> "-.25 ",
-// 12345678 -> " 1.234568E+7 ", 0.00000001 -> " 1E-8 ".
+// Examples: 0 -> " 0 ", -0.25 -> "-.25 ", 12345678 -> " 1.234568E+7 ",
+// 0.00000001 -> " 1E-8 ". An infinity or NaN has no text: "".
 std::string formatNumber(Real value);
 
 // The same text by the decimal digits of the exact value, the route every

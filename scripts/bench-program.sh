@@ -259,10 +259,17 @@ if $have_calendar_bench; then
   breakdown=$(median_ns BM_GregorianBreakdownInteger)
   echo "calendar_bench, medians of 5 (ns):"
   echo "  day number to Gregorian date, plain integers   $breakdown"
+  # ratio_of NS: NS beside the breakdown, both given with decimals.
+  ratio_of() { ratio "$(printf '%.0f' "${1}e3")" "$(printf '%.0f' "${breakdown}e3")"; }
   for year in 0 1 2; do
     convert=$(median_ns "BM_ConvertDate/year:$year")
     label=$(grep -m1 "^\"BM_ConvertDate/year:${year}_median\"," "$engine_report" | cut -d'"' -f4)
-    printf '  convertDate, %-32s  %s   ratio %s   (target: at most 2)\n' \
-      "$label" "$convert" "$(ratio "$(printf '%.0f' "${convert}e3")" "$(printf '%.0f' "${breakdown}e3")")"
+    printf '  convertDate, %-12s              %8s   ratio %s   (target: at most 2)\n' \
+      "$label" "$convert" "$(ratio_of "$convert")"
+    stages=$(median_ns "BM_ConvertDateByStages/year:$year")
+    if [ -n "$stages" ]; then
+      printf '  convertDate by the stages, %-12s %8s   ratio %s   (the general path)\n' \
+        "$label" "$stages" "$(ratio_of "$stages")"
+    fi
   done
 fi

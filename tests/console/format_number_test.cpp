@@ -116,6 +116,11 @@ TEST(FormatNumber, ExampleTable) {
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.value), c.text) << "value " << static_cast<double>(c.value);
     }
+    // A value that is not finite has no text.
+    for (const float v : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(formatNumber(v), "") << static_cast<double>(v);
+    }
 }
 
 TEST(FormatNumber, BoundaryClassesMatchOracle) {
