@@ -67,7 +67,9 @@ public:
     // The terminal has moved to the next line by itself (its own echo of Enter).
     void lineEndedByTerminal() { column_ = 1; }
     // Takes back the cell before the output position: blanks it and leaves
-    // the position on it; from column 1 that is column 80 of the line above.
+    // the position on it; from column 1 that is column 80 of the line above,
+    // which only a terminal screen can reach (a plain one takes back the
+    // column alone, and is never given keys to edit).
     void eraseBack();
 
     // Hands all buffered output to the sink; throws OutputFailed, and again
