@@ -58,7 +58,7 @@ build() {
 serve() {
   local port=${1:-8080}
   build
-  need_debian python3
+  command -v python3 >/dev/null || need_debian python3
   echo "KOVRA is served at http://localhost:$port/ (Ctrl-C stops it)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
 }

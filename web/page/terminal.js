@@ -39,6 +39,11 @@
 
   term.onData((data) => {
     if (!running) return;
+    // Ctrl-C interrupts the program, as in a terminal: it ends where it stands.
+    if (data === '\x03') {
+      interrupt();
+      return;
+    }
     keys.push(encoder.encode(data));
     deliver();
   });
@@ -92,12 +97,23 @@
     running = true;
     term.focus();
     const status = await program.ccall('kovra_run_dialogue', 'number', [], [], { async: true });
+    if (thisRun !== runNumber) return;
+    finish(endTexts[status] || 'The program ended.');
+  }
+
+  function finish(text) {
     running = false;
     waiter = null;
     term.write('\x1b[?25l');  // no cursor: the program takes no more keys
-    sessionEndText.textContent = endTexts[status] || 'The program ended.';
+    sessionEndText.textContent = text;
     sessionEnd.hidden = false;
     startAgain.focus();
+  }
+
+  // The suspended run is left behind: its wait for keys is never answered.
+  function interrupt() {
+    runNumber += 1;
+    finish('The program was interrupted (Ctrl-C).');
   }
 
   startAgain.addEventListener('click', () => { run(); });

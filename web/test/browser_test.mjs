@@ -157,6 +157,30 @@ async function runCase(name, steps, browser, reference, strayRequests) {
   }
 }
 
+// Ctrl-C ends the program where it stands, as a terminal's interrupt does
+// (tmux would close the pane with it, so the page is checked alone).
+async function checkInterrupt(browser, strayRequests) {
+  const page = await openSite(browser, options.site, strayRequests);
+  const web = new PageTerminal(page);
+  await web.settle();
+  await web.focus();
+  await web.type('1');
+  await web.press('Enter');
+  const before = await web.screen();
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.kovraEnded(), { timeout: 5000 });
+  const after = await web.screen();
+  let problem = screenDifference(before, after);
+  if (!problem) {
+    const again = await web.startAgain();
+    if (!again[23].startsWith('Enter Egyptian Civil month number (1-13):')) problem = '  Start again shows no first question';
+  }
+  report('keys: Ctrl-C interrupts, and the page offers a new run', problem);
+  await page.close();
+}
+
 async function screenshots(browser, strayRequests) {
   const page = await openSite(browser, options.site, strayRequests);
   const web = new PageTerminal(page);
@@ -193,6 +217,7 @@ async function main() {
       }
       await page.close();
     }
+    if (!options.only || options.only === 'keys') await checkInterrupt(browser, strayRequests);
     await screenshots(browser, strayRequests);
     // The whole site is one small folder (1 MB = 10^6 bytes here).
     const size = readdirSync(options.site).reduce((sum, file) => sum + statSync(join(options.site, file)).size, 0);
