@@ -1,7 +1,6 @@
 #include "command/date_fields.hpp"
 
 #include <array>
-#include <charconv>
 
 #include "calendar/month_names.hpp"
 
@@ -48,13 +47,13 @@ std::string singleBlanks(std::string_view text) {
 // any year or day (more than 9 digits after leading zeros is never one).
 std::optional<int> wholeNumberOf(std::string_view text) {
     if (text.empty()) return std::nullopt;
+    int value = 0;
+    int significant = 0;
     for (const char c : text) {
         if (!isDigit(c)) return std::nullopt;
+        if ((value != 0 || c != '0') && ++significant > 9) return std::nullopt;
+        value = value * 10 + (c - '0');
     }
-    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
-    if (text.size() > 9) return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
