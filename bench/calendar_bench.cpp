@@ -2,7 +2,9 @@
 //
 //  - convertDate, as the dialogue calls it (a fresh leap-day count first), for
 //    the first and last accepted years, a year in between and the lowest B.C.
-//    answer whose year-by-year count still ends;
+//    answer whose year-by-year count still ends: whole-number answers, so all
+//    but the last take the integer path;
+//  - the same conversions through the stages alone, the general path;
 //  - that year-by-year count of leap years with the anchor found by repeated
 //    subtraction of 365, the way the engine once counted, for the same years;
 //  - the bare breakdown of a day number into a Gregorian date in the engine's
@@ -17,6 +19,7 @@
 #include <cstdint>
 
 #include "calendar/calendar_engine.hpp"
+#include "calendar/year_answers.hpp"
 
 namespace kovra {
 namespace {
@@ -52,19 +55,36 @@ std::array<EgyptianDate, tableSize> egyptianDates() {
 void BM_ConvertDate(benchmark::State& state) {
     const Year year = years[static_cast<std::size_t>(state.range(0))];
     const auto dates = egyptianDates();
-    const Real entered = year.bcAnswer + year.adAnswer;
-    const EraLabel era = year.adAnswer > 0 ? EraLabel::AD : EraLabel::BC;
+    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
+    const Real entered = enteredYearOf(answers);
+    const EraLabel era = eraLabelOf(answers);
     CalendarEngine engine;
     std::size_t i = 0;
     for (auto _ : state) {
         engine.resetLeapDayCount();
-        ConversionResult result =
-            engine.convertDate(dates[i++ % tableSize], {year.bcAnswer, year.adAnswer}, entered, era);
+        ConversionResult result = engine.convertDate(dates[i++ % tableSize], answers, entered, era);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(yearLabel(state.range(0)));
 }
 BENCHMARK(BM_ConvertDate)->Apply(nameYears);
+
+void BM_ConvertDateByStages(benchmark::State& state) {
+    const Year year = years[static_cast<std::size_t>(state.range(0))];
+    const auto dates = egyptianDates();
+    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
+    const Real entered = enteredYearOf(answers);
+    const EraLabel era = eraLabelOf(answers);
+    CalendarEngine engine;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        engine.resetLeapDayCount();
+        ConversionResult result = engine.convertDateByStages(dates[i++ % tableSize], answers, entered, era);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(yearLabel(state.range(0)));
+}
+BENCHMARK(BM_ConvertDateByStages)->Apply(nameYears);
 
 // The year-by-year count: one pass per year since the base year, each pass
 // in single precision, then the fourteen anchor rows tested again after each

@@ -80,7 +80,8 @@ inline constexpr int baseAnchorDayOfYear = (5 - 1) * 30 + (4 - 1);
 
 // Month and day of a day of the Egyptian year counted from 0.
 constexpr WholeDate egyptianDateOfDay(int dayOfYear) {  // [0, 364]
-    return {dayOfYear / 30 + 1, dayOfYear % 30 + 1};     // [1, 13], [1, 30]
+    const int monthsBefore = dayOfYear / 30;               // [0, 12]
+    return {monthsBefore + 1, dayOfYear - monthsBefore * 30 + 1};  // [1, 13], [1, 30]
 }
 
 // The anchor after a whole count of leap days: (123 + count) mod 365.

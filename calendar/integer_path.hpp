@@ -19,9 +19,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "calendar/core.hpp"
 #include "calendar/dates.hpp"
@@ -36,6 +37,7 @@ inline constexpr int highestIntegerPathDayNumber = exactWholeLimit - 1 - 32044; 
 // Everything a conversion stores, as whole numbers.
 struct IntegerConversion {
     int leapDayCount = 0;  // the reduced count
+    int leapDaysModulo365 = 0;
     WholeDate anchor;
     WholeDate julian;
     int dayNumber = 0;
@@ -45,16 +47,13 @@ struct IntegerConversion {
 };
 
 // The whole number a Real holds, when it is one below 2^24 in magnitude.
+// (-0 goes the general way.) One comparison for the range, NaN included, and one
+// of the bits for the fraction.
 inline bool smallWholeNumber(Real value, int& whole) {
     const float v = value.value();
-    if (!(v > -0x1p24f && v < 0x1p24f)) return false;  // NaN fails too
+    if (!(std::fabs(v) < 0x1p24f)) return false;
     whole = static_cast<int>(v);
-    return static_cast<float>(whole) == v;
-}
-
-// INT of a quotient by a positive divisor.
-constexpr int floorDivide(int numerator, int divisor) {
-    return (numerator >= 0 ? numerator : numerator - (divisor - 1)) / divisor;
+    return std::bit_cast<std::uint32_t>(static_cast<float>(whole)) == std::bit_cast<std::uint32_t>(v);
 }
 
 // The Julian month and day of each day offset of a common and of a leap
@@ -78,54 +77,68 @@ inline constexpr std::array<std::array<MonthAndDay, egyptianYearDays>, 2> julian
     return dates;
 }();
 
-// The whole conversion in integers, or nothing when the answers or the
-// count lie outside the path's domain.
-inline std::optional<IntegerConversion> integerConversionOf(const EgyptianDate& date,
-                                                            const EstimatedYear& year,
-                                                            Real enteredYear, EraLabel era,
-                                                            Real leapDayCount) {
+// The whole conversion in integers into `c`; false, with `c` unspecified,
+// when the answers or the count lie outside the path's domain.
+inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& year, Real enteredYear,
+                              EraLabel era, Real leapDayCount, IntegerConversion& c) {
     int month = 0, day = 0, count = 0, bc = 0, ad = 0, entered = 0;
     if (!smallWholeNumber(date.month, month) || !smallWholeNumber(date.day, day) ||
         !smallWholeNumber(leapDayCount, count) || !smallWholeNumber(year.bcAnswer, bc) ||
         !smallWholeNumber(year.adAnswer, ad) || !smallWholeNumber(enteredYear, entered)) {
-        return std::nullopt;
+        return false;
     }
-    if (month < 1 || month > 13 || day < 1 || day > (month == 13 ? 5 : 30)) return std::nullopt;
-    if (count < 0 || count > egyptianYearDays) return std::nullopt;
+    if (month < 1 || month > 13 || day < 1 || day > (month == 13 ? 5 : 30)) return false;
+    if (count < 0 || count > egyptianYearDays) return false;
     const int index = ad > 0 ? ad + 4412 : 4413 - (bc + ad);  // as yearIndexOf
-    if (index <= -exactWholeLimit || index >= exactWholeLimit) return std::nullopt;
+    if (index <= -exactWholeLimit || index >= exactWholeLimit) return false;
     const int astronomicalYear = era == EraLabel::AD ? entered : 1 - entered;
-    if (astronomicalYear < -60000 || astronomicalYear > 60000) return std::nullopt;  // keeps int in range
+    if (astronomicalYear < -60000 || astronomicalYear > 60000) return false;  // keeps int in range
 
-    IntegerConversion c;
-    const int leapYears = index >= 2 ? (index - 1) / 4 : 0;                           // [0, 2^22)
-    const int counted = count + leapYears;                                            // [0, 2^22 + 365)
-    c.leapDayCount = counted <= egyptianYearDays ? counted : (counted - 1) % egyptianYearDays + 1;  // [0, 365]
-    const int anchorDay = (baseAnchorDayOfYear + c.leapDayCount) % egyptianYearDays;  // [0, 364]
+    // The count and the anchor, as countLeapDays and januaryAnchorOf leave them.
+    const int leapYears = index >= 2 ? (index - 1) / 4 : 0;                            // [0, 2^22)
+    const int counted = count + leapYears;                                             // [0, 2^22 + 365)
+    c.leapDaysModulo365 = counted % egyptianYearDays;                                  // [0, 364]
+    c.leapDayCount = counted <= egyptianYearDays ? counted                             // [0, 365]
+                     : c.leapDaysModulo365 == 0 ? egyptianYearDays : c.leapDaysModulo365;
+    const int anchorSum = baseAnchorDayOfYear + c.leapDaysModulo365;                   // [123, 487]
+    const int anchorDay = anchorSum >= egyptianYearDays ? anchorSum - egyptianYearDays : anchorSum;  // [0, 364]
     c.anchor = egyptianDateOfDay(anchorDay);
-    const int dateDay = (month - 1) * 30 + day - 1;                                   // [0, 364]
-    const int offset = (dateDay - anchorDay + egyptianYearDays) % egyptianYearDays;   // [0, 364]
-    const MonthAndDay julian = julianDatesOfOffsets[index % 4 == 0 ? 1 : 0][static_cast<std::size_t>(offset)];
+
+    // The first day on or after January 1 that bears the Egyptian date.
+    const int fromAnchor = (month - 1) * 30 + day - 1 - anchorDay;                     // [-364, 364]
+    const int offset = fromAnchor < 0 ? fromAnchor + egyptianYearDays : fromAnchor;    // [0, 364]
+    const int indexLeap = index % 4 == 0 ? 1 : 0;                                      // [0, 1]
+    const MonthAndDay julian = julianDatesOfOffsets[static_cast<std::size_t>(indexLeap)][static_cast<std::size_t>(offset)];
     c.julian = {julian.month, julian.day};
 
-    const int janFeb = c.julian.month <= 2 ? 1 : 0;                                   // [0, 1]
-    const int marchYear = 4800 + astronomicalYear - janFeb;                           // [-45846, 45933]
-    const int marchMonth = janFeb * 12 + c.julian.month - 3;                          // [0, 11]
-    c.dayNumber = (marchMonth * 153 + 2) / 5 + c.julian.day + 365 * marchYear + floorDivide(marchYear, 4) - 32083;
-    if (c.dayNumber < lowestIntegerPathDayNumber || c.dayNumber > highestIntegerPathDayNumber) return std::nullopt;
+    // The day number of that Julian month and day in the astronomical year:
+    // its January 1 and the day of that year. The month and day are those of
+    // the index's year, so from March on a leap day that only one of the two
+    // years has moves the day (they differ only for answers the dialogue
+    // never makes). Shifts by 2 are INT(x / 4), negative x included.
+    const int yearsBefore = astronomicalYear - 1;                                      // [-60001, 59999]
+    const int januaryFirst = 1721424 + 365 * yearsBefore + (yearsBefore >> 2);         // [-20193000, 23636000]
+    const int yearLeap = (astronomicalYear & 3) == 0 ? 1 : 0;                          // [0, 1]
+    const int marchFirst = 59 + indexLeap;  // the day offset of March 1 in the index's year
+    c.dayNumber = januaryFirst + offset + (offset >= marchFirst ? yearLeap - indexLeap : 0);
+    if (c.dayNumber < lowestIntegerPathDayNumber || c.dayNumber > highestIntegerPathDayNumber) return false;
 
-    const int days = 32044 + c.dayNumber;                                             // [-16745171, 16777215]
-    const int centuries = floorDivide(days * 4 + 3, 146097);                          // [-459, 459]
-    const int dayOfCentury = days - floorDivide(146097 * centuries, 4);               // [0, 36524]
-    const int yearOfCentury = (dayOfCentury * 4 + 3) / 1461;                          // [0, 99]
-    const int dayOfYear = dayOfCentury - yearOfCentury * 1461 / 4;                    // [0, 365]
-    const int monthFromMarch = (dayOfYear * 5 + 2) / 153;                             // [0, 11]
-    c.gregorian.day = dayOfYear - (monthFromMarch * 153 + 2) / 5 + 1;                 // [1, 31]
-    c.gregorian.month = 3 + monthFromMarch - monthFromMarch / 10 * 12;                // [1, 12]
-    const int yearValue = 100 * centuries + yearOfCentury - 4800 + monthFromMarch / 10;  // [-50647, 41134]
+    // The proleptic Gregorian date: Hinnant's civil_from_days, which gives
+    // what the engine's breakdown gives for every day number (the tests
+    // compare the two over the whole domain) in fewer dependent divisions.
+    const int sinceMarch0 = c.dayNumber - 1721120;                                     // days from March 1 of year 0
+    const int cycles = (sinceMarch0 >= 0 ? sinceMarch0 : sinceMarch0 - 146096) / 146097;  // [-127, 114]
+    const int dayOfEra = sinceMarch0 - cycles * 146097;                                   // [0, 146096]
+    const int yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;     // [0, 399]
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
+    const int monthFromMarch = (5 * dayOfYear + 2) / 153;                              // [0, 11]
+    c.gregorian.day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;                  // [1, 31]
+    c.gregorian.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9; // [1, 12]
+    const int yearValue = yearOfEra + cycles * 400 + (c.gregorian.month <= 2 ? 1 : 0);    // [-50647, 41134]
     c.gregorianEra = yearValue > 0 ? EraLabel::AD : EraLabel::BC;
-    c.gregorianYearNumber = yearValue > 0 ? yearValue : 1 - yearValue;               // [1, 50648]
-    return c;
+    c.gregorianYearNumber = yearValue > 0 ? yearValue : 1 - yearValue;                 // [1, 50648]
+    return true;
 }
 
 }  // namespace kovra::detail

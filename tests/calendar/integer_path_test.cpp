@@ -88,8 +88,8 @@ public:
             stages_.resetLeapDayCount();
         }
         const Real countBefore = integer_.leapDayCount();
-        const bool takesIntegerPath =
-            detail::integerConversionOf(date, year, entered, era, countBefore).has_value();
+        detail::IntegerConversion whole;
+        const bool takesIntegerPath = detail::convertInIntegers(date, year, entered, era, countBefore, whole);
         const ConversionResult byStages = stages_.convertDateByStages(date, year, entered, era);
         const ConversionResult byConvertDate = integer_.convertDate(date, year, entered, era);
         ++conversions_;
@@ -238,7 +238,8 @@ TEST(IntegerPath, UnreducedCountsGoTheGeneralWay) {
         CalendarEngine stages;
         integer.countLeapDays(index);
         stages.countLeapDays(index);
-        EXPECT_FALSE(detail::integerConversionOf({1, 1}, {0, 139}, 139, EraLabel::AD, integer.leapDayCount()));
+        detail::IntegerConversion whole;
+        EXPECT_FALSE(detail::convertInIntegers({1, 1}, {0, 139}, 139, EraLabel::AD, integer.leapDayCount(), whole));
         const ConversionResult a = integer.convertDate({1, 1}, {0, 139});
         const ConversionResult b = stages.convertDateByStages({1, 1}, {0, 139}, 139, EraLabel::AD);
         EXPECT_TRUE(sameResult(a, b) && sameState(integer, stages)) << "index " << index;

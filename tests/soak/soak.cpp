@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "support/real_printing.hpp"
+#include "calendar/year_answers.hpp"
 #include "console/console.hpp"
 #include "dialogue/dialogue.hpp"
 #include "support/egyptian_oracle.hpp"
@@ -298,8 +299,11 @@ private:
         }
         const kovra::oracle::EgyptianDay truth = kovra::oracle::egyptianDateIn(month, day, astronomicalYear);
         if (truth.julian.year != astronomicalYear) findings_.report("the oracle left the year", "", "", "");
-        const long long entered = bcAnswer + adAnswer;
-        const std::string_view era = adAnswer > 0 ? "A.D." : "B.C.";
+        // What the report shows of the year answers; the year they name, which
+        // the oracle is asked about, is this soak's own reckoning above.
+        const kovra::EstimatedYear answered{static_cast<kovra::Real>(bcAnswer), static_cast<kovra::Real>(adAnswer)};
+        const auto entered = static_cast<long long>(kovra::enteredYearOf(answered));
+        const std::string_view era = kovra::eraLabelText(kovra::eraLabelOf(answered));
         const kovra::oracle::CalendarDate& g = truth.gregorian;
         const bool gregorianAD = g.year > 0;
 
