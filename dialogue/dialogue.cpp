@@ -119,10 +119,8 @@ EstimatedYear Dialogue::askYearPair() {
 }
 
 ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear& year) {
-    const EraLabel era = year.adAnswer > 0 ? EraLabel::AD : EraLabel::BC;
     try {
-        const Real enteredYear = year.bcAnswer + year.adAnswer;
-        return engine_.convertDate(date, year, enteredYear, era);
+        return engine_.convertDate(date, year);
     } catch (const RealOverflow&) {
         stopWithError(texts::errorBeyondRealRange, texts::kPlaceConversion);
     }
