@@ -1,6 +1,10 @@
 // The page's side of the console: bytes go to the terminal on the page, keys
-// come from it. A wait for keys suspends the program (asyncify) and lets the
-// page run until the user types.
+// come from it. A wait for keys suspends the program (emscripten's asyncify)
+// and lets the page run until the user types. So the dialogue stays the one
+// straight sequence of questions that the native program runs; a console fed
+// in pieces would have needed the dialogue rewritten as resumable steps, a
+// second program to keep equal to the first. Asyncify's price is size (the
+// WebAssembly about doubles, see BENCHMARKS.md), well inside the budget.
 #pragma once
 
 #include <cstddef>
