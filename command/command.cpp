@@ -176,6 +176,9 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (!error.empty()) {
             anyBad = true;
             writeErrorLine(output.text, invocation.format, number, error);
+            // The answers so far go out first: where both streams reach the
+            // same terminal or file, the note follows the line it is about.
+            output.flush();
             note(err, "line " + std::to_string(number) + ": " + error);
         }
         output.flushIfFull();
