@@ -1,5 +1,6 @@
 #include "console/terminal_mode.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <iterator>
 
@@ -45,18 +46,31 @@ void restoreAndEnd(int signal) {
 }
 
 // Ctrl-Z: the shell gets the terminal as it was found while the process is
-// stopped; on SIGCONT key-by-key reading resumes.
-void restoreAndStop(int);
-
-void onContinue(int) {
-    tcsetattr(terminalFd, TCSANOW, &keySettings);
-    if (previousStop.sa_handler != SIG_IGN) install(SIGTSTP, restoreAndStop, nullptr);
-}
-
+// stopped, and key-by-key reading resumes where the stop returns. The stop
+// happens within the handler (SIGTSTP unblocked for it), so that also a stop
+// that never comes (a process group with nobody to continue it discards
+// SIGTSTP) leaves the terminal reading keys.
 void restoreAndStop(int) {
+    const int savedErrno = errno;
     tcsetattr(terminalFd, TCSANOW, &foundSettings);
     setDefault(SIGTSTP);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    install(SIGTSTP, restoreAndStop, nullptr);
+    tcsetattr(terminalFd, TCSANOW, &keySettings);
+    errno = savedErrno;
+}
+
+// Continued after a stop that no handler saw (SIGSTOP): the terminal may
+// have been given other settings meanwhile.
+void onContinue(int) {
+    const int savedErrno = errno;
+    tcsetattr(terminalFd, TCSANOW, &keySettings);
+    errno = savedErrno;
 }
 
 }  // namespace

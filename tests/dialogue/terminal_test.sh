@@ -6,7 +6,8 @@
 #    Backspace, Left arrow, Esc, a cursor key, Backspace back over the wrap;
 #  - the answer's limit of 255 characters;
 #  - every way out restores the terminal's settings: the farewell, the error
-#    stop, Ctrl-D on an empty answer, Ctrl-C, SIGTERM and SIGHUP;
+#    stop, Ctrl-D on an empty answer, Ctrl-C, SIGTERM and SIGHUP; a stop
+#    (SIGTSTP) restores them until the program continues;
 #  - a terminal that takes no escape sequences (TERM dumb or unset) is not
 #    cleared, and keeps its own line editing.
 set -u
@@ -41,14 +42,25 @@ line() { sed -n "$1p" "$work/screen" | sed 's/ *$//'; }  # capture-pane drops bl
 # that clearing it shows. After KOVRA the pane tells its exit status and
 # whether the terminal's settings are as they were before. The trap makes
 # the shell outlive a signal to KOVRA; KOVRA itself gets the default action.
+# With JOBS=1 the shell runs KOVRA as a job of its own, which can be stopped,
+# tells whether the settings are back while it is stopped, and continues it.
 start() {
   pane=$1
   shift
-  tmx new-session -d -s "$pane" -x 80 -y 25 \
-    "trap : INT TERM HUP; before=\$(stty -g); printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3;
-     env $* '$kovra'; status=\$?; sleep 0.2
-     [ \"\$(stty -g)\" = \"\$before\" ] && echo SETTINGS-RESTORED || echo SETTINGS-CHANGED
-     echo \"EXIT-STATUS-\$status\"; sleep 30"
+  {
+    echo "trap : INT TERM HUP"
+    [ "${JOBS:-}" = 1 ] && echo "set -m"
+    echo "before=\$(stty -g); printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3"
+    echo "env $* '$kovra'; status=\$?"
+    if [ "${JOBS:-}" = 1 ]; then
+      echo "[ \"\$(stty -g)\" = \"\$before\" ] && echo STOPPED-SETTINGS-RESTORED || echo STOPPED-SETTINGS-CHANGED"
+      echo "read -r _ </dev/tty; fg; status=\$?"
+    fi
+    echo "sleep 0.2"
+    echo "[ \"\$(stty -g)\" = \"\$before\" ] && echo SETTINGS-RESTORED || echo SETTINGS-CHANGED"
+    echo "echo \"EXIT-STATUS-\$status\"; sleep 30"
+  } >"$work/$pane.sh"
+  tmx new-session -d -s "$pane" -x 80 -y 25 "bash '$work/$pane.sh'"
 }
 # ended STATUS: KOVRA has ended with STATUS and the terminal is as it was.
 ended() {
@@ -166,6 +178,39 @@ for signal in TERM HUP; do
   kill "-$signal" "$child"
   case $signal in TERM) ended 143 ;; HUP) ended 129 ;; esac
 done
+
+# Ctrl-Z stops KOVRA with the terminal as it was found; continued with fg,
+# it reads key by key again.
+JOBS=1 start suspend
+wait_for "$month_prompt"
+tty=$(tmx display-message -p -t "$pane" '#{pane_tty}')
+line_editing() { stty -F "$tty" -a | tr ' ' '\n' | grep -xE -- '-?icanon'; }
+[ "$(line_editing)" = -icanon ] || fail "the terminal is not read key by key"
+keys 1
+keys C-z
+wait_for STOPPED-SETTINGS-
+grep -qF STOPPED-SETTINGS-RESTORED "$work/screen" || fail "the stopped program left the terminal in its own settings"
+keys Enter   # the shell continues it
+sleep 0.5
+[ "$(line_editing)" = -icanon ] || fail "no key-by-key reading after the stop"
+keys 4 Left Enter   # "1" before the stop, "4" taken back: month 1
+wait_for "$day_prompt"
+grep -qF "Illegal entry" "$work/screen" && fail "the answer typed over the stop is not 1"
+keys 1 Enter 0 Enter 139 Enter n Enter
+ended 0
+
+# Where nobody could continue it (the pane's first process group), a stop is
+# discarded, and the terminal stays in key-by-key reading.
+start orphaned
+wait_for "$month_prompt"
+child=$(pgrep -P "$(tmx display-message -p -t "$pane" '#{pane_pid}')" kovra)
+kill -TSTP "$child"
+sleep 0.3
+keys 1 2 Left Enter
+wait_for "$day_prompt"
+grep -qxF "$month_prompt 1" "$work/screen" || fail "no key-by-key reading after a discarded stop"
+keys C-c
+ended 130
 
 # ---------------------------------------------------------------- no escape sequences
 for term in TERM=dumb "-u TERM"; do
