@@ -21,9 +21,11 @@
 
 namespace kovra {
 
-// Whether each standard stream is a terminal. When both are, the terminal's
-// own echo shows what is typed; otherwise the console writes the answer
-// itself. A terminal that takes no escape sequences is never cleared.
+// Whether each standard stream is a terminal. When both are, what is typed
+// shows on the terminal as it is typed (by its own echo, or by the console's
+// key table where it reads key by key); otherwise the console writes the
+// answer after reading it. A terminal that takes no escape sequences (TERM
+// unset or "dumb") is never cleared.
 struct TerminalFacts {
     bool inputIsTerminal = false;
     bool outputIsTerminal = false;
