@@ -86,11 +86,13 @@ cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
 [[ -x $prefix/bin/kovra ]] || fail "cmake --install: no executable $prefix/bin/kovra"
 [[ -f $prefix/share/man/man1/kovra.1 ]] || fail "cmake --install: no $prefix/share/man/man1/kovra.1"
 installed_files=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-[[ $installed_files == "./bin/kovra ./share/man/man1/kovra.1 " ]] ||
+[[ -f $prefix/share/bash-completion/completions/kovra ]] ||
+    fail "cmake --install: no bash completion $prefix/share/bash-completion/completions/kovra"
+[[ $installed_files == "./bin/kovra ./share/bash-completion/completions/kovra ./share/man/man1/kovra.1 " ]] ||
     fail "cmake --install put unexpected files into the prefix: $installed_files"
 grep -qE "^\.TH KOVRA 1 [^ ]+ \"KOVRA $version\"" "$prefix/share/man/man1/kovra.1" ||
     fail "the installed manual page does not carry the version $version in its .TH line"
-pass "cmake --install gives bin/kovra and share/man/man1/kovra.1 (version $version)"
+pass "cmake --install gives bin/kovra, share/man/man1/kovra.1 (version $version) and the bash completion"
 
 # --- Manual page ------------------------------------------------------------
 # groff prints warnings on standard error; -z discards the output itself.
@@ -148,10 +150,13 @@ man_entry=$(entry_of ./usr/share/man/man1/kovra.1.gz)
 [[ -z $(entry_of ./usr/share/man/man1/kovra.1) ]] || fail "the package holds an uncompressed kovra.1 too"
 [[ -n $(entry_of ./usr/share/doc/kovra/copyright) ]] || fail "the package holds no usr/share/doc/kovra/copyright"
 [[ -n $(entry_of ./usr/share/doc/kovra/changelog.gz) ]] || fail "the package holds no usr/share/doc/kovra/changelog.gz"
+completion_entry=$(entry_of ./usr/share/bash-completion/completions/kovra)
+[[ $completion_entry == "-rw-r--r-- root/root "* ]] ||
+    fail "the package holds no 0644 usr/share/bash-completion/completions/kovra: $completion_entry"
 unexpected=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" |
-    grep -vxE '\./usr/bin/kovra|\./usr/share/man/man1/kovra\.1\.gz|\./usr/share/doc/kovra/(copyright|changelog\.gz)' || true)
+    grep -vxE '\./usr/bin/kovra|\./usr/share/man/man1/kovra\.1\.gz|\./usr/share/doc/kovra/(copyright|changelog\.gz)|\./usr/share/bash-completion/completions/kovra' || true)
 [[ -z $unexpected ]] || fail "the package holds unexpected files: $unexpected"
-pass "files: usr/bin/kovra, usr/share/man/man1/kovra.1.gz, usr/share/doc/kovra/copyright and changelog.gz"
+pass "files: usr/bin/kovra, usr/share/man/man1/kovra.1.gz, usr/share/doc/kovra/copyright and changelog.gz, usr/share/bash-completion/completions/kovra"
 
 # Licence and changelog, read from the package itself.
 unpacked=$scratch/unpacked
