@@ -5,7 +5,7 @@
 # crashes, hangs (10 s for one input) or leaks; the input is kept in
 # build-fuzz/findings/ and printed as a reproducer command.
 #
-#   scripts/fuzz-smoke.sh [TARGET...]      the targets named, or all four
+#   scripts/fuzz-smoke.sh [TARGET...]      the targets named, or all five
 #
 # Each target starts from its seed corpus in fuzz/corpus/<target>/ and the
 # inputs that earlier runs on this machine found in build-fuzz/corpus/<target>/.
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${KOVRA_FUZZ_SECONDS:-60}
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_answer_number fuzz_answer_text fuzz_format_number fuzz_dialogue)
+((${#targets[@]})) || targets=(fuzz_answer_number fuzz_answer_text fuzz_format_number fuzz_dialogue fuzz_command)
 build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
