@@ -16,10 +16,11 @@ kovra_build_packages=(cmake ninja-build g++)
 # The test command's toolchain: the second compiler and the sanitizer
 # runtime, the test and benchmark libraries, the terminal test's tmux, the
 # manual page's groff and man, the package check's dpkg-dev, file and
-# lintian, locales for a locale with a decimal comma, and MPFR, the
-# arithmetic tests' reference.
+# lintian, locales for a locale with a decimal comma, MPFR, the
+# arithmetic tests' reference, python3, whose json and csv modules read the
+# commands' output back, and GNU time for the batch benchmark.
 kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-                     tmux groff-base man-db dpkg-dev file gzip lintian locales)
+                     tmux groff-base man-db dpkg-dev file gzip lintian locales python3 time)
 
 # kovra_ensure_packages PACKAGE...: installs those of the packages that are
 # missing. Returns 1 when one is still missing afterwards.
