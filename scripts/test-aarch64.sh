@@ -34,26 +34,53 @@ file "$build/kovra" | grep -q 'ARM aarch64' || { echo "$build/kovra is not an aa
 significand=$(aarch64-linux-gnu-g++ -dM -E -x c++ /dev/null | sed -n 's/^#define __LDBL_MANT_DIG__ //p')
 echo "aarch64: long double has a ${significand}-bit significand, so the 64-bit evaluation is the portable one"
 
-# The unit tests and the exhaustive calendar test, each through the emulator
-# (CMake runs test programs under CMAKE_CROSSCOMPILING_EMULATOR). Tests that
-# launch the program themselves or need a terminal stay on x86-64.
-echo "under qemu-aarch64; left to x86-64: terminal.* (tmux), hostile.* (launcher that runs the program directly)"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^(terminal\.|transcript\.|Hostile|hostile)'
-
-# The golden transcripts, made on x86-64, with the aarch64 program.
+# A wrapper that runs the aarch64 program under the emulator, for the tests
+# that start the program themselves (transcripts, command cases, examples).
 wrapper=$(mktemp)
 trap 'rm -f "$wrapper"' EXIT
 printf '#!/bin/sh\nexec qemu-aarch64 -L %s %s "$@"\n' "$target_root" "$PWD/$build/kovra" >"$wrapper"
 chmod +x "$wrapper"
+
+# The tests by kind, from CTest's own list: those that name the program on
+# their command line run here with the wrapper in its place; those that need
+# a terminal (tmux) or launch the program from a test process (the
+# hostile-input launcher) stay on x86-64; every other test program CTest runs
+# under the emulator itself (CMAKE_CROSSCOMPILING_EMULATOR).
+plan=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
+import json, re, shlex, sys
+program, wrapper = sys.argv[1], sys.argv[2]
+left, driven = [], []
+for test in json.load(sys.stdin)["tests"]:
+    name, command = test["name"], test.get("command", [])
+    if name.startswith(("terminal.", "Hostile")):
+        left.append(name)
+    elif program in command:
+        left.append(name)
+        workdir = next((p["value"] for p in test.get("properties", []) if p["name"] == "WORKING_DIRECTORY"), ".")
+        driven.append((name, workdir, [wrapper if c == program else c for c in command]))
+print("EXCLUDE=" + shlex.quote("^(" + "|".join(re.escape(n) for n in left) + ")$"))
+print("DRIVEN=(" + " ".join(shlex.quote(n) for n, _, _ in driven) + ")")
+for i, (name, workdir, command) in enumerate(driven):
+    print("DRIVEN_DIR[%d]=%s" % (i, shlex.quote(workdir)))
+    print("DRIVEN_CMD[%d]=%s" % (i, shlex.quote(shlex.join(command))))
+' "$PWD/$build/kovra" "$wrapper")
+declare -a DRIVEN DRIVEN_DIR DRIVEN_CMD
+eval "$plan"
+
+echo "left to x86-64: the tmux terminal test and the hostile-input launcher tests"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$EXCLUDE"
+
+# The tests that drive the program, the golden transcripts (made on x86-64)
+# among them: their output must be byte for byte the same here.
 failed=0
-count=0
-for script in tests/dialogue/transcripts/*.in; do
-  name=${script%.in}
-  count=$((count + 1))
-  if ! tests/dialogue/check_transcript.sh "$wrapper" "$name"; then
-    echo "transcript differs on aarch64: $name"
+for i in "${!DRIVEN[@]}"; do
+  if (cd "${DRIVEN_DIR[$i]}" && eval "${DRIVEN_CMD[$i]}") >"$build/driven.log" 2>&1; then
+    echo "passed under qemu-aarch64: ${DRIVEN[$i]}"
+  else
+    cat "$build/driven.log"
+    echo "FAILED under qemu-aarch64: ${DRIVEN[$i]}"
     failed=1
   fi
 done
-echo "golden transcripts on aarch64: $count checked"
+echo "tests that drive the program, run with the aarch64 program: ${#DRIVEN[@]}"
 exit $failed
