@@ -3,8 +3,9 @@
 
 #include <string_view>
 
+// The project's version, from the build (command/CMakeLists.txt).
 #ifndef KOVRA_VERSION
-#define KOVRA_VERSION "4.0.0"
+#error "KOVRA_VERSION must name the project version"
 #endif
 
 namespace kovra::command::texts {
