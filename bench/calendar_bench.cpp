@@ -4,7 +4,9 @@
 //    the first and last accepted years, a year in between and the lowest B.C.
 //    answer whose year-by-year count still ends: whole-number answers, so all
 //    but the last take the integer path;
-//  - the same conversions through the stages alone, the general path;
+//  - the same conversions through the stages alone, the general path, and
+//    the integer path's arithmetic alone, without the engine's cells and the
+//    result record;
 //  - that year-by-year count of leap years with the anchor found by repeated
 //    subtraction of 365, the way the engine once counted, for the same years;
 //  - the bare breakdown of a day number into a Gregorian date in the engine's
@@ -19,6 +21,7 @@
 #include <cstdint>
 
 #include "calendar/calendar_engine.hpp"
+#include "calendar/integer_path.hpp"
 #include "calendar/year_answers.hpp"
 
 namespace kovra {
@@ -85,6 +88,23 @@ void BM_ConvertDateByStages(benchmark::State& state) {
     state.SetLabel(yearLabel(state.range(0)));
 }
 BENCHMARK(BM_ConvertDateByStages)->Apply(nameYears);
+
+void BM_IntegerPathArithmetic(benchmark::State& state) {
+    const Year year = years[static_cast<std::size_t>(state.range(0))];
+    const auto dates = egyptianDates();
+    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
+    const Real entered = enteredYearOf(answers);
+    const EraLabel era = eraLabelOf(answers);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        detail::IntegerConversion whole;
+        bool taken = detail::convertInIntegers(dates[i++ % tableSize], answers, entered, era, 0, whole);
+        benchmark::DoNotOptimize(taken);
+        benchmark::DoNotOptimize(whole);
+    }
+    state.SetLabel(yearLabel(state.range(0)));
+}
+BENCHMARK(BM_IntegerPathArithmetic)->Arg(1)->ArgName("year");
 
 // The year-by-year count: one pass per year since the base year, each pass
 // in single precision, then the fourteen anchor rows tested again after each

@@ -117,7 +117,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     // years has moves the day (they differ only for answers the dialogue
     // never makes). Shifts by 2 are INT(x / 4), negative x included.
     const int yearsBefore = astronomicalYear - 1;                                      // [-60001, 59999]
-    const int januaryFirst = 1721424 + 365 * yearsBefore + (yearsBefore >> 2);         // [-20193000, 23636000]
+    const int januaryFirst = 1721424 + 365 * yearsBefore + (yearsBefore >> 2);         // [-20193942, 23636058]
     const int yearLeap = (astronomicalYear & 3) == 0 ? 1 : 0;                          // [0, 1]
     const int marchFirst = 59 + indexLeap;  // the day offset of March 1 in the index's year
     c.dayNumber = januaryFirst + offset + (offset >= marchFirst ? yearLeap - indexLeap : 0);
@@ -127,7 +127,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     // what the engine's breakdown gives for every day number (the tests
     // compare the two over the whole domain) in fewer dependent divisions.
     const int sinceMarch0 = c.dayNumber - 1721120;                                     // days from March 1 of year 0
-    const int cycles = (sinceMarch0 >= 0 ? sinceMarch0 : sinceMarch0 - 146096) / 146097;  // [-127, 114]
+    const int cycles = (sinceMarch0 >= 0 ? sinceMarch0 : sinceMarch0 - 146096) / 146097;  // [-127, 102]
     const int dayOfEra = sinceMarch0 - cycles * 146097;                                   // [0, 146096]
     const int yearOfEra =
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;     // [0, 399]

@@ -572,7 +572,9 @@ TEST(GregorianStages, EraFactorsGiveTheAstronomicalYearAndTheYearNumber) {
     for (int n = -4500; n <= 4500; ++n) {
         for (const EraLabel era : {EraLabel::AD, EraLabel::BC}) {
             const int astronomicalYear = era == EraLabel::AD ? n : 1 - n;
-            for (const auto& [month, day] : {std::pair{1, 1}, {12, 31}}) {
+            for (const std::pair<int, int>& monthAndDay : {std::pair{1, 1}, {12, 31}}) {
+                const int month = monthAndDay.first;
+                const int day = monthAndDay.second;
                 const GregorianDate g = CalendarEngine::julianToGregorian(month, day, n, era);
                 const std::int64_t dayNumber = oracle::julianJanuaryFirst(astronomicalYear) +
                                                (month == 1 ? 0 : oracle::julianJanuaryFirst(astronomicalYear + 1) -

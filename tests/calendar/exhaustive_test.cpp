@@ -1,7 +1,8 @@
 // Every Egyptian date in every year, through the whole conversion, against an
 // independent day count. The accepted answers (4299 B.C. to 2199 A.D.) and,
-// beyond them, the years up to 40000 A.D. that negative answers of either
-// kind reach: single precision holds all their day numbers exactly.
+// beyond them, the years up to 41132 A.D. that negative answers of either
+// kind reach: the last year whose every day number, and every step of its
+// breakdown, single precision holds exactly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace {
 
 using oracle::CalendarDate;
 
-constexpr std::int64_t lastExtendedYear = 40000;
+constexpr std::int64_t lastExtendedYear = 41132;
 
 // ---------------------------------------------------------------------------
 // The oracle itself, on fixed dates of the two calendars and day by day.
@@ -172,7 +173,7 @@ TEST(Exhaustive, EveryDateOfEveryAcceptedYear) {
 }
 
 // A B.C. answer of -n and an A.D. answer of -n both name the year n + 1 A.D.
-// The 2 x 39999 years are shared out among a few threads, each converting
+// The 2 x 41131 years are shared out among a few threads, each converting
 // its years on an engine of its own.
 TEST(Exhaustive, EveryDateOfTheYearsThatNegativeAnswersReach) {
     const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));

@@ -5,8 +5,9 @@
 // in the engines must agree bit for bit, and the integer path must be taken
 // exactly where every stored quantity is a whole number below 2^24.
 //
-// Under an emulator (KOVRA_EMULATED=1) the sweep takes every 61st year and
-// the years at the ends of the domain and of the accepted answers, and says so.
+// Under an emulator (KOVRA_EMULATED=1) the sweep takes one year in 61 and
+// the years at the ends of the domain and of the accepted answers, the random
+// draws a tenth of their number, and each says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,7 +161,7 @@ TEST(IntegerPath, AgreesWithTheStagesOnEveryDateOfItsWholeRange) {
     const bool scaled = emulated();
     const int stride = scaled ? 61 : 1;
     if (scaled) {
-        std::printf("KOVRA_EMULATED=1: every %dth year and the years at the ends of the range only\n", stride);
+        std::printf("KOVRA_EMULATED=1: one year in %d and the years at the ends of the range only\n", stride);
     }
     // The years just outside the domain too: their dates must all go the general way.
     const int first = lowestYear - 1;
@@ -206,8 +207,10 @@ TEST(IntegerPath, AgreesWithTheStagesOnOtherAnswers) {
     const auto whole = [&random](int low, int high) {
         return static_cast<Real>(low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1)));
     };
+    const int draws = emulated() ? 40000 : 400000;
+    if (emulated()) std::printf("KOVRA_EMULATED=1: %d draws only\n", draws);
     PathComparison comparison;
-    for (int n = 0; n < 400000; ++n) {
+    for (int n = 0; n < draws; ++n) {
         EgyptianDate date{whole(0, 14), whole(0, 31)};
         EstimatedYear year{whole(-60000, 60000), whole(-60000, 60000)};
         if (n % 3 == 0) year.bcAnswer = 0;
