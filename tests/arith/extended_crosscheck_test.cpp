@@ -296,7 +296,7 @@ private:
                                coin())};
         }
         if (kind == 2 && normal) {  // a nearly equal b: cancellation
-            return {a, parts(ab.significand ^ (bits64() >> (32 + below(33))), exponentOfA)};
+            return {a, parts(ab.significand ^ (bits64() >> (32 + below(32))), exponentOfA)};
         }
         return {a, operand()};
     }
@@ -381,7 +381,7 @@ private:
 
 TEST(ExtendedCrossCheck, SoftMatchesX87AndMpfr) {
     // 5 * 10^7 pairs in both orders: 10^8 ordered operand pairs, one in 16 of them also through MPFR.
-    const std::uint64_t pairs = kUnderSanitizer ? 1'000'000 : 50'000'000;
+    const std::uint64_t pairs = kUnderSanitizer ? 5'000'000 : 50'000'000;
     const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
     const auto start = std::chrono::steady_clock::now();
     std::vector<Tally> tallies(threads);

@@ -498,8 +498,7 @@ bool sameAnswer(const std::optional<kovra::Real>& a, const std::optional<kovra::
 // run of one to seven digits, each in one of the frames the parser allows:
 // blanks and a sign in front, and the bytes that may follow a number.
 TEST(AnswerNumber, ShortPathMatchesGeneralForEveryDigitRun) {
-    const int longest = kovra::test::kUnderSanitizer ? 6 : 7;
-    if (longest < 7) std::printf("scaled down under the sanitizers: runs of up to %d digits\n", longest);
+    constexpr int longest = 7;
     const std::string_view fronts[] = {"", "-", "+", " ", "\t-", " \n +", "  -"};
     const std::string_view backs[] = {"", " ", "\n", "x", ",5", "-3", "+1", " 7", "&", std::string_view("\0" "5", 2),
                                       "\xA0", "E", "e3", "D+1", "d", ".", ".5", "0"};
