@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <system_error>
 
