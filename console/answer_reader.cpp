@@ -52,12 +52,13 @@ AnswerReader::Answer AnswerReader::readLine() {
             }
         }
         readAnything = true;
-        // The line end in this buffer: the first LF, unless a CR stands before it.
+        // The line end in this buffer: the first LF, found by one scan of the
+        // buffer, unless a CR stands before it in the line (an answer of a
+        // few characters, so a plain search of it).
         const auto size = static_cast<std::size_t>(end_ - next_);
         const char* stop = static_cast<const char*>(std::memchr(next_, '\n', size));
-        const std::size_t beforeLineFeed = stop != nullptr ? static_cast<std::size_t>(stop - next_) : size;
-        if (const void* cr = std::memchr(next_, '\r', beforeLineFeed)) stop = static_cast<const char*>(cr);
         const char* pieceEnd = stop != nullptr ? stop : end_;
+        if (const char* cr = std::find(next_, pieceEnd, '\r'); cr != pieceEnd) pieceEnd = stop = cr;
         const std::string_view piece(next_, static_cast<std::size_t>(pieceEnd - next_));
         if (stop != nullptr && !spansFills) {
             // The whole line lies in the buffer: the answer is a part of it.

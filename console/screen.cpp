@@ -112,13 +112,21 @@ void Screen::writeOverTheEdge(std::string_view text) {
 }
 
 void Screen::writeShown(std::string_view text) {
+    const auto show = [](char c) { return isShownAsIs(static_cast<unsigned char>(c)) ? c : ' '; };
+    if (fitsInLine(text)) {
+        // An answer that ends before column 80: one pass into the buffer.
+        std::transform(text.begin(), text.end(), buffer_.get() + buffered_, show);
+        buffered_ += text.size();
+        column_ += static_cast<int>(text.size());
+        return;
+    }
     // In pieces of a line at most, each copied and mended in the buffer.
     while (!text.empty()) {
         const std::size_t room = static_cast<std::size_t>(kWidth - column_ + 1);
         const std::string_view piece = text.substr(0, room);
         if (kBufferSize - buffered_ < piece.size()) flush();
         char* at = buffer_.get() + buffered_;
-        for (const char c : piece) *at++ = isShownAsIs(static_cast<unsigned char>(c)) ? c : ' ';
+        std::transform(piece.begin(), piece.end(), at, show);
         buffered_ += piece.size();
         text.remove_prefix(piece.size());
         if (piece.size() == room) {
