@@ -27,11 +27,13 @@
 #include "console/byte_source.hpp"
 #include "console/console.hpp"
 #include "dialogue/dialogue.hpp"
+#include "dialogue/texts.hpp"
 #include "fuzz_check.hpp"
 
 namespace {
 
 using kovra::fuzz::require;
+namespace texts = kovra::texts;
 
 // The input bytes, counting how often the end of them is met.
 class CountingInput : public std::streambuf {
@@ -136,7 +138,7 @@ void runOnKeys(std::string_view input) {
                 "keys end by the farewell, the error stop or the end of the input", input);
     }
     const std::string screen = out.str();
-    require(screen.starts_with("\x1b[H\x1b[2JKOVRA4.0\n"), "keys: the cleared screen comes first", input);
+    require(screen.starts_with("\x1b[H\x1b[2J" + std::string(texts::instructionScreen[0]) + "\n"), "keys: the cleared screen comes first", input);
     require(cursorStaysOnTheScreen(screen), "keys: only text and the key table's moves, within 80 columns",
             input);
 }
@@ -163,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             console.flush();
         } catch (const kovra::ErrorStop& stop) {
             ending = Ending::ErrorStop;
-            require(stop.errorNumber == 6, "the error stop is error 6", input);
+            require(stop.errorNumber == texts::errorBeyondRealRange, "the error stop is error 6", input);
             place = stop.placeNumber;
         } catch (const kovra::InputEnded&) {
             ending = Ending::InputEnded;
@@ -190,17 +192,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(++column <= 80, "no line runs past column 80", input);
     }
 
-    require(screen.starts_with("KOVRA4.0\nCONVERSION OF EGYPTIAN CIVIL DATES TO JULIAN DATES\n"),
+    require(screen.starts_with(std::string(texts::instructionScreen[0]) + "\n" +
+                               std::string(texts::instructionScreen[1]) + "\n"),
             "the output starts with the instruction screen", input);
     switch (ending) {
         case Ending::Farewell:
-            require(endsWith(screen, "\nPlease send any suggestions to: kovra@example.org (KOVRA maintainers)\n"),
+            require(endsWith(screen, "\n" + std::string(texts::farewell.back()) + std::string(texts::contact) + "\n"),
                     "a normal end ends with the farewell", input);
             break;
         case Ending::ErrorStop:
-            require(place == 10 || place == 20 || place == 30 || place == 40 || place == 50,
+            require(place == texts::kPlaceMonthQuestion || place == texts::kPlaceDayQuestion ||
+                        place == texts::kPlaceBcQuestion || place == texts::kPlaceAdQuestion ||
+                        place == texts::kPlaceConversion,
                     "the error stop names a place of the dialogue", input);
-            require(endsWith(screen, "\n\nError 6 at pgm-ctr: " + std::to_string(place)),
+            require(endsWith(screen, "\n\n" + texts::errorStopMessage(texts::errorBeyondRealRange, place)),
                     "the error stop message ends the output", input);
             break;
         case Ending::InputEnded:
