@@ -2,8 +2,9 @@
 # Times `kovra convert --batch` and `kovra egyptian --batch` on a million
 # random dates of the accepted years, in each format, beside the dialogue
 # converting a million dates of the same kind (answers piped in, each
-# conversion answered "y" at the repeat question), and prints the time per
-# date and the ratio batch / dialogue (below 1: the batch is faster).
+# conversion answered "y" at the repeat question), and prints the processor
+# time per date of each and the ratio batch / dialogue (below 1: the batch
+# is faster).
 # Needs GNU time (/usr/bin/time, Debian package time).
 #
 #   scripts/bench-command.sh
@@ -37,27 +38,38 @@ awk -v n="$dates" -v convert="$work/convert.txt" -v egyptian="$work/egyptian.txt
     }
   }'
 
-# median_seconds INPUT COMMAND...: the median of $runs runs, in seconds of
-# processor time (user and system): the machine may be busy with other work,
-# and the time the program itself takes is what is compared.
-median_seconds() {
-  local input=$1 i
+# seconds INPUT COMMAND...: one run's processor time (user and system), in
+# seconds: the machine may be busy with other work, and the time the program
+# itself takes is what is compared.
+seconds() {
+  local input=$1
   shift
-  for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f '%U %S' -o "$work/time" "$@" <"$input" >/dev/null 2>&1 || true
-    awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
-  done | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f", t[int((NR + 1) / 2)] }'
+  /usr/bin/time -f '%U %S' -o "$work/time" "$@" <"$input" >/dev/null 2>&1 || true
+  awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
 }
-dialogue=$(median_seconds "$work/dialogue.txt" "$kovra")
-printf '%-44s %8s s  %7s us/date\n' "dialogue" "$dialogue" "$(awk -v t="$dialogue" -v n="$dates" 'BEGIN { printf "%.3f", t * 1e6 / n }')"
+median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.3f", t[int((NR + 1) / 2)] }'; }
+
+# Each run of a batch command is paired with a run of the dialogue just
+# before it, so that both meet the same load; the ratio is the median of the
+# pairs' ratios.
+printf '%-44s %9s %9s %s\n' "" "us/date" "dialogue" "ratio batch/dialogue"
 for format in text csv json; do
   for side in convert "egyptian --julian" "egyptian --gregorian"; do
     input=$work/convert.txt
     [ "$side" = convert ] || input=$work/egyptian.txt
-    # shellcheck disable=SC2086
-    seconds=$(median_seconds "$input" "$kovra" $side --batch --format=$format)
-    printf '%-44s %8s s  %7s us/date  ratio to the dialogue %s\n' "$side --batch --format=$format" "$seconds" \
-      "$(awk -v t="$seconds" -v n="$dates" 'BEGIN { printf "%.3f", t * 1e6 / n }')" \
-      "$(awk -v a="$seconds" -v b="$dialogue" 'BEGIN { printf "%.2f", a / b }')"
+    : >"$work/batch.times"
+    : >"$work/dialogue.times"
+    : >"$work/ratios"
+    for ((i = 0; i < runs; i++)); do
+      d=$(seconds "$work/dialogue.txt" "$kovra")
+      # shellcheck disable=SC2086
+      b=$(seconds "$input" "$kovra" $side --batch --format=$format)
+      echo "$d" >>"$work/dialogue.times"
+      echo "$b" >>"$work/batch.times"
+      awk -v b="$b" -v d="$d" 'BEGIN { printf "%.3f\n", (d > 0 ? b / d : 0) }' >>"$work/ratios"
+    done
+    per_date() { median <"$1" | awk -v n="$dates" '{ printf "%.3f", $1 * 1e6 / n }'; }
+    printf '%-44s %9s %9s %s\n' "$side --batch --format=$format" "$(per_date "$work/batch.times")" \
+      "$(per_date "$work/dialogue.times")" "$(median <"$work/ratios")"
   done
 done
