@@ -25,7 +25,7 @@ bool isShownAsIs(unsigned char c) { return c >= 32 && c < 127; }
 
 }  // namespace
 
-LineBlock::LineBlock(std::span<const std::string_view> lines) : lines_(lines) {
+LineBlock::LineBlock(std::span<const std::string_view> lines) : lines_(lines.begin(), lines.end()) {
     for (const std::string_view line : lines) {
         joined_ += line;
         joined_ += '\n';

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/byte_sink.hpp"
 
@@ -17,16 +18,17 @@ namespace kovra {
 // Whole lines prepared once and printed often (an instruction screen, a
 // message line): from column 1, with every line shorter than the screen,
 // printing them is one copy of their bytes.
+// The lines are views: their texts must outlive the block.
 class LineBlock {
 public:
     explicit LineBlock(std::span<const std::string_view> lines);
-    explicit LineBlock(const std::string_view& line) : LineBlock(std::span<const std::string_view>(&line, 1)) {}
+    explicit LineBlock(std::string_view line) : LineBlock(std::span<const std::string_view>(&line, 1)) {}
     std::span<const std::string_view> lines() const { return lines_; }
     std::string_view joined() const { return joined_; }  // each line and its line end
     bool allShorterThan(std::size_t width) const { return longest_ < width; }
 
 private:
-    std::span<const std::string_view> lines_;
+    std::vector<std::string_view> lines_;
     std::string joined_;
     std::size_t longest_ = 0;
 };
