@@ -26,6 +26,7 @@
 
 #include "calendar/core.hpp"
 #include "calendar/dates.hpp"
+#include "calendar/year_answers.hpp"
 #include "common/real.hpp"
 
 namespace kovra::detail {
@@ -89,7 +90,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     }
     if (month < 1 || month > 13 || day < 1 || day > (month == 13 ? 5 : 30)) return false;
     if (count < 0 || count > egyptianYearDays) return false;
-    const int index = ad > 0 ? ad + 4412 : 4413 - (bc + ad);  // as yearIndexOf
+    const int index = yearIndexOfAnswers(bc, ad);  // |bc|, |ad| < 2^24: no overflow
     if (index <= -exactWholeLimit || index >= exactWholeLimit) return false;
     const int astronomicalYear = era == EraLabel::AD ? entered : 1 - entered;
     if (astronomicalYear < -60000 || astronomicalYear > 60000) return false;  // keeps int in range

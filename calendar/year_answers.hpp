@@ -21,9 +21,14 @@ inline Real enteredYearOf(const EstimatedYear& year) { return year.bcAnswer + ye
 // 1 B.C., 4413 = 1 A.D.). A positive A.D. answer names its own year; every
 // other pair names the B.C. year B + A, so a negative answer of either kind
 // counts on into the A.D. years (B.C. -5 and A.D. -5 both mean 6 A.D.).
-inline Real yearIndexOf(const EstimatedYear& year) {
-    if (year.adAnswer > 0) return year.adAnswer + 4412;
-    return 4413 - (year.bcAnswer + year.adAnswer);
+// Written once for the engine's Reals (each result rounded once, on return)
+// and for the plain integers of its integer path.
+template <class Number>
+Number yearIndexOfAnswers(Number bcAnswer, Number adAnswer) {
+    if (adAnswer > 0) return adAnswer + 4412;
+    return 4413 - (bcAnswer + adAnswer);
 }
+
+inline Real yearIndexOf(const EstimatedYear& year) { return yearIndexOfAnswers(year.bcAnswer, year.adAnswer); }
 
 }  // namespace kovra
