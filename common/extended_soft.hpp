@@ -89,6 +89,10 @@ constexpr QuotientRemainder divide(std::uint64_t hi, std::uint64_t lo, std::uint
 
 // x >> n for 0 < n, with every bit shifted out ORed into the lowest bit.
 constexpr U128 shiftRightSticky(U128 x, int n) {
+    if (n > 0 && n < 64) {
+        const std::uint64_t lost = x.lo << (64 - n);
+        return {x.hi >> n, (x.lo >> n) | (x.hi << (64 - n)) | (lost != 0 ? 1u : 0u)};
+    }
     if (n <= 0) return x;
     if (n >= 128) return {0, (x.hi | x.lo) != 0 ? 1u : 0u};
     if (n >= 64) {
@@ -138,6 +142,14 @@ public:
         if (exponent_ == kSpecial) return std::bit_cast<float>(sign | (significand_ == 0 ? 0x7F800000u : 0x7FC00000u));
         if (significand_ == 0 || exponent_ < -151) return std::bit_cast<float>(sign);
         if (exponent_ > 127) return std::bit_cast<float>(sign | 0x7F800000u);
+        if (exponent_ >= -126) {  // a normal float: 24 bits kept, 40 dropped
+            std::uint64_t top = significand_ >> 40;
+            const std::uint64_t rest = significand_ & 0xFFFFFFFFFFu;
+            top += (rest > 0x8000000000u || (rest == 0x8000000000u && (top & 1) != 0)) ? 1 : 0;
+            // top is 2^23 .. 2^24; at 2^24 the carry moves into the exponent field by itself.
+            const std::uint32_t bits = (static_cast<std::uint32_t>(exponent_ + 126) << 23) + static_cast<std::uint32_t>(top);
+            return std::bit_cast<float>(sign | (bits >= 0x7F800000u ? 0x7F800000u : bits));
+        }
         // Bits kept: 24, fewer for a subnormal result (down to 0 just below 2^-149).
         const int kept = exponent_ >= -126 ? 24 : exponent_ + 150;
         const int dropped = 64 - kept;  // 40 .. 65
@@ -311,14 +323,21 @@ private:
     }
 
     static constexpr SoftExtended add(SoftExtended a, SoftExtended b) {
+        if (a.significand_ != 0 && b.significand_ != 0 && a.exponent_ != kSpecial && b.exponent_ != kSpecial) {
+            return addFinite(a, b);
+        }
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNan() || b.isNan()) return nan();
             if (a.isInfinity() && b.isInfinity()) return a.negative_ == b.negative_ ? a : nan();
             return a.isInfinity() ? a : b;
         }
         if (b.isZero()) return a.isZero() ? zero(a.negative_ && b.negative_) : a;
-        if (a.isZero()) return b;
-        if (magnitudeLess(a, b)) {
+        return b;  // a is zero
+    }
+
+    // Both finite and nonzero.
+    static constexpr SoftExtended addFinite(SoftExtended a, SoftExtended b) {
+        if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
             const SoftExtended t = a;
             a = b;
             b = t;
