@@ -4,7 +4,8 @@
 //  - formatNumber beside snprintf("%.7g") of the same float, for a mix of
 //    values and for each kind on its own: days, whole years, fractions, large
 //    values (exponent form) and tiny values; and beside its route by the
-//    decimal digits (std::to_chars), which days and whole years skip;
+//    decimal digits (std::to_chars), which days and whole years skip, and
+//    beside numberTextOf, the same text without a string;
 //  - answerNumber beside strtof of the same answer texts (texts both read);
 //  - answerText, kept as the console keeps it (copied into a string), beside a
 //    plain copy of the whole line into a string: the floor.
@@ -100,6 +101,17 @@ void BM_Format(benchmark::State& state, ValueKind kind) {
     }
 }
 
+// The same text in place (the console's print path): no string made.
+void BM_NumberTextOf(benchmark::State& state, ValueKind kind) {
+    const std::vector<Real> values = valuesOf(kind);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        NumberText text = numberTextOf(values[i++ % tableSize]);
+        benchmark::DoNotOptimize(text);
+        benchmark::ClobberMemory();
+    }
+}
+
 // The C library's nearest format: seven significant digits of the same float.
 void BM_SnprintfG7(benchmark::State& state, ValueKind kind) {
     const std::vector<Real> values = valuesOf(kind);
@@ -120,6 +132,7 @@ const bool formatRegistered = [] {
         const auto kind = static_cast<ValueKind>(k);
         const std::string label = kindLabels[static_cast<std::size_t>(k)];
         benchmark::RegisterBenchmark(("BM_FormatNumber/" + label).c_str(), BM_Format<formatNumber>, kind);
+        benchmark::RegisterBenchmark(("BM_NumberTextOf/" + label).c_str(), BM_NumberTextOf, kind);
         benchmark::RegisterBenchmark(("BM_FormatNumberByDigits/" + label).c_str(), BM_Format<formatNumberByDigits>,
                                      kind);
         benchmark::RegisterBenchmark(("BM_SnprintfG7/" + label).c_str(), BM_SnprintfG7, kind);

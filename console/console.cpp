@@ -37,7 +37,7 @@ Console::~Console() = default;
 
 void Console::printNumber(Real value) {
     if (!std::isfinite(value.value())) throw RealOverflow{};
-    screen_.printText(formatNumber(value));
+    screen_.printText(numberTextOf(value).view());
 }
 
 AnswerReader::Answer Console::readAnswer(std::string_view prompt) {

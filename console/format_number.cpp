@@ -101,37 +101,54 @@ char* putMagnitude(char* out, const SevenDigits& r) {
     return putDigits(putZeros(out, -x), r.digits, k);
 }
 
-// At most "-1.234567E+38 ": 14 characters.
-constexpr std::size_t kLongestText = 14;
-
-}  // namespace
-
-std::string formatNumberByDigits(Real value) {
-    const float v = value.value();
-    if (v == 0) return " 0 ";
-    if (!std::isfinite(v)) return {};  // no text; printNumber stops with error 6 first
-    char text[kLongestText];
-    char* out = text;
+// The text of a value that is finite and not 0, by its decimal digits.
+NumberText byDigits(float v) {
+    NumberText text;
+    char* out = text.bytes.data();
     *out++ = v < 0 ? '-' : ' ';
     out = putMagnitude(out, sevenDigitsOf(std::fabs(v)));
     *out++ = ' ';
-    return std::string(text, out);
+    text.size = static_cast<std::size_t>(out - text.bytes.data());
+    return text;
 }
 
-std::string formatNumber(Real value) {
+NumberText zeroText() {
+    NumberText text;
+    text.bytes[0] = ' ';
+    text.bytes[1] = '0';
+    text.bytes[2] = ' ';
+    text.size = 3;
+    return text;
+}
+
+}  // namespace
+
+NumberText numberTextOf(Real value) {
     const float v = value.value();
     const float magnitude = std::fabs(v);
     if (magnitude < 1e7f) {
         const auto whole = static_cast<std::int32_t>(magnitude);  // exact below 2^24
         if (static_cast<float>(whole) == magnitude) {
-            char text[kLongestText];
-            text[0] = v < 0 ? '-' : ' ';  // -0 is not below 0: " 0 "
-            char* out = std::to_chars(text + 1, text + sizeof text - 1, whole).ptr;  // 1 to 7 digits
+            NumberText text;
+            char* const first = text.bytes.data();
+            first[0] = v < 0 ? '-' : ' ';  // -0 is not below 0: " 0 "
+            char* out = std::to_chars(first + 1, first + text.bytes.size() - 1, whole).ptr;  // 1 to 7 digits
             *out++ = ' ';
-            return std::string(text, out);
+            text.size = static_cast<std::size_t>(out - first);
+            return text;
         }
     }
-    return formatNumberByDigits(value);
+    if (!std::isfinite(v)) return {};  // no text; printNumber stops with error 6 first
+    return byDigits(v);
+}
+
+std::string formatNumber(Real value) { return std::string(numberTextOf(value).view()); }
+
+std::string formatNumberByDigits(Real value) {
+    const float v = value.value();
+    if (v == 0) return std::string(zeroText().view());
+    if (!std::isfinite(v)) return {};
+    return std::string(byDigits(v).view());
 }
 
 }  // namespace kovra

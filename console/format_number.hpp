@@ -2,11 +2,24 @@
 // digits in plain or exponent form, and one trailing blank.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/real.hpp"
 
 namespace kovra {
+
+// A number's text in place, without a string: at most "-1.234567E+38 ".
+struct NumberText {
+    std::array<char, 14> bytes{};
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.data(), size}; }
+};
+
+// The text that formatNumber gives, for the console's print path.
+NumberText numberTextOf(Real value);
 
 // Examples: 0 -> " 0 ", -0.25 -> "-.25 ", 12345678 -> " 1.234568E+7 ",
 // 0.00000001 -> " 1E-8 ". An infinity or NaN has no text: "".

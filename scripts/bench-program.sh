@@ -223,7 +223,9 @@ if $have_calendar_bench; then
 fi
 # median_ns NAME: the median time of benchmark NAME (ns, rounded to 0.1).
 median_ns() {
-  grep -m1 "^\"$1_median\"," "$engine_report" | cut -d, -f3
+  local time
+  time=$(grep -m1 "^\"$1_median\"," "$engine_report" | cut -d, -f3)
+  [ -z "$time" ] || printf '%.1f' "$time"
 }
 
 # ------------------------------------------------------------------ report
