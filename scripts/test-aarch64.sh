@@ -68,7 +68,7 @@ declare -a DRIVEN DRIVEN_DIR DRIVEN_CMD
 eval "$plan"
 
 echo "left to x86-64: the tmux terminal test and the hostile-input launcher tests"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$EXCLUDE"
+KOVRA_EMULATED=1 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$EXCLUDE"
 
 # The tests that drive the program, the golden transcripts (made on x86-64)
 # among them: their output must be byte for byte the same here.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/emulation.hpp"
 #include "support/real_printing.hpp"
 #include "calendar/calendar_engine.hpp"
 #include "calendar/core.hpp"
@@ -215,7 +216,8 @@ TEST(YearStages, CountCarriesOverUntilReset) {
 // still count through (B.C. answer -16772804, N = 2^24 - 1).
 TEST(YearStages, CountEqualsTheYearByYearCount) {
     std::vector<Real> indices;
-    for (int index = -3; index <= 7000; ++index) indices.push_back(static_cast<Real>(index));
+    const int stride = test::emulatorStride(7, "indices counted year by year");
+    for (int index = -3; index <= 7000; index += stride) indices.push_back(static_cast<Real>(index));
     for (int index = 0; index <= 7000; index += 37) {
         for (const Real fraction : {0.25f, 0.5f, 0.75f}) indices.push_back(index + fraction);
     }

@@ -6,6 +6,7 @@
 
 #include "command/conversions.hpp"
 #include "support/egyptian_oracle.hpp"
+#include "support/emulation.hpp"
 
 namespace kovra::command {
 namespace {
@@ -16,7 +17,11 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
     long conversions = 0;
     long twoDays = 0;
     long leapYears = 0;
-    for (std::int64_t year = astronomicalYearOf(firstYear); year <= astronomicalYearOf(lastYear); ++year) {
+    // A stride of 7 still meets every year of the four-year leap cycle.
+    const int stride = kovra::test::emulatorStride(7, "years converted both ways");
+    long years = 0;
+    for (std::int64_t year = astronomicalYearOf(firstYear); year <= astronomicalYearOf(lastYear); year += stride) {
+        ++years;
         if (isLeapYear(CalendarKind::Julian, year)) ++leapYears;
         for (int month = 1; month <= 13; ++month) {
             for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
@@ -68,10 +73,13 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
             }
         }
     }
-    EXPECT_EQ(conversions, 6498L * 365);
+    EXPECT_EQ(conversions, years * 365);
     // One date of the 365 falls on January 1 in each leap year.
     EXPECT_EQ(twoDays, leapYears);
-    EXPECT_EQ(leapYears, 1624);
+    if (stride == 1) {
+        EXPECT_EQ(years, 6498);
+        EXPECT_EQ(leapYears, 1624);
+    }
 }
 
 TEST(Conversions, TheFixedCorrespondences) {

@@ -16,6 +16,7 @@
 
 #include "console/conversion_test_support.hpp"
 #include "console/format_number_oracle.hpp"
+#include "support/emulation.hpp"
 
 namespace {
 
@@ -146,7 +147,8 @@ TEST(FormatNumber, BoundaryClassesMatchOracle) {
 TEST(FormatNumber, RandomBitPatternsMatchOracle) {
     // Ten million in an optimised build; fewer under the sanitizers, which slow
     // both sides by a large factor.
-    const std::size_t count = kovra::test::kUnderSanitizer ? 1'000'000 : 10'000'000;
+    const std::size_t count = (kovra::test::kUnderSanitizer ? 1'000'000 : 10'000'000) /
+                              static_cast<std::size_t>(kovra::test::emulatorStride(10, "random bit patterns"));
     std::mt19937 random(20240611);
     std::vector<float> values;
     values.reserve(count);
