@@ -32,8 +32,8 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
   { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-[ "$installed" = "./bin/kovra ./share/man/man1/kovra.1 " ] || fail "installed files: $installed"
-ok "build and cmake --install: bin/kovra, share/man/man1/kovra.1"
+[ "$installed" = "./bin/kovra ./share/bash-completion/completions/kovra ./share/man/man1/kovra.1 " ] || fail "installed files: $installed"
+ok "build and cmake --install: bin/kovra, the bash completion, share/man/man1/kovra.1"
 
 case=tests/dialogue/transcripts/sample_dialogue
 "$prefix/bin/kovra" <"$case.in" >"$scratch/out" 2>&1 || fail "the installed kovra ended with status $?"
