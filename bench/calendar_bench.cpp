@@ -55,7 +55,13 @@ std::array<EgyptianDate, tableSize> egyptianDates() {
     return dates;
 }
 
-void BM_ConvertDate(benchmark::State& state) {
+// convertDate as the dialogue calls it (the integer path where the answers
+// allow it), or every stage in Reals, on the same answers.
+using Conversion = ConversionResult (CalendarEngine::*)(const EgyptianDate&, const EstimatedYear&, Real,
+                                                        EraLabel);
+
+template <Conversion convert>
+void convertEveryDate(benchmark::State& state) {
     const Year year = years[static_cast<std::size_t>(state.range(0))];
     const auto dates = egyptianDates();
     const EstimatedYear answers{year.bcAnswer, year.adAnswer};
@@ -65,27 +71,17 @@ void BM_ConvertDate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         engine.resetLeapDayCount();
-        ConversionResult result = engine.convertDate(dates[i++ % tableSize], answers, entered, era);
+        ConversionResult result = (engine.*convert)(dates[i++ % tableSize], answers, entered, era);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(yearLabel(state.range(0)));
 }
+
+void BM_ConvertDate(benchmark::State& state) { convertEveryDate<&CalendarEngine::convertDate>(state); }
 BENCHMARK(BM_ConvertDate)->Apply(nameYears);
 
 void BM_ConvertDateByStages(benchmark::State& state) {
-    const Year year = years[static_cast<std::size_t>(state.range(0))];
-    const auto dates = egyptianDates();
-    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
-    const Real entered = enteredYearOf(answers);
-    const EraLabel era = eraLabelOf(answers);
-    CalendarEngine engine;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        engine.resetLeapDayCount();
-        ConversionResult result = engine.convertDateByStages(dates[i++ % tableSize], answers, entered, era);
-        benchmark::DoNotOptimize(result);
-    }
-    state.SetLabel(yearLabel(state.range(0)));
+    convertEveryDate<&CalendarEngine::convertDateByStages>(state);
 }
 BENCHMARK(BM_ConvertDateByStages)->Apply(nameYears);
 
