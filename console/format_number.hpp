@@ -13,7 +13,7 @@ namespace kovra {
 
 // A number's text in place, without a string: at most "-1.234567E+38 ".
 struct NumberText {
-    std::array<char, 14> bytes{};
+    std::array<char, 14> bytes;  // the first `size` are set
     std::size_t size = 0;
     std::string_view view() const { return {bytes.data(), size}; }
 };
