@@ -41,7 +41,8 @@ inline constexpr std::string_view usage =
     "         calendar November 28, 4300 B.C. to January 14, 2200 A.D.\n"
     "\n"
     "Exit status: 0 done; 3 standard output could not be written; 4 standard\n"
-    "input could not be read; 5 usage error; 6 bad date; 7 --batch had bad lines.\n"
+    "input could not be read; 5 usage error; 6 bad date; 7 --batch had bad lines;\n"
+    "8 internal error (out of memory).\n"
     "\n"
     "Example: kovra convert Thoth 1 139AD\n"
     "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. = Gregorian July 19, 139 A.D. (Sunday, JDN 1772028)\n";
