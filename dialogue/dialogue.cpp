@@ -8,28 +8,10 @@ namespace kovra {
 
 namespace {
 
-const LineBlock& instructionScreen() {
-    static const LineBlock block(texts::instructionScreen);
-    return block;
-}
-
-const LineBlock& januaryFirstNotice() {
-    static const LineBlock block(texts::januaryFirstNotice);
-    return block;
-}
-
-const LineBlock& illegalEntry() {
-    static const LineBlock block(texts::illegalEntry);
-    return block;
-}
-
-const LineBlock& yearInstruction() {
-    static const LineBlock block(texts::yearInstruction);
-    return block;
-}
-
-const LineBlock& frameLine() {
-    static const LineBlock block(texts::frameLine);
+// A fixed text of the dialogue, prepared once for printing whole.
+template <const auto& text>
+const LineBlock& prepared() {
+    static const LineBlock block(text);
     return block;
 }
 
@@ -69,7 +51,7 @@ void Dialogue::stopWithError(int errorNumber, int placeNumber) {
 
 void Dialogue::showInstructions() {
     console_.clearScreen();
-    console_.printLines(instructionScreen());
+    console_.printLines(prepared<texts::instructionScreen>());
 }
 
 Real Dialogue::askNumber(std::string_view prompt, int place) {
@@ -86,13 +68,13 @@ EgyptianDate Dialogue::askEgyptianDate() {
     for (;;) {
         date.month = askNumber(texts::monthPrompt, texts::kPlaceMonthQuestion);
         if (!(date.month > 13 || date.month < 1)) break;
-        console_.printLines(illegalEntry());
+        console_.printLines(prepared<texts::illegalEntry>());
     }
     for (;;) {
         date.day = askNumber(texts::dayPrompt, texts::kPlaceDayQuestion);
         const bool epagomenalTooLate = date.month == 13 && date.day > 5;
         if (!(date.day < 1 || date.day > 30 || epagomenalTooLate)) break;
-        console_.printLines(illegalEntry());
+        console_.printLines(prepared<texts::illegalEntry>());
     }
     return date;
 }
@@ -101,20 +83,20 @@ EgyptianDate Dialogue::askEgyptianDate() {
 // rejected pair shows the year instruction line and asks both again.
 EstimatedYear Dialogue::askYearPair() {
     for (;;) {
-        console_.printLines(yearInstruction());
+        console_.printLines(prepared<texts::yearInstruction>());
         EstimatedYear year;
         for (;;) {
             year.bcAnswer = askNumber(texts::bcPrompt, texts::kPlaceBcQuestion);
             if (year.bcAnswer < 4300) break;
-            console_.printLines(illegalEntry());
+            console_.printLines(prepared<texts::illegalEntry>());
         }
         for (;;) {
             year.adAnswer = askNumber(texts::adPrompt, texts::kPlaceAdQuestion);
             if (year.adAnswer < 2200) break;
-            console_.printLines(illegalEntry());
+            console_.printLines(prepared<texts::illegalEntry>());
         }
         if ((year.bcAnswer == 0) != (year.adAnswer == 0)) return year;
-        console_.printLines(illegalEntry());
+        console_.printLines(prepared<texts::illegalEntry>());
     }
 }
 
@@ -129,7 +111,7 @@ ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear
 void Dialogue::printResult(const ConversionResult& result) {
     console_.endLine();
     if (result.julian.month == 1 && result.julian.day == 1) {
-        console_.printLines(januaryFirstNotice());
+        console_.printLines(prepared<texts::januaryFirstNotice>());
         return;
     }
     try {
@@ -142,7 +124,7 @@ void Dialogue::printResult(const ConversionResult& result) {
 
 void Dialogue::printReport(const ConversionResult& result) {
     const std::string_view julianEra = eraLabelText(result.julian.era);
-    console_.printLines(frameLine());
+    console_.printLines(prepared<texts::frameLine>());
 
     console_.printText(texts::reportEgyptianDate);
     console_.printText(result.egyptianMonthText);
@@ -170,7 +152,7 @@ void Dialogue::printReport(const ConversionResult& result) {
     console_.printText(texts::reportGregorianEnd);
     console_.endLine();
 
-    console_.printLines(frameLine());
+    console_.printLines(prepared<texts::frameLine>());
 }
 
 void Dialogue::showFarewell() {

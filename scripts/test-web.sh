@@ -9,19 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-missing=()
-for package in chromium tmux cmake ninja-build g++; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  if [ "$(id -u)" != 0 ]; then
-    echo "test-web.sh: missing Debian packages (run as root to install them): ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source scripts/ensure-packages.sh
+kovra_ensure_packages chromium tmux cmake ninja-build g++ || exit 1
 
 scripts/web.sh build   # also installs emscripten and runs npm ci for web/
 

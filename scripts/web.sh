@@ -11,20 +11,7 @@ root=$PWD
 out=$root/build-web
 site=$out/site
 
-need_debian() {  # need_debian PACKAGE...: installs the missing ones when root
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  if [ "$(id -u)" != 0 ]; then
-    echo "web.sh: missing Debian packages (run as root to install them): ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
+source scripts/ensure-packages.sh  # kovra_ensure_packages
 
 npm_dependencies() {  # the pinned packages of web/package-lock.json
   if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
@@ -33,8 +20,8 @@ npm_dependencies() {  # the pinned packages of web/package-lock.json
 }
 
 build() {
-  need_debian emscripten cmake ninja-build
-  command -v npm >/dev/null || need_debian npm  # npm comes with some builds of nodejs
+  kovra_ensure_packages emscripten cmake ninja-build || exit 1
+  command -v npm >/dev/null || kovra_ensure_packages npm || exit 1  # npm comes with some builds of nodejs
   npm_dependencies
   export NODE_PATH=/usr/share/nodejs  # the Debian emscripten's own node modules
   mkdir -p "$out"
@@ -58,7 +45,7 @@ build() {
 serve() {
   local port=${1:-8080}
   build
-  command -v python3 >/dev/null || need_debian python3
+  command -v python3 >/dev/null || kovra_ensure_packages python3 || exit 1
   echo "KOVRA is served at http://localhost:$port/ (Ctrl-C stops it)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
 }
