@@ -20,6 +20,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
+# shellcheck source=ensure-packages.sh
+source scripts/ensure-packages.sh
 build_dir=${KOVRA_PACKAGE_BUILD_DIR:-build-package}
 case $build_dir in /*) ;; *) build_dir=$here/$build_dir ;; esac
 
@@ -48,11 +50,7 @@ if ((${#missing[@]})); then
     if [[ $(id -u) -ne 0 ]]; then
         fail "missing tools; install the Debian packages: ${missing[*]}"
     fi
-    say "installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || fail "apt-get update failed"
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
-        fail "apt-get install ${missing[*]} failed"
+    kovra_ensure_packages "${missing[@]}" || fail "could not install ${missing[*]}"
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kovra-check.XXXXXX")
@@ -190,6 +188,7 @@ pass "lintian $(lintian --version | awk '{print $2}'): no errors, no warnings"
 if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]] &&
     ! dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed'; then
     root=
+    kovra_repair_dpkg || fail "dpkg --configure -a failed"
     dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -i failed"; }
     installed_into_machine=yes
     [[ $(dpkg-query -W -f='${Status} ${Version}' kovra) == "install ok installed $version" ]] ||

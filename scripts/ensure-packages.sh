@@ -22,21 +22,43 @@ kovra_build_packages=(cmake ninja-build g++)
 kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
                      tmux groff-base man-db dpkg-dev file gzip lintian locales python3 time)
 
+# kovra_missing_packages PACKAGE...: prints, a line each, those of the
+# packages that are not installed and fully configured.
+kovra_missing_packages() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      printf '%s\n' "$package"
+  done
+}
+
+# kovra_repair_dpkg: finishes an installation that was cut short (a killed
+# apt-get or dpkg leaves its packages half configured, and every later
+# apt-get install then refuses to run). Does nothing when dpkg's records are
+# whole, or when not run as root. Returns 1 when the repair failed.
+kovra_repair_dpkg() {
+  [ "$(id -u)" = 0 ] || return 0
+  if [ -z "$(ls -A /var/lib/dpkg/updates 2>/dev/null)" ] && [ -z "$(dpkg --audit 2>/dev/null)" ]; then
+    return 0
+  fi
+  echo "finishing an interrupted package installation: dpkg --configure -a"
+  DEBIAN_FRONTEND=noninteractive dpkg --configure -a
+}
+
 # kovra_ensure_packages PACKAGE...: installs those of the packages that are
 # missing. Returns 1 when one is still missing afterwards.
 kovra_ensure_packages() {
-  local package
-  local -a missing=()
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
+  local -a missing
+  mapfile -t missing < <(kovra_missing_packages "$@")
   ((${#missing[@]})) || return 0
   if [ "$(id -u)" != 0 ]; then
     echo "warning: missing packages (run as root to install them): ${missing[*]}" >&2
     return 1
   fi
+  kovra_repair_dpkg || return 1
+  # The repair may have finished the configuration of some of them.
+  mapfile -t missing < <(kovra_missing_packages "${missing[@]}")
+  ((${#missing[@]})) || return 0
   echo "installing: ${missing[*]}"
   # A stale package list is the usual reason for a failed install: update it
   # and try once more.
