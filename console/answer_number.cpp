@@ -26,7 +26,6 @@ constexpr int kMaxDigits = 18;               // significant digits kept in N
 constexpr int kMaxExponent = 9999;           // the exponent stays here once it gets past
 constexpr long long kHugePosition = 4933;    // |P| from here on: 2^127 or 0
 constexpr int kExactPowers = 27;             // 10^27 = 5^27 * 2^27 with 5^27 < 2^64
-constexpr int kShortRun = 7;                 // digits a whole-number answer may have for the short path
 // From 10^39 on every N overflows; below 10^-79 even N < 10^18 is under
 // 2^-200, far below half the smallest Real.
 constexpr int kOverflowingPower = 39;
@@ -43,8 +42,8 @@ const std::array<Extended, kExactPowers + 1> kPow10 = [] {
     return p;
 }();
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using detail::isBlank;
+using detail::isDigit;
 
 // Reads the line from a position on. Past the end it gives NUL, which ends
 // every part of the syntax just as a NUL inside the line does.
@@ -184,30 +183,6 @@ Extended scaleByPowerOfTen(std::uint64_t n, int power) {
     return roundedToExtended(quotient, power - shift, remainderLeft);
 }
 
-// A plain run of at most seven digits after the blanks and the sign, which
-// nothing continues: its value is the whole number itself, exact in a Real
-// (below 2^24), which is what the general route gives it too. False when
-// the answer is not of that form.
-bool shortWholeNumber(std::string_view line, Real& value) {
-    std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
-    std::int32_t n = 0;
-    std::size_t digits = 0;
-    for (; i < line.size() && isDigit(line[i]); ++i, ++digits) {
-        if (digits == kShortRun) return false;
-        n = n * 10 + (line[i] - '0');
-    }
-    if (digits == 0) return false;
-    if (i < line.size()) {
-        const char next = line[i];
-        if (next == '.' || next == 'E' || next == 'e' || next == 'D' || next == 'd') return false;
-    }
-    value = negative ? -n : n;  // -0 is the integer 0: +0
-    return true;
-}
-
 }  // namespace
 
 std::optional<Real> answerNumberGeneral(std::string_view line) {
@@ -232,12 +207,6 @@ std::optional<Real> answerNumberGeneral(std::string_view line) {
     // Zero is the one zero: a negative answer too small for a Real gives +0.
     if (rounded == 0) return Real{0};
     return negative ? -rounded : rounded;
-}
-
-std::optional<Real> answerNumber(std::string_view line) {
-    Real whole;
-    if (shortWholeNumber(line, whole)) return whole;
-    return answerNumberGeneral(line);
 }
 
 }  // namespace kovra
