@@ -35,9 +35,11 @@ Console::Console(std::unique_ptr<StreamChannels> channels, ConsoleSetup setup)
 
 Console::~Console() = default;
 
-void Console::printNumber(Real value) {
+void Console::printNumber(Real value) { screen_.printText(numberText(value).view()); }
+
+NumberText Console::numberText(Real value) {
     if (!std::isfinite(value.value())) throw RealOverflow{};
-    screen_.printText(numberTextOf(value).view());
+    return numberTextOf(value);
 }
 
 AnswerReader::Answer Console::readAnswer(std::string_view prompt) {

@@ -6,6 +6,7 @@
 // and another front end with its own key events.
 #pragma once
 
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "console/byte_sink.hpp"
 #include "console/byte_source.hpp"
 #include "console/console_errors.hpp"
+#include "console/format_number.hpp"
 #include "console/screen.hpp"
 
 namespace kovra {
@@ -58,6 +60,11 @@ public:
     // printText of the number's text; a value that is not finite (which the
     // arithmetic never stores) throws RealOverflow and writes nothing.
     void printNumber(Real value);
+    // The text printNumber prints, for printItems; a value that is not
+    // finite throws RealOverflow.
+    static NumberText numberText(Real value);
+    // printText of each item in turn.
+    void printItems(std::initializer_list<std::string_view> items) { screen_.printItems(items); }
     void endLine() { screen_.endLine(); }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block) { screen_.printLines(block); }

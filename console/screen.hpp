@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +54,21 @@ public:
         if (!fitsInLine(text)) return printTextOverTheEdge(text);
         copyWithinLine(text);
     }
+    // printText of each item in turn. Where together they end before column
+    // 80, neither rule acts on any of them: they are copied one after the
+    // other, without a call for each.
+    void printItems(std::initializer_list<std::string_view> items) {
+        std::size_t total = 0;
+        for (const std::string_view item : items) total += item.size();
+        if (!fitsInLine(total)) {
+            for (const std::string_view item : items) printText(item);
+            return;
+        }
+        char* out = buffer_.get() + buffered_;
+        for (const std::string_view item : items) out = copyShort(out, item);
+        buffered_ += total;
+        column_ += static_cast<int>(total);
+    }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block);
     // Written at the output position, by the column rule only.
@@ -87,8 +104,34 @@ private:
 
     // Most items end before column 80, where neither the wrap rule nor the
     // column rule acts: one copy into the buffer, and the column moves on.
-    bool fitsInLine(std::string_view text) const {
-        return text.size() <= static_cast<std::size_t>(kWidth - column_) && text.size() <= kBufferSize - buffered_;
+    bool fitsInLine(std::size_t size) const {
+        return size <= static_cast<std::size_t>(kWidth - column_) && size <= kBufferSize - buffered_;
+    }
+    bool fitsInLine(std::string_view text) const { return fitsInLine(text.size()); }
+    // A text shorter than a line, copied by two overlapping moves of a fixed
+    // size, which the compiler makes plain loads and stores.
+    static char* copyShort(char* out, std::string_view text) {
+        const char* from = text.data();
+        const std::size_t n = text.size();
+        if (n >= 16) {
+            if (n > 32) {
+                std::memcpy(out, from, n);
+            } else {
+                std::memcpy(out, from, 16);
+                std::memcpy(out + n - 16, from + n - 16, 16);
+            }
+        } else if (n >= 8) {
+            std::memcpy(out, from, 8);
+            std::memcpy(out + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(out, from, 4);
+            std::memcpy(out + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            out[0] = from[0];
+            out[n / 2] = from[n / 2];
+            out[n - 1] = from[n - 1];
+        }
+        return out + n;
     }
     void copyWithinLine(std::string_view text) {
         std::copy(text.begin(), text.end(), buffer_.get() + buffered_);  // an empty text may have no data

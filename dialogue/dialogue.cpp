@@ -122,36 +122,26 @@ void Dialogue::printResult(const ConversionResult& result) {
     }
 }
 
+// The texts of the report's numbers are made first: a number without one (not
+// finite, which the arithmetic never stores) stops before the report.
 void Dialogue::printReport(const ConversionResult& result) {
+    const NumberText egyptianDay = Console::numberText(result.egyptian.day);
+    const NumberText julianDay = Console::numberText(result.julian.day);
+    const NumberText julianYear = Console::numberText(result.julian.year);
+    const NumberText gregorianDay = Console::numberText(result.gregorian.day);
+    const NumberText gregorianYear = Console::numberText(result.gregorian.gregorianYearNumber);
     const std::string_view julianEra = eraLabelText(result.julian.era);
     console_.printLines(prepared<texts::frameLine>());
-
-    console_.printText(texts::reportEgyptianDate);
-    console_.printText(result.egyptianMonthText);
-    console_.printText(texts::reportDay);
-    console_.printNumber(result.egyptian.day);
-    console_.printText(texts::reportJulianYear);
-    console_.printNumber(result.julian.year);
-    console_.printText(julianEra);
-    console_.printText(texts::reportAfterEra);
+    console_.printItems({texts::reportEgyptianDate, result.egyptianMonthText, texts::reportDay,
+                         egyptianDay.view(), texts::reportJulianYear, julianYear.view(), julianEra,
+                         texts::reportAfterEra});
     console_.endLine();
-
-    console_.printText(texts::reportJulianDate);
-    console_.printText(result.julianMonthText);
-    console_.printNumber(result.julian.day);
-    console_.printText(texts::reportBeforeYear);
-    console_.printNumber(result.julian.year);
-    console_.printText(julianEra);
-    console_.printText(texts::reportAfterEra);
-    console_.printText(texts::reportGregorian);
-    console_.printText(result.gregorianMonthText);
-    console_.printNumber(result.gregorian.day);
-    console_.printText(texts::reportBeforeYear);
-    console_.printNumber(result.gregorian.gregorianYearNumber);
-    console_.printText(eraLabelText(result.gregorian.era));
-    console_.printText(texts::reportGregorianEnd);
+    console_.printItems({texts::reportJulianDate, result.julianMonthText, julianDay.view(),
+                         texts::reportBeforeYear, julianYear.view(), julianEra, texts::reportAfterEra,
+                         texts::reportGregorian, result.gregorianMonthText, gregorianDay.view(),
+                         texts::reportBeforeYear, gregorianYear.view(), eraLabelText(result.gregorian.era),
+                         texts::reportGregorianEnd});
     console_.endLine();
-
     console_.printLines(prepared<texts::frameLine>());
 }
 
