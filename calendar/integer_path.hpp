@@ -78,6 +78,37 @@ inline constexpr std::array<std::array<MonthAndDay, egyptianYearDays>, 2> julian
     return dates;
 }();
 
+// A proleptic Gregorian date with its astronomical year (0 = 1 B.C.).
+struct WholeGregorianDate {
+    int year;
+    int month;
+    int day;
+};
+
+// The Gregorian date of a day number of the path's domain: Neri and
+// Schneider's breakdown by Euclidean affine functions ("Euclidean affine
+// functions and their application to calendar algorithms", 2022): one
+// division and multiplications, where the engine's breakdown takes five
+// dependent divisions. The tests compare it with a first-principles
+// breakdown on every day number of the domain. The count starts 128 cycles
+// of 400 years before March 1 of year 0, so that it is positive throughout.
+constexpr WholeGregorianDate gregorianDateOfDayNumber(int dayNumber) {
+    constexpr int cyclesBefore = 128;
+    const auto days = static_cast<std::uint32_t>(dayNumber - 1721120 + 146097 * cyclesBefore);  // [202081, 33724467]
+    const std::uint32_t quarterDays = 4 * days + 3;                                    // [808327, 134897871]
+    const std::uint32_t centuries = quarterDays / 146097;                              // [5, 923]
+    const std::uint32_t dayOfCentury = quarterDays % 146097 / 4;                       // [0, 36524]
+    const std::uint64_t yearProduct = std::uint64_t{2939745} * (4 * dayOfCentury + 3); // below 2^39
+    const auto yearOfCentury = static_cast<std::uint32_t>(yearProduct >> 32);          // [0, 99]
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(yearProduct) / 2939745 / 4;  // [0, 365], from March 1
+    const std::uint32_t monthAndDay = 2141 * dayOfYear + 197913;                       // [197913, 979378]
+    const auto month = static_cast<int>(monthAndDay >> 16);                            // [3, 14]: March to February
+    const bool januaryOrFebruary = dayOfYear >= 306;
+    return {static_cast<int>(100 * centuries + yearOfCentury) - 400 * cyclesBefore + (januaryOrFebruary ? 1 : 0),
+            januaryOrFebruary ? month - 12 : month,                                    // [1, 12]
+            static_cast<int>((monthAndDay & 0xFFFF) / 2141) + 1};                      // [1, 31]
+}
+
 // The whole conversion in integers into `c`; false, with `c` unspecified,
 // when the answers or the count lie outside the path's domain.
 inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& year, Real enteredYear,
@@ -124,19 +155,9 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     c.dayNumber = januaryFirst + offset + (offset >= marchFirst ? yearLeap - indexLeap : 0);
     if (c.dayNumber < lowestIntegerPathDayNumber || c.dayNumber > highestIntegerPathDayNumber) return false;
 
-    // The proleptic Gregorian date: Hinnant's civil_from_days, which gives
-    // what the engine's breakdown gives for every day number (the tests
-    // compare the two over the whole domain) in fewer dependent divisions.
-    const int sinceMarch0 = c.dayNumber - 1721120;                                     // days from March 1 of year 0
-    const int cycles = (sinceMarch0 >= 0 ? sinceMarch0 : sinceMarch0 - 146096) / 146097;  // [-127, 102]
-    const int dayOfEra = sinceMarch0 - cycles * 146097;                                   // [0, 146096]
-    const int yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;     // [0, 399]
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
-    const int monthFromMarch = (5 * dayOfYear + 2) / 153;                              // [0, 11]
-    c.gregorian.day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;                  // [1, 31]
-    c.gregorian.month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9; // [1, 12]
-    const int yearValue = yearOfEra + cycles * 400 + (c.gregorian.month <= 2 ? 1 : 0);    // [-50647, 41134]
+    const WholeGregorianDate gregorian = gregorianDateOfDayNumber(c.dayNumber);
+    c.gregorian = {gregorian.month, gregorian.day};
+    const int yearValue = gregorian.year;                                              // [-50647, 41134]
     c.gregorianEra = yearValue > 0 ? EraLabel::AD : EraLabel::BC;
     c.gregorianYearNumber = yearValue > 0 ? yearValue : 1 - yearValue;                 // [1, 50648]
     return true;

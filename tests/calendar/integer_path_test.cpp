@@ -198,6 +198,28 @@ TEST(IntegerPath, AgreesWithTheStagesOnEveryDateOfItsWholeRange) {
     }
 }
 
+// The integer path's Gregorian breakdown against the first-principles one on
+// every day number of the domain, its ends included.
+TEST(IntegerPath, GregorianBreakdownAgreesOnEveryDayNumber) {
+    const int stride = emulated() ? 61 : 1;
+    const auto check = [](int dayNumber) {
+        const detail::WholeGregorianDate date = detail::gregorianDateOfDayNumber(dayNumber);
+        const oracle::CalendarDate expected = oracle::gregorianFromDayNumber(dayNumber);
+        if (date.year == expected.year && date.month == expected.month && date.day == expected.day) return true;
+        ADD_FAILURE() << "day number " << dayNumber << ": " << date.year << "-" << date.month << "-" << date.day
+                      << ", first principles give " << expected.year << "-" << expected.month << "-"
+                      << expected.day;
+        return false;
+    };
+    long compared = 0;
+    for (int dayNumber = detail::lowestIntegerPathDayNumber; dayNumber <= detail::highestIntegerPathDayNumber;
+         dayNumber += stride, ++compared) {
+        if (!check(dayNumber)) return;
+    }
+    ASSERT_TRUE(check(detail::highestIntegerPathDayNumber));
+    std::printf("%ld day numbers broken down\n", compared);
+}
+
 // Answers the dialogue never makes but convertDate takes: both year answers
 // non-zero, an entered year and a label that do not follow from them,
 // fractions, counts left unreduced or fractional. Where the integer path
