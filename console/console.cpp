@@ -35,11 +35,9 @@ Console::Console(std::unique_ptr<StreamChannels> channels, ConsoleSetup setup)
 
 Console::~Console() = default;
 
-void Console::printNumber(Real value) { screen_.printText(numberText(value).view()); }
-
-NumberText Console::numberText(Real value) {
+void Console::printNumber(Real value) {
     if (!std::isfinite(value.value())) throw RealOverflow{};
-    return numberTextOf(value);
+    screen_.printText(numberTextOf(value).view());
 }
 
 AnswerReader::Answer Console::readAnswer(std::string_view prompt) {
@@ -60,7 +58,10 @@ Real Console::inputNumber(std::string_view prompt) {
         screen_.flush();
         throw InputEnded{};
     }
-    const std::optional<Real> value = answerNumber(answer.line);
+    // The short path apart: through the optional, its value went by memory.
+    Real whole;
+    if (detail::shortWholeAnswer(answer.line, whole)) return whole;
+    const std::optional<Real> value = answerNumberGeneral(answer.line);
     if (!value) throw RealOverflow{};
     return *value;
 }

@@ -6,7 +6,7 @@
 // and another front end with its own key events.
 #pragma once
 
-#include <initializer_list>
+#include <cmath>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -60,11 +60,17 @@ public:
     // printText of the number's text; a value that is not finite (which the
     // arithmetic never stores) throws RealOverflow and writes nothing.
     void printNumber(Real value);
-    // The text printNumber prints, for printItems; a value that is not
-    // finite throws RealOverflow.
-    static NumberText numberText(Real value);
-    // printText of each item in turn.
-    void printItems(std::initializer_list<std::string_view> items) { screen_.printItems(items); }
+    // A number for printItems; a value that is not finite (which the
+    // arithmetic never stores) throws RealOverflow.
+    static NumberItem numberItem(Real value) {
+        if (!std::isfinite(value.value())) throw RealOverflow{};
+        return NumberItem(value);
+    }
+    // printText of each item in turn: texts and numbers (numberItem).
+    template <class... Items>
+    void printItems(const Items&... items) {
+        screen_.printItems(items...);
+    }
     void endLine() { screen_.endLine(); }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block) { screen_.printLines(block); }

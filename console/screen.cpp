@@ -17,12 +17,6 @@ constexpr std::string_view kToColumn80Above = "\x1b[A\x1b[80G";
 // wrap with its cursor still on the cell.
 constexpr std::string_view kToColumn80 = "\x1b[80G";
 
-// Echoed bytes show every byte that is not printable ASCII as a blank:
-// control characters, DEL, and bytes from 128 up, whose C1 controls (raw, or
-// encoded in UTF-8) would move the cursor or send the user's terminal a
-// command. Each byte is one cell, so the column count stays true as well.
-bool isShownAsIs(unsigned char c) { return c >= 32 && c < 127; }
-
 }  // namespace
 
 LineBlock::LineBlock(std::span<const std::string_view> lines) : lines_(lines.begin(), lines.end()) {
@@ -34,7 +28,7 @@ LineBlock::LineBlock(std::span<const std::string_view> lines) : lines_(lines.beg
 }
 
 Screen::Screen(ByteSink& sink, Kind kind)
-    : sink_(sink), kind_(kind), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    : sink_(sink), kind_(kind), buffer_(std::make_unique<char[]>(kBufferSize + kSlack)) {}
 
 Screen::~Screen() {
     try {
@@ -111,22 +105,14 @@ void Screen::writeOverTheEdge(std::string_view text) {
     }
 }
 
-void Screen::writeShown(std::string_view text) {
-    const auto show = [](char c) { return isShownAsIs(static_cast<unsigned char>(c)) ? c : ' '; };
-    if (fitsInLine(text)) {
-        // An answer that ends before column 80: one pass into the buffer.
-        std::transform(text.begin(), text.end(), buffer_.get() + buffered_, show);
-        buffered_ += text.size();
-        column_ += static_cast<int>(text.size());
-        return;
-    }
+void Screen::writeShownOverTheEdge(std::string_view text) {
     // In pieces of a line at most, each copied and mended in the buffer.
     while (!text.empty()) {
         const std::size_t room = static_cast<std::size_t>(kWidth - column_ + 1);
         const std::string_view piece = text.substr(0, room);
         if (kBufferSize - buffered_ < piece.size()) flush();
         char* at = buffer_.get() + buffered_;
-        std::transform(piece.begin(), piece.end(), at, show);
+        std::transform(piece.begin(), piece.end(), at, shownAs);
         buffered_ += piece.size();
         text.remove_prefix(piece.size());
         if (piece.size() == room) {

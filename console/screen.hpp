@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "console/byte_sink.hpp"
+#include "console/format_number.hpp"
 
 namespace kovra {
 
@@ -54,18 +54,19 @@ public:
         if (!fitsInLine(text)) return printTextOverTheEdge(text);
         copyWithinLine(text);
     }
-    // printText of each item in turn. Where together they end before column
-    // 80, neither rule acts on any of them: they are copied one after the
-    // other, without a call for each.
-    void printItems(std::initializer_list<std::string_view> items) {
-        std::size_t total = 0;
-        for (const std::string_view item : items) total += item.size();
+    // printText of each item in turn: texts (string views) and numbers
+    // (NumberItem). Where together they end before column 80, neither rule
+    // acts on any of them: they are stored one after the other, each by a
+    // few moves.
+    template <class... Items>
+    void printItems(const Items&... items) {
+        const std::size_t total = (sizeOf(items) + ...);
         if (!fitsInLine(total)) {
-            for (const std::string_view item : items) printText(item);
+            (printItem(items), ...);
             return;
         }
         char* out = buffer_.get() + buffered_;
-        for (const std::string_view item : items) out = copyShort(out, item);
+        ((out = store(out, items)), ...);
         buffered_ += total;
         column_ += static_cast<int>(total);
     }
@@ -77,7 +78,13 @@ public:
         copyWithinLine(text);
     }
     // As write, with every byte that is not printable ASCII shown as a blank.
-    void writeShown(std::string_view text);
+    void writeShown(std::string_view text) {
+        if (!fitsInLine(text)) return writeShownOverTheEdge(text);
+        // An answer that ends before column 80: one pass into the buffer.
+        std::transform(text.begin(), text.end(), buffer_.get() + buffered_, shownAs);
+        buffered_ += text.size();
+        column_ += static_cast<int>(text.size());
+    }
     void endLine() {
         if (buffered_ == kBufferSize) flush();
         buffer_[buffered_++] = '\n';
@@ -100,7 +107,18 @@ public:
 private:
     static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
+    // Room behind the buffer for the moves of printItems, which may store a
+    // few bytes past an item's end.
+    static constexpr std::size_t kSlack = 16;
+
     void put(std::string_view bytes);  // into the buffer, draining it when full
+
+    static std::size_t sizeOf(std::string_view text) { return text.size(); }
+    static std::size_t sizeOf(const NumberItem& number) { return number.size(); }
+    static char* store(char* out, std::string_view text) { return copyShort(out, text); }
+    static char* store(char* out, const NumberItem& number) { return number.put(out); }
+    void printItem(std::string_view text) { printText(text); }
+    void printItem(const NumberItem& number) { printText(number.text().view()); }
 
     // Most items end before column 80, where neither the wrap rule nor the
     // column rule acts: one copy into the buffer, and the column moves on.
@@ -138,7 +156,16 @@ private:
         buffered_ += text.size();
         column_ += static_cast<int>(text.size());
     }
+    // Echoed bytes show every byte that is not printable ASCII as a blank:
+    // control characters, DEL, and bytes from 128 up, whose C1 controls (raw,
+    // or encoded in UTF-8) would move the cursor or send the user's terminal
+    // a command. Each byte is one cell, so the column count stays true too.
+    static char shownAs(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 32 && byte < 127 ? c : ' ';
+    }
     void printTextOverTheEdge(std::string_view text);
+    void writeShownOverTheEdge(std::string_view text);
     void writeOverTheEdge(std::string_view text);
 
     ByteSink& sink_;

@@ -125,22 +125,20 @@ void Dialogue::printResult(const ConversionResult& result) {
 // The texts of the report's numbers are made first: a number without one (not
 // finite, which the arithmetic never stores) stops before the report.
 void Dialogue::printReport(const ConversionResult& result) {
-    const NumberText egyptianDay = Console::numberText(result.egyptian.day);
-    const NumberText julianDay = Console::numberText(result.julian.day);
-    const NumberText julianYear = Console::numberText(result.julian.year);
-    const NumberText gregorianDay = Console::numberText(result.gregorian.day);
-    const NumberText gregorianYear = Console::numberText(result.gregorian.gregorianYearNumber);
+    const NumberItem egyptianDay = Console::numberItem(result.egyptian.day);
+    const NumberItem julianDay = Console::numberItem(result.julian.day);
+    const NumberItem julianYear = Console::numberItem(result.julian.year);
+    const NumberItem gregorianDay = Console::numberItem(result.gregorian.day);
+    const NumberItem gregorianYear = Console::numberItem(result.gregorian.gregorianYearNumber);
     const std::string_view julianEra = eraLabelText(result.julian.era);
     console_.printLines(prepared<texts::frameLine>());
-    console_.printItems({texts::reportEgyptianDate, result.egyptianMonthText, texts::reportDay,
-                         egyptianDay.view(), texts::reportJulianYear, julianYear.view(), julianEra,
-                         texts::reportAfterEra});
+    console_.printItems(texts::reportEgyptianDate, result.egyptianMonthText, texts::reportDay, egyptianDay,
+                        texts::reportJulianYear, julianYear, julianEra, texts::reportAfterEra);
     console_.endLine();
-    console_.printItems({texts::reportJulianDate, result.julianMonthText, julianDay.view(),
-                         texts::reportBeforeYear, julianYear.view(), julianEra, texts::reportAfterEra,
-                         texts::reportGregorian, result.gregorianMonthText, gregorianDay.view(),
-                         texts::reportBeforeYear, gregorianYear.view(), eraLabelText(result.gregorian.era),
-                         texts::reportGregorianEnd});
+    console_.printItems(texts::reportJulianDate, result.julianMonthText, julianDay, texts::reportBeforeYear,
+                        julianYear, julianEra, texts::reportAfterEra, texts::reportGregorian,
+                        result.gregorianMonthText, gregorianDay, texts::reportBeforeYear, gregorianYear,
+                        eraLabelText(result.gregorian.era), texts::reportGregorianEnd);
     console_.endLine();
     console_.printLines(prepared<texts::frameLine>());
 }

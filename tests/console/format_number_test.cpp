@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/conversion_test_support.hpp"
@@ -159,8 +161,36 @@ TEST(FormatNumber, RandomBitPatternsMatchOracle) {
     expectMatchesOracle(values);
 }
 
+// What a NumberItem of the value gives, as text and as stored on a screen's
+// buffer (into one that holds other bytes already), one after the other.
+std::string itemTexts(float v) {
+    const kovra::NumberItem item{kovra::Real(v)};
+    std::array<char, 32> buffer;
+    buffer.fill('#');
+    const char* end = item.put(buffer.data());
+    const std::string stored(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    if (item.size() != stored.size()) return "size " + std::to_string(item.size()) + " for " + stored;
+    return std::string(item.text().view()) + stored;
+}
+
+// Every other kind of value keeps its text as formatNumber makes it.
+TEST(FormatNumber, ScreenItemsOfOtherValuesKeepTheirText) {
+    std::mt19937 random(20261224);
+    std::vector<float> values = {0.5f, -0.25f, 1e7f, -1e7f, 9999999.5f, 12345678.0f, 1e-8f, 0x1p127f,
+                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+    while (values.size() < 200'000) {
+        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (const float v : values) {
+        const std::string text = formatNumber(v);
+        ASSERT_EQ(itemTexts(v), text + text) << "bits " << std::bit_cast<std::uint32_t>(v);
+    }
+}
+
 // Every float that takes the integer digits, -9999999 to 9999999 and -0,
-// against the route by the decimal digits that every other value takes.
+// against the route by the decimal digits that every other value takes, and
+// through the screen's number item.
 TEST(FormatNumber, WholeNumbersBelowTenMillionTakeTheSameTextByEitherRoute) {
     static constexpr std::int32_t kLimit = 9'999'999;
     static constexpr std::int32_t kChunk = 100'000;
@@ -175,6 +205,9 @@ TEST(FormatNumber, WholeNumbersBelowTenMillionTakeTheSameTextByEitherRoute) {
             if (text != byDigits) {
                 return "whole number " + std::to_string(n) + ": \"" + text + "\", by the decimal digits \"" + byDigits +
                        "\"";
+            }
+            if (const std::string item = itemTexts(v); item != byDigits + byDigits) {
+                return "whole number " + std::to_string(n) + ": the screen's item gives \"" + item + "\"";
             }
         }
         return std::string();
