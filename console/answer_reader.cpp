@@ -1,6 +1,8 @@
 #include "console/answer_reader.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kovra {
@@ -8,6 +10,7 @@ namespace kovra {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+constexpr std::size_t kSlack = sizeof(std::uint64_t);  // for the line-end scan's last word
 
 constexpr char kEsc = '\x1b';
 constexpr char kEndOfTransmission = '\x04';  // Ctrl-D
@@ -18,10 +21,34 @@ constexpr char kDelete = '\x7f';              // what most terminals send for Ba
 // answer up.
 constexpr int kLongestSequence = 32;
 
+// The first CR or LF in [from, end), or end: one scan for both, eight bytes
+// at a time, inline (an answer is mostly a few characters, for which a call
+// of memchr and a second search for CR cost more than the scan). The buffer
+// has room for a word read past its end.
+const char* lineEndIn(const char* from, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highs = 0x8080808080808080;
+        for (; from < end; from += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t lf = word ^ (ones * '\n');  // a zero byte where an LF is
+            const std::uint64_t cr = word ^ (ones * '\r');
+            // The lowest high bit set marks the first zero byte (higher ones
+            // may be false, after a borrow).
+            const std::uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+            if (found != 0) return std::min(from + std::countr_zero(found) / 8, end);
+        }
+        return end;
+    } else {
+        return std::find_if(from, end, [](char c) { return c == '\n' || c == '\r'; });
+    }
+}
+
 }  // namespace
 
 AnswerReader::AnswerReader(ByteSource& source, Screen& screen, AnswerInput input)
-    : source_(source), screen_(screen), input_(input), data_(std::make_unique<char[]>(kBufferSize)) {
+    : source_(source), screen_(screen), input_(input), data_(std::make_unique<char[]>(kBufferSize + kSlack)) {
     kept_.reserve(kMaxAnswerLength);
 }
 
@@ -52,13 +79,9 @@ AnswerReader::Answer AnswerReader::readLine() {
             }
         }
         readAnything = true;
-        // The line end in this buffer: the first LF, found by one scan of the
-        // buffer, unless a CR stands before it in the line (an answer of a
-        // few characters, so a plain search of it).
-        const auto size = static_cast<std::size_t>(end_ - next_);
-        const char* stop = static_cast<const char*>(std::memchr(next_, '\n', size));
-        const char* pieceEnd = stop != nullptr ? stop : end_;
-        if (const char* cr = std::find(next_, pieceEnd, '\r'); cr != pieceEnd) pieceEnd = stop = cr;
+        // The line end in this buffer: the first CR or LF.
+        const char* const pieceEnd = lineEndIn(next_, end_);
+        const char* const stop = pieceEnd != end_ ? pieceEnd : nullptr;
         const std::string_view piece(next_, static_cast<std::size_t>(pieceEnd - next_));
         if (stop != nullptr && !spansFills) {
             // The whole line lies in the buffer: the answer is a part of it.

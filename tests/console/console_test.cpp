@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -353,6 +354,62 @@ TEST(ConsoleKeyTable, CtrlDOnAnEmptyAnswerEndsTheInput) {
     EXPECT_EQ(console.inputText("Again? "), "5") << "the keys after it are still there to read";
     console.flush();
     EXPECT_EQ(out.str(), "Day: 1" + kBack + "\nAgain? 5\n");
+}
+
+// Answer lines of random texts, delivered in random pieces, against the line
+// rules read off one byte at a time: CR, LF and CR LF (also split between two
+// reads) end a line, an answer keeps its first 255 characters, the last line
+// needs no line end. Line ends at every place within the reader's words and
+// reads, short and long lines, NUL bytes among them.
+std::vector<std::string> answersByTheRules(const std::string& text) {
+    std::vector<std::string> answers;
+    std::string line;
+    bool inLine = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            answers.push_back(line.substr(0, 255));
+            line.clear();
+            inLine = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            continue;
+        }
+        line += c;
+        inLine = true;
+    }
+    if (inLine) answers.push_back(line.substr(0, 255));
+    return answers;
+}
+
+TEST(ConsoleAnswerLine, RandomTextsInRandomPiecesFollowTheLineRules) {
+    std::mt19937 random(20261224);
+    const std::string alphabet("ab \0\r\n\r\n7", 10);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const std::size_t length = random() % (round % 10 == 0 ? 1200 : 60);
+        const bool longLines = round % 3 == 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += longLines && random() % 50 != 0 ? 'x' : alphabet[random() % alphabet.size()];
+        }
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t size = std::min<std::size_t>(text.size() - at, 1 + random() % 70);
+            pieces.push_back(text.substr(at, size));
+            at += size;
+        }
+        KeyPieces source(pieces);
+        std::ostringstream out;
+        StreamByteSink sink(out);
+        Screen screen(sink, Screen::Kind::Plain);
+        AnswerReader reader(source, screen, AnswerInput::EchoedLines);
+        const std::vector<std::string> expected = answersByTheRules(text);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const AnswerReader::Answer answer = reader.read();
+            ASSERT_EQ(answer.line, expected[k]) << "answer " << k << " of round " << round;
+            ASSERT_FALSE(answer.ended) << "answer " << k << " of round " << round;
+        }
+        ASSERT_TRUE(reader.read().ended) << "after the last answer, round " << round;
+    }
 }
 
 }  // namespace
