@@ -103,7 +103,12 @@ AnswerReader::Answer AnswerReader::readLine() {
     }
 
     if (input_ == AnswerInput::EchoedLines) {
-        screen_.writeShown(line);
+        // A line that lies in the buffer can be read a word at a time.
+        if (readAnything && !spansFills) {
+            screen_.writeShownFromWord(line);
+        } else {
+            screen_.writeShown(line);
+        }
         screen_.endLine();
     } else if (lineEnded) {
         screen_.lineEndedByTerminal();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -82,6 +83,18 @@ public:
         if (!fitsInLine(text)) return writeShownOverTheEdge(text);
         // An answer that ends before column 80: one pass into the buffer.
         std::transform(text.begin(), text.end(), buffer_.get() + buffered_, shownAs);
+        buffered_ += text.size();
+        column_ += static_cast<int>(text.size());
+    }
+    // writeShown of a text from whose start eight bytes can be read (the
+    // answer reader's buffer has room behind it): one of at most eight bytes
+    // is mended as one word, without a branch on each byte.
+    void writeShownFromWord(std::string_view text) {
+        if (text.size() > sizeof(std::uint64_t) || !fitsInLine(text)) return writeShown(text);
+        std::uint64_t word;
+        std::memcpy(&word, text.data(), sizeof word);
+        word = shownWord(word);
+        std::memcpy(buffer_.get() + buffered_, &word, sizeof word);  // within the slack
         buffered_ += text.size();
         column_ += static_cast<int>(text.size());
     }
@@ -163,6 +176,17 @@ private:
     static char shownAs(char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 32 && byte < 127 ? c : ' ';
+    }
+    // shownAs on each byte of the word.
+    static std::uint64_t shownWord(std::uint64_t word) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highs = ones * 0x80;
+        const std::uint64_t low = word & ~highs;                         // each byte 0..127: no carry below
+        const std::uint64_t from32 = (low + ones * (128 - 32)) & highs;   // the high bit where a byte is 32 or more
+        const std::uint64_t from127 = (low + ones * (128 - 127)) & highs; // where it is 127 or more
+        const std::uint64_t shown = from32 & ~from127 & ~word & highs;    // 32..126, and below 128
+        const std::uint64_t keep = (shown >> 7) * 0xFF;                   // each marked byte all ones
+        return (word & keep) | (ones * ' ' & ~keep);
     }
     void printTextOverTheEdge(std::string_view text);
     void writeShownOverTheEdge(std::string_view text);

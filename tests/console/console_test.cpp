@@ -156,6 +156,34 @@ TEST(ConsoleAnswerLine, OnlyPrintableAsciiIsEchoedAsItStands) {
     EXPECT_EQ(rig.screen(), "a b [2Jc d   1m  2J\n");
 }
 
+// Every byte but the line ends, at every place of answers of one to nine
+// characters (the short ones are mended a word at a time), echoed as it
+// stands when it is printable ASCII and as a blank otherwise.
+TEST(ConsoleAnswerLine, EveryByteAtEveryPlaceOfAShortAnswerIsEchoedByTheSameRule) {
+    std::string input;
+    std::string expected;
+    int lines = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == '\r' || byte == '\n') continue;
+        const char c = static_cast<char>(byte);
+        const char shown = byte >= 32 && byte < 127 ? c : ' ';
+        for (std::size_t length = 1; length <= 9; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string line(length, byte == 'a' ? 'b' : 'a');
+                std::string echo = line;
+                line[at] = c;
+                echo[at] = shown;
+                input += line + "\n";
+                expected += echo + "\n";
+                ++lines;
+            }
+        }
+    }
+    ConsoleRig rig(input);
+    for (int k = 0; k < lines; ++k) rig.console.inputText("");
+    EXPECT_EQ(rig.screen(), expected);
+}
+
 TEST(ConsoleEndOfInput, NumberQuestionStopsAfterALineEnd) {
     ConsoleRig rig("");
     EXPECT_THROW(rig.console.inputNumber("Month: "), InputEnded);
