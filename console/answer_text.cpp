@@ -1,12 +1,16 @@
 // The text answer: a part of the answer line, never a copy.
 #include "console/answer_text.hpp"
 
+#include <algorithm>
+
 namespace kovra {
 
 std::string_view answerText(std::string_view line) {
-    const std::size_t start = line.find_first_not_of(" \t\n");
-    if (start == std::string_view::npos) return line.substr(line.size());
-    const std::string_view rest = line.substr(start);
+    // The blanks in front, skipped inline: find_first_not_of searches its set
+    // of three anew, by a call, for every character.
+    const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
+    if (first == line.end()) return line.substr(line.size());
+    const std::string_view rest = line.substr(static_cast<std::size_t>(first - line.begin()));
     if (rest.front() == '"') {
         // Quoted: up to the next double quote, or the rest of the line.
         const std::string_view inside = rest.substr(1);

@@ -71,6 +71,12 @@ public:
     void printItems(const Items&... items) {
         screen_.printItems(items...);
     }
+    // The same where the items together end before column 80; false, with
+    // nothing printed, where they do not.
+    template <class... Items>
+    bool printItemsWithinLine(const Items&... items) {
+        return screen_.printItemsWithinLine(items...);
+    }
     void endLine() { screen_.endLine(); }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block) { screen_.printLines(block); }

@@ -36,9 +36,18 @@ private:
     std::size_t longest_ = 0;
 };
 
+// A print item of at most Screen::kLongestPaddedText bytes at the start of a
+// record that long (a row of a table prepared once), which the screen
+// stores by one move of the whole record.
+struct PaddedText {
+    const char* record;
+    std::size_t size;
+};
+
 class Screen {
 public:
     static constexpr int kWidth = 80;
+    static constexpr std::size_t kLongestPaddedText = 32;
 
     // A terminal screen can be cleared and its cursor moved; a plain one (a
     // file, a pipe, a terminal that takes no escape sequences) cannot.
@@ -61,15 +70,19 @@ public:
     // few moves.
     template <class... Items>
     void printItems(const Items&... items) {
+        if (!printItemsWithinLine(items...)) (printItem(items), ...);
+    }
+    // The same where the items together end before column 80; false, with
+    // nothing printed, where they do not.
+    template <class... Items>
+    bool printItemsWithinLine(const Items&... items) {
         const std::size_t total = (sizeOf(items) + ...);
-        if (!fitsInLine(total)) {
-            (printItem(items), ...);
-            return;
-        }
+        if (!fitsInLine(total)) return false;
         char* out = buffer_.get() + buffered_;
         ((out = store(out, items)), ...);
         buffered_ += total;
         column_ += static_cast<int>(total);
+        return true;
     }
     // printText and endLine for each line of the block.
     void printLines(const LineBlock& block);
@@ -122,16 +135,22 @@ private:
 
     // Room behind the buffer for the moves of printItems, which may store a
     // few bytes past an item's end.
-    static constexpr std::size_t kSlack = 16;
+    static constexpr std::size_t kSlack = kLongestPaddedText;
 
     void put(std::string_view bytes);  // into the buffer, draining it when full
 
     static std::size_t sizeOf(std::string_view text) { return text.size(); }
     static std::size_t sizeOf(const NumberItem& number) { return number.size(); }
+    static std::size_t sizeOf(PaddedText text) { return text.size; }
     static char* store(char* out, std::string_view text) { return copyShort(out, text); }
     static char* store(char* out, const NumberItem& number) { return number.put(out); }
+    static char* store(char* out, PaddedText text) {
+        std::memcpy(out, text.record, kLongestPaddedText);
+        return out + text.size;
+    }
     void printItem(std::string_view text) { printText(text); }
     void printItem(const NumberItem& number) { printText(number.text().view()); }
+    void printItem(PaddedText text) { printText(std::string_view(text.record, text.size)); }
 
     // Most items end before column 80, where neither the wrap rule nor the
     // column rule acts: one copy into the buffer, and the column moves on.

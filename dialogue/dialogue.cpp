@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogue/report_lines.hpp"
 #include "dialogue/texts.hpp"
 
 namespace kovra {
@@ -125,21 +126,8 @@ void Dialogue::printResult(const ConversionResult& result) {
 // The texts of the report's numbers are made first: a number without one (not
 // finite, which the arithmetic never stores) stops before the report.
 void Dialogue::printReport(const ConversionResult& result) {
-    const NumberItem egyptianDay = Console::numberItem(result.egyptian.day);
-    const NumberItem julianDay = Console::numberItem(result.julian.day);
-    const NumberItem julianYear = Console::numberItem(result.julian.year);
-    const NumberItem gregorianDay = Console::numberItem(result.gregorian.day);
-    const NumberItem gregorianYear = Console::numberItem(result.gregorian.gregorianYearNumber);
-    const std::string_view julianEra = eraLabelText(result.julian.era);
     console_.printLines(prepared<texts::frameLine>());
-    console_.printItems(texts::reportEgyptianDate, result.egyptianMonthText, texts::reportDay, egyptianDay,
-                        texts::reportJulianYear, julianYear, julianEra, texts::reportAfterEra);
-    console_.endLine();
-    console_.printItems(texts::reportJulianDate, result.julianMonthText, julianDay, texts::reportBeforeYear,
-                        julianYear, julianEra, texts::reportAfterEra, texts::reportGregorian,
-                        result.gregorianMonthText, gregorianDay, texts::reportBeforeYear, gregorianYear,
-                        eraLabelText(result.gregorian.era), texts::reportGregorianEnd);
-    console_.endLine();
+    printReportLines(console_, result);
     console_.printLines(prepared<texts::frameLine>());
 }
 
