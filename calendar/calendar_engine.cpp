@@ -1,8 +1,5 @@
 #include "calendar/calendar_engine.hpp"
 
-#include <cstddef>
-
-#include "calendar/integer_path.hpp"
 #include "calendar/month_names.hpp"
 #include "calendar/year_answers.hpp"
 
@@ -62,28 +59,6 @@ ConversionResult CalendarEngine::convertDateByStages(const EgyptianDate& date, c
     const GregorianDate gregorian = detail::gregorianDateOf(dayNumber);
     julianDayNumber_ = dayNumber;
     gregorianMonthText_ = monthNameOf(gregorian.month, julianMonthName);
-    return {date,      egyptianMonthText_, {julianMonth_, julianDay_, enteredYear, era}, julianMonthText_,
-            gregorian, gregorianMonthText_};
-}
-
-ConversionResult CalendarEngine::convertDate(const EgyptianDate& date, const EstimatedYear& year,
-                                             Real enteredYear, EraLabel era) {
-    detail::IntegerConversion whole;
-    if (!detail::convertInIntegers(date, year, enteredYear, era, leapDayCount_.stored, whole)) {
-        return convertDateByStages(date, year, enteredYear, era);
-    }
-
-    const auto monthIndex = [](int month) { return static_cast<std::size_t>(month) - 1; };
-    leapDayCount_ = {whole.leapDayCount, whole.leapDaysModulo365};
-    anchor_ = {whole.anchor.month, whole.anchor.day};
-    julianMonth_ = whole.julian.month;
-    julianDay_ = whole.julian.day;
-    julianMonthText_ = julianMonthName[monthIndex(whole.julian.month)];
-    egyptianMonthText_ = egyptianMonthName[monthIndex(static_cast<int>(date.month))];  // 1..13 on this path
-    julianDayNumber_ = whole.dayNumber;
-    gregorianMonthText_ = julianMonthName[monthIndex(whole.gregorian.month)];
-    const GregorianDate gregorian{whole.gregorian.month, whole.gregorian.day, whole.gregorianYearNumber,
-                                  whole.gregorianEra};
     return {date,      egyptianMonthText_, {julianMonth_, julianDay_, enteredYear, era}, julianMonthText_,
             gregorian, gregorianMonthText_};
 }

@@ -7,14 +7,17 @@
 // and the three month texts. Every stage is public so that each can be
 // checked on its own; convertDate runs them in order, or, for whole-number
 // answers within single precision's exact range, the integer path of
-// calendar/integer_path.hpp, which gives the same values. A value that leaves
+// calendar/integer_path.hpp (inline, below), which gives the same values. A value that leaves
 // the range of Real throws RealOverflow.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "calendar/core.hpp"
 #include "calendar/dates.hpp"
+#include "calendar/integer_path.hpp"
+#include "calendar/month_names.hpp"
 #include "common/real.hpp"
 
 namespace kovra {
@@ -78,5 +81,29 @@ private:
     std::string_view julianMonthText_;
     std::string_view gregorianMonthText_;
 };
+
+// Inline, so that the integer path costs no call and its result is made in
+// place; the stages stay out of line.
+inline ConversionResult CalendarEngine::convertDate(const EgyptianDate& date, const EstimatedYear& year,
+                                                    Real enteredYear, EraLabel era) {
+    detail::IntegerConversion whole;
+    if (!detail::convertInIntegers(date, year, enteredYear, era, leapDayCount_.stored, whole)) {
+        return convertDateByStages(date, year, enteredYear, era);
+    }
+
+    const auto monthIndex = [](int month) { return static_cast<std::size_t>(month) - 1; };
+    leapDayCount_ = {whole.leapDayCount, whole.leapDaysModulo365};
+    anchor_ = *whole.anchor;
+    julianMonth_ = whole.julian.month;
+    julianDay_ = whole.julian.day;
+    julianMonthText_ = julianMonthName[monthIndex(whole.julian.month)];
+    egyptianMonthText_ = egyptianMonthName[monthIndex(static_cast<int>(date.month))];  // 1..13 on this path
+    julianDayNumber_ = whole.dayNumber;
+    gregorianMonthText_ = julianMonthName[monthIndex(whole.gregorian.month)];
+    const GregorianDate gregorian{whole.gregorian.month, whole.gregorian.day, whole.gregorianYearNumber,
+                                  whole.gregorianEra};
+    return {date,      egyptianMonthText_, {julianMonth_, julianDay_, enteredYear, era}, julianMonthText_,
+            gregorian, gregorianMonthText_};
+}
 
 }  // namespace kovra

@@ -39,7 +39,7 @@ inline constexpr int highestIntegerPathDayNumber = exactWholeLimit - 1 - 32044; 
 struct IntegerConversion {
     int leapDayCount = 0;  // the reduced count
     int leapDaysModulo365 = 0;
-    WholeDate anchor;
+    const JanuaryAnchor* anchor = nullptr;  // a row of januaryAnchors
     WholeDate julian;
     int dayNumber = 0;
     WholeDate gregorian;
@@ -56,6 +56,18 @@ inline bool smallWholeNumber(Real value, int& whole) {
     whole = static_cast<int>(v);
     return std::bit_cast<std::uint32_t>(static_cast<float>(whole)) == std::bit_cast<std::uint32_t>(v);
 }
+
+// The anchor of each day of the Egyptian year as the engine stores it, read
+// off once: a conversion then copies a row instead of dividing by 30 and
+// converting the two numbers.
+inline constexpr std::array<JanuaryAnchor, egyptianYearDays> januaryAnchors = [] {
+    std::array<JanuaryAnchor, egyptianYearDays> rows{};
+    for (int day = 0; day < egyptianYearDays; ++day) {
+        const WholeDate date = egyptianDateOfDay(day);
+        rows[static_cast<std::size_t>(day)] = {date.month, date.day};
+    }
+    return rows;
+}();
 
 // The Julian month and day of each day offset of a common and of a leap
 // year, read off the month ends.
@@ -134,7 +146,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
                      : c.leapDaysModulo365 == 0 ? egyptianYearDays : c.leapDaysModulo365;
     const int anchorSum = baseAnchorDayOfYear + c.leapDaysModulo365;                   // [123, 487]
     const int anchorDay = anchorSum >= egyptianYearDays ? anchorSum - egyptianYearDays : anchorSum;  // [0, 364]
-    c.anchor = egyptianDateOfDay(anchorDay);
+    c.anchor = &januaryAnchors[static_cast<std::size_t>(anchorDay)];
 
     // The first day on or after January 1 that bears the Egyptian date.
     const int fromAnchor = (month - 1) * 30 + day - 1 - anchorDay;                     // [-364, 364]
