@@ -64,6 +64,28 @@ bool AnswerReader::fill() {
 AnswerReader::Answer AnswerReader::read() { return input_ == AnswerInput::Keys ? readKeys() : readLine(); }
 
 AnswerReader::Answer AnswerReader::readLine() {
+    // The usual line: whole in the buffer, and not the LF of a CR LF.
+    if (!skipLineFeed_ && next_ != end_) {
+        const char* const stop = lineEndIn(next_, end_);
+        if (stop != end_) {
+            const std::string_view line(next_, std::min(static_cast<std::size_t>(stop - next_), kMaxAnswerLength));
+            skipLineFeed_ = *stop == '\r';
+            next_ = stop + 1;
+            if (input_ == AnswerInput::EchoedLines) {
+                screen_.writeShownFromWord(line);
+                screen_.endLine();
+            } else {
+                screen_.lineEndedByTerminal();
+            }
+            return {line, false};
+        }
+    }
+    return readLineInPieces();
+}
+
+// Any line: one that ends in a later fill of the buffer, or at the end of the
+// input, or the LF of a CR LF first.
+AnswerReader::Answer AnswerReader::readLineInPieces() {
     kept_.clear();
     std::string_view line;
     bool spansFills = false;

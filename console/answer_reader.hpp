@@ -46,6 +46,7 @@ private:
 
     bool fill();  // more bytes into the buffer; false at the end of the input
     Answer readLine();
+    Answer readLineInPieces();
     Answer readKeys();
     Key nextKey();
     Key escapeKey();    // after an Esc byte
