@@ -38,29 +38,24 @@ Piece pieceOf(std::string_view month, std::string_view before, int day, std::str
     return piece;
 }
 
+// Every month's row of days, each "<month><before><day's number text><after>".
+template <std::size_t months, std::size_t days>
+PieceTable<months, days> piecesOf(const std::array<std::string_view, months>& monthNames, std::string_view before,
+                                  std::string_view after) {
+    PieceTable<months, days> table;
+    for (std::size_t m = 0; m < months; ++m) {
+        for (std::size_t d = 0; d < days; ++d) table[m][d] = pieceOf(monthNames[m], before, static_cast<int>(d) + 1, after);
+    }
+    return table;
+}
+
 const PieceTable<13, 30>& egyptianPieces() {
-    static const auto table = [] {
-        PieceTable<13, 30> t;
-        for (std::size_t m = 0; m < t.size(); ++m) {
-            for (std::size_t d = 0; d < t[m].size(); ++d) {
-                t[m][d] = pieceOf(egyptianMonthName[m], texts::reportDay, static_cast<int>(d) + 1, "");
-            }
-        }
-        return t;
-    }();
+    static const auto table = piecesOf<13, 30>(egyptianMonthName, texts::reportDay, "");
     return table;
 }
 
 const PieceTable<12, 31>& julianPieces() {
-    static const auto table = [] {
-        PieceTable<12, 31> t;
-        for (std::size_t m = 0; m < t.size(); ++m) {
-            for (std::size_t d = 0; d < t[m].size(); ++d) {
-                t[m][d] = pieceOf(julianMonthName[m], "", static_cast<int>(d) + 1, texts::reportBeforeYear);
-            }
-        }
-        return t;
-    }();
+    static const auto table = piecesOf<12, 31>(julianMonthName, "", texts::reportBeforeYear);
     return table;
 }
 
