@@ -8,7 +8,8 @@ namespace kovra {
 std::string_view answerText(std::string_view line) {
     // The blanks in front, skipped inline: find_first_not_of searches its set
     // of three anew, by a call, for every character.
-    const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
     if (first == line.end()) return line.substr(line.size());
     const std::string_view rest = line.substr(static_cast<std::size_t>(first - line.begin()));
     if (rest.front() == '"') {

@@ -44,7 +44,9 @@ PieceTable<months, days> piecesOf(const std::array<std::string_view, months>& mo
                                   std::string_view after) {
     PieceTable<months, days> table;
     for (std::size_t m = 0; m < months; ++m) {
-        for (std::size_t d = 0; d < days; ++d) table[m][d] = pieceOf(monthNames[m], before, static_cast<int>(d) + 1, after);
+        for (std::size_t d = 0; d < days; ++d) {
+            table[m][d] = pieceOf(monthNames[m], before, static_cast<int>(d) + 1, after);
+        }
     }
     return table;
 }
