@@ -60,18 +60,25 @@ std::array<EgyptianDate, tableSize> egyptianDates() {
 using Conversion = ConversionResult (CalendarEngine::*)(const EgyptianDate&, const EstimatedYear&, Real,
                                                         EraLabel);
 
+// The benchmark's year as the dialogue answers it, with what follows from the answers.
+struct YearAnswers {
+    explicit YearAnswers(std::int64_t row) : YearAnswers(years[static_cast<std::size_t>(row)]) {}
+    explicit YearAnswers(Year year)
+        : answers{year.bcAnswer, year.adAnswer}, entered(enteredYearOf(answers)), era(eraLabelOf(answers)) {}
+    EstimatedYear answers;
+    Real entered;
+    EraLabel era;
+};
+
 template <Conversion convert>
 void convertEveryDate(benchmark::State& state) {
-    const Year year = years[static_cast<std::size_t>(state.range(0))];
+    const YearAnswers year(state.range(0));
     const auto dates = egyptianDates();
-    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
-    const Real entered = enteredYearOf(answers);
-    const EraLabel era = eraLabelOf(answers);
     CalendarEngine engine;
     std::size_t i = 0;
     for (auto _ : state) {
         engine.resetLeapDayCount();
-        ConversionResult result = (engine.*convert)(dates[i++ % tableSize], answers, entered, era);
+        ConversionResult result = (engine.*convert)(dates[i++ % tableSize], year.answers, year.entered, year.era);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(yearLabel(state.range(0)));
@@ -86,15 +93,13 @@ void BM_ConvertDateByStages(benchmark::State& state) {
 BENCHMARK(BM_ConvertDateByStages)->Apply(nameYears);
 
 void BM_IntegerPathArithmetic(benchmark::State& state) {
-    const Year year = years[static_cast<std::size_t>(state.range(0))];
+    const YearAnswers year(state.range(0));
     const auto dates = egyptianDates();
-    const EstimatedYear answers{year.bcAnswer, year.adAnswer};
-    const Real entered = enteredYearOf(answers);
-    const EraLabel era = eraLabelOf(answers);
     std::size_t i = 0;
     for (auto _ : state) {
         detail::IntegerConversion whole;
-        bool taken = detail::convertInIntegers(dates[i++ % tableSize], answers, entered, era, 0, whole);
+        bool taken =
+            detail::convertInIntegers(dates[i++ % tableSize], year.answers, year.entered, year.era, 0, whole);
         benchmark::DoNotOptimize(taken);
         benchmark::DoNotOptimize(whole);
     }

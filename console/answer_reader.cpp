@@ -71,12 +71,7 @@ AnswerReader::Answer AnswerReader::readLine() {
             const std::string_view line(next_, std::min(static_cast<std::size_t>(stop - next_), kMaxAnswerLength));
             skipLineFeed_ = *stop == '\r';
             next_ = stop + 1;
-            if (input_ == AnswerInput::EchoedLines) {
-                screen_.writeShownFromWord(line);
-                screen_.endLine();
-            } else {
-                screen_.lineEndedByTerminal();
-            }
+            showLine(line, true, true);
             return {line, false};
         }
     }
@@ -124,9 +119,15 @@ AnswerReader::Answer AnswerReader::readLineInPieces() {
         break;
     }
 
+    showLine(line, lineEnded, readAnything && !spansFills);
+    return {line, !readAnything};
+}
+
+// The answer on the screen as the input's kind demands, and the screen's line
+// ended after it. A line that lies in the buffer can be read a word at a time.
+void AnswerReader::showLine(std::string_view line, bool lineEnded, bool inBuffer) {
     if (input_ == AnswerInput::EchoedLines) {
-        // A line that lies in the buffer can be read a word at a time.
-        if (readAnything && !spansFills) {
+        if (inBuffer) {
             screen_.writeShownFromWord(line);
         } else {
             screen_.writeShown(line);
@@ -137,7 +138,6 @@ AnswerReader::Answer AnswerReader::readLineInPieces() {
     } else {
         screen_.endLine();  // the input ended on this line: the terminal moved nowhere
     }
-    return {line, !readAnything};
 }
 
 AnswerReader::Key AnswerReader::nextKey() {

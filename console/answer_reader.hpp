@@ -47,6 +47,7 @@ private:
     bool fill();  // more bytes into the buffer; false at the end of the input
     Answer readLine();
     Answer readLineInPieces();
+    void showLine(std::string_view line, bool lineEnded, bool inBuffer);
     Answer readKeys();
     Key nextKey();
     Key escapeKey();    // after an Esc byte

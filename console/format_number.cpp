@@ -118,18 +118,14 @@ void putByDigits(NumberText& text, float v) {
 // cost 16-19 ns a number with the copy, 11-12 ns without it).
 NumberText numberTextOf(Real value) {
     const float v = value.value();
-    const float magnitude = std::fabs(v);
     NumberText text;
-    if (magnitude < 1e7f) {
-        const auto whole = static_cast<std::int32_t>(magnitude);  // exact below 2^24
-        if (static_cast<float>(whole) == magnitude) {
-            char* const first = text.bytes.data();
-            first[0] = v < 0 ? '-' : ' ';  // -0 is not below 0: " 0 "
-            char* out = std::to_chars(first + 1, first + text.bytes.size() - 1, whole).ptr;  // 1 to 7 digits
-            *out++ = ' ';
-            text.size = static_cast<std::size_t>(out - first);
-            return text;
-        }
+    if (std::uint32_t whole = 0; wholeBelowTenMillion(v, whole)) {
+        char* const first = text.bytes.data();
+        first[0] = v < 0 ? '-' : ' ';  // -0 is not below 0: " 0 "
+        char* out = std::to_chars(first + 1, first + text.bytes.size() - 1, whole).ptr;  // 1 to 7 digits
+        *out++ = ' ';
+        text.size = static_cast<std::size_t>(out - first);
+        return text;
     }
     if (std::isfinite(v)) putByDigits(text, v);  // else no text; printNumber stops with error 6 first
     return text;

@@ -25,6 +25,15 @@ struct NumberText {
 // The text that formatNumber gives, for the console's print path.
 NumberText numberTextOf(Real value);
 
+// The magnitude of `v` as a whole number, where it is one below 10^7: the
+// numbers whose text is their plain integer digits.
+inline bool wholeBelowTenMillion(float v, std::uint32_t& whole) {
+    const float magnitude = std::fabs(v);
+    if (!(magnitude < 1e7f)) return false;
+    whole = static_cast<std::uint32_t>(magnitude);  // exact below 2^24
+    return static_cast<float>(whole) == magnitude;
+}
+
 // A number's text for the screen's runs of print items. A whole number below
 // 10^7 in magnitude keeps its sign and digits (at most eight bytes) in one
 // 64-bit word, the text's first byte lowest, which goes to the screen by a
@@ -35,22 +44,18 @@ class NumberItem {
 public:
     explicit NumberItem(Real value) {
         const float v = value.value();
-        const float magnitude = std::fabs(v);
         if constexpr (std::endian::native == std::endian::little) {
-            if (magnitude < 1e7f) {
-                auto whole = static_cast<std::uint32_t>(magnitude);  // exact below 2^24
-                if (static_cast<float>(whole) == magnitude) {
-                    std::uint64_t word = 0;
-                    std::size_t digits = 0;
-                    do {  // the last digit first, each one pushing the others up a byte
-                        word = (word << 8) | ('0' + whole % 10);
-                        whole /= 10;
-                        ++digits;
-                    } while (whole != 0);
-                    word_ = (word << 8) | static_cast<unsigned char>(v < 0 ? '-' : ' ');  // -0 is " 0 "
-                    size_ = digits + 2;
-                    return;
-                }
+            if (std::uint32_t whole = 0; wholeBelowTenMillion(v, whole)) {
+                std::uint64_t word = 0;
+                std::size_t digits = 0;
+                do {  // the last digit first, each one pushing the others up a byte
+                    word = (word << 8) | ('0' + whole % 10);
+                    whole /= 10;
+                    ++digits;
+                } while (whole != 0);
+                word_ = (word << 8) | static_cast<unsigned char>(v < 0 ? '-' : ' ');  // -0 is " 0 "
+                size_ = digits + 2;
+                return;
             }
         }
         text_ = numberTextOf(value);

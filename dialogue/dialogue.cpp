@@ -123,8 +123,8 @@ void Dialogue::printResult(const ConversionResult& result) {
     }
 }
 
-// The texts of the report's numbers are made first: a number without one (not
-// finite, which the arithmetic never stores) stops before the report.
+// A number without a text (not finite, which the arithmetic never stores)
+// stops after the first frame line, before either report line.
 void Dialogue::printReport(const ConversionResult& result) {
     console_.printLines(prepared<texts::frameLine>());
     printReportLines(console_, result);
