@@ -121,6 +121,23 @@ std::string faultText(LineFault fault, const LineReader& reader) {
     return std::string("the line holds the control character 0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
+// The question of a batch line. The usual line, three words, is its three
+// fields as they stand (what grouping would make of it); any other is
+// grouped first.
+Reading<ConvertQuestion> convertQuestionOf(const std::vector<std::string_view>& words) {
+    if (words.size() == 3) return readConvertQuestion(words[0], words[1], words[2]);
+    const Reading<Fields> fields = groupConvertWords(words);
+    if (!fields.value) return Reading<ConvertQuestion>::failed(fields.error);
+    return readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
+}
+
+Reading<EgyptianQuestion> egyptianQuestionOf(CalendarKind calendar, const std::vector<std::string_view>& words) {
+    if (words.size() == 3) return readEgyptianQuestion(calendar, words[0], words[1], words[2]);
+    const Reading<Fields> fields = groupEgyptianWords(words);
+    if (!fields.value) return Reading<EgyptianQuestion>::failed(fields.error);
+    return readEgyptianQuestion(calendar, fields.value->first, fields.value->second, fields.value->third);
+}
+
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err) {
     if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
     // The reader's chunk is large: on the heap, not the stack of a web worker.
@@ -145,31 +162,19 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
             error = faultText(fault, reader);
         } else if (invocation.action == Action::Convert) {
             wordsOf(line, words);
-            const Reading<Fields> fields = groupConvertWords(words);
-            if (!fields.value) {
-                error = fields.error;
+            const Reading<ConvertQuestion> question = convertQuestionOf(words);
+            if (question.value) {
+                writeConvertLine(output.text, invocation.format, number, answerConvert(*question.value));
             } else {
-                const Reading<ConvertQuestion> question =
-                    readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
-                if (question.value) {
-                    writeConvertLine(output.text, invocation.format, number, answerConvert(*question.value));
-                } else {
-                    error = question.error;
-                }
+                error = question.error;
             }
         } else {
             wordsOf(line, words);
-            const Reading<Fields> fields = groupEgyptianWords(words);
-            if (!fields.value) {
-                error = fields.error;
+            const Reading<EgyptianQuestion> question = egyptianQuestionOf(invocation.calendar, words);
+            if (question.value) {
+                writeEgyptianLine(output.text, invocation.format, number, answerEgyptian(*question.value));
             } else {
-                const Reading<EgyptianQuestion> question = readEgyptianQuestion(
-                    invocation.calendar, fields.value->first, fields.value->second, fields.value->third);
-                if (question.value) {
-                    writeEgyptianLine(output.text, invocation.format, number, answerEgyptian(*question.value));
-                } else {
-                    error = question.error;
-                }
+                error = question.error;
             }
         }
         if (!error.empty()) {

@@ -19,8 +19,11 @@ ConvertAnswer answerConvert(const ConvertQuestion& question) {
     const ConversionResult result =
         engine.convertDate({question.month, question.day}, answers, question.year.number, question.year.era);
 
-    // Within the accepted years every value is a small whole number, exact in a Real.
-    DayRecord first;
+    // Within the accepted years every value is a small whole number, exact in
+    // a Real. The record is filled where it is returned: a copy of one made
+    // aside reads back as wide words what was just stored in narrow ones.
+    ConvertAnswer answer{question, {}, 1};
+    DayRecord& first = answer.days[0];
     first.dayNumber = static_cast<DayNumber>(engine.julianDayNumber());
     first.egyptian = egyptianDayOf(first.dayNumber);
     first.julian = {astronomicalYearOf(question.year), static_cast<int>(result.julian.month),
@@ -30,7 +33,6 @@ ConvertAnswer answerConvert(const ConvertQuestion& question) {
                        static_cast<int>(result.gregorian.month), static_cast<int>(result.gregorian.day)};
     first.weekday = weekdayOf(first.dayNumber);
 
-    ConvertAnswer answer{question, {first, {}}, 1};
     // The engine takes the first day of the year that bears the date; in a
     // leap year January 1 and December 31 bear the same one.
     const bool januaryFirst = first.julian.month == 1 && first.julian.day == 1;

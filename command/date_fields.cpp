@@ -1,6 +1,7 @@
 #include "command/date_fields.hpp"
 
 #include <array>
+#include <cstdint>
 
 #include "calendar/month_names.hpp"
 
@@ -57,18 +58,33 @@ std::optional<int> wholeNumberOf(std::string_view text) {
     return value;
 }
 
+// A word of up to 7 characters lowered and packed into one 64-bit word with
+// its length in the top byte, so that naming an era word is one comparison
+// per entry; 0 for a longer word, which is none.
+constexpr std::uint64_t packedLower(std::string_view word) {
+    if (word.size() > 7) return 0;
+    std::uint64_t packed = std::uint64_t{word.size()} << 56;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        packed |= std::uint64_t{static_cast<unsigned char>(lowerOf(word[i]))} << (8 * i);
+    }
+    return packed;
+}
+
 struct EraWord {
-    std::string_view word;
+    std::uint64_t packed;
     EraLabel era;
 };
 constexpr std::array<EraWord, 8> eraWords = {{
-    {"AD", EraLabel::AD}, {"A.D.", EraLabel::AD}, {"CE", EraLabel::AD}, {"C.E.", EraLabel::AD},
-    {"BC", EraLabel::BC}, {"B.C.", EraLabel::BC}, {"BCE", EraLabel::BC}, {"B.C.E.", EraLabel::BC},
+    {packedLower("AD"), EraLabel::AD}, {packedLower("A.D."), EraLabel::AD},
+    {packedLower("CE"), EraLabel::AD}, {packedLower("C.E."), EraLabel::AD},
+    {packedLower("BC"), EraLabel::BC}, {packedLower("B.C."), EraLabel::BC},
+    {packedLower("BCE"), EraLabel::BC}, {packedLower("B.C.E."), EraLabel::BC},
 }};
 
 std::optional<EraLabel> eraOf(std::string_view word) {
+    const std::uint64_t packed = packedLower(word);
     for (const EraWord& entry : eraWords) {
-        if (sameWithoutCase(word, entry.word)) return entry.era;
+        if (packed == entry.packed) return entry.era;
     }
     return std::nullopt;
 }

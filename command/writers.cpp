@@ -1,5 +1,6 @@
 #include "command/writers.hpp"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -10,87 +11,140 @@ namespace kovra::command {
 
 namespace {
 
-// One record (a text line, a CSV row, a JSON object), built in place and
+// The names the records print, each padded with zeros to one size, so that
+// writing a name is a copy the compiler makes without a call.
+struct PaddedName {
+    char bytes[24] = {};
+    std::size_t size = 0;
+};
+
+template <std::size_t N>
+constexpr std::array<PaddedName, N> paddedNames(const std::array<std::string_view, N>& names) {
+    std::array<PaddedName, N> result{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i].size() > sizeof result[i].bytes) throw std::length_error("name longer than its pad");
+        for (std::size_t k = 0; k < names[i].size(); ++k) result[i].bytes[k] = names[i][k];
+        result[i].size = names[i].size();
+    }
+    return result;
+}
+
+constexpr auto paddedEgyptianMonthName = paddedNames(egyptianMonthName);
+constexpr auto paddedCalendarMonthName = paddedNames(julianMonthName);
+constexpr auto paddedWeekdayName = paddedNames(weekdayName);
+constexpr auto paddedEraName =  // by the sign of the astronomical year: B.C. to 0, A.D. after
+    paddedNames(std::array<std::string_view, 2>{eraLabelText(EraLabel::BC), eraLabelText(EraLabel::AD)});
+
+// A record (a text line, a CSV row, a JSON object) is built in place and
 // handed to the output string whole: a batch writes millions of them, and
 // appending piece by piece to the string costs more than the conversion.
-// The records are short by construction (names, small numbers); an error
-// text goes through the string directly.
+//
+// It is made of pieces: one day, or the head or the tail of a JSON object.
+// A piece writes through a plain cursor (put... takes it and returns it past
+// what it wrote) and checks nothing, so that the cursor stays in a register
+// while the bytes are stored; the record checks its room once per piece.
+// No piece writes more than kPieceRoom bytes: the longest, a JSON day, holds
+// 12 numbers of at most 20 characters, 6 names written as copies of 24
+// bytes and under 300 bytes of fixed text. Error texts, which have no bound,
+// go through the output string directly.
+constexpr std::size_t kPieceRoom = 1024;
+
 class Record {
 public:
-    static constexpr std::size_t kCapacity = 2048;
+    static constexpr std::size_t kCapacity = 4 * kPieceRoom;
 
-    Record& operator+=(std::string_view text) {
-        if (text.size() > room()) throw std::length_error("record too long");
-        std::memcpy(end_, text.data(), text.size());
-        end_ += text.size();
-        return *this;
-    }
-    Record& operator+=(char c) {
-        if (room() == 0) throw std::length_error("record too long");
-        *end_++ = c;
-        return *this;
-    }
-    void number(std::int64_t value) {
-        if (room() < 24) throw std::length_error("record too long");
-        end_ = std::to_chars(end_, end_ + 24, value).ptr;
+    // Writes one piece: `piece(cursor)` returns the cursor past its bytes.
+    template <class Piece>
+    void put(Piece piece) {
+        if (static_cast<std::size_t>(data_ + kCapacity - end_) < kPieceRoom) {
+            throw std::length_error("record too long");
+        }
+        end_ = piece(end_);
     }
     std::string_view text() const { return {data_, static_cast<std::size_t>(end_ - data_)}; }
 
 private:
-    std::size_t room() const { return static_cast<std::size_t>(data_ + kCapacity - end_); }
     char data_[kCapacity];
     char* end_ = data_;
 };
 
-void appendNumber(Record& out, std::int64_t value) { out.number(value); }
+template <std::size_t N>
+char* put(char* p, const char (&text)[N]) {  // a literal, without its terminating zero
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
+}
+char* put(char* p, char c) {
+    *p = c;
+    return p + 1;
+}
+// A name of a table: one copy of fixed size, of which the name's bytes stay.
+char* put(char* p, const PaddedName& name) {
+    std::memcpy(p, name.bytes, sizeof name.bytes);
+    return p + name.size;
+}
+// A number, at most 20 characters.
+char* put(char* p, std::int64_t value) {
+    if (static_cast<std::uint64_t>(value) < 100) {  // a month or a day, [0, 99]: no call
+        const auto v = static_cast<unsigned>(value);
+        const bool twoDigits = v >= 10;
+        p[0] = static_cast<char>('0' + (twoDigits ? v / 10 : v));
+        p[1] = static_cast<char>('0' + v % 10);  // within the room, past the text when one digit
+        return p + (twoDigits ? 2 : 1);
+    }
+    if (static_cast<std::uint64_t>(value) <= 0xFFFFFFFFu) {  // years, day numbers: 32-bit digits
+        return std::to_chars(p, p + 20, static_cast<std::uint32_t>(value)).ptr;
+    }
+    return std::to_chars(p, p + 20, value).ptr;
+}
+char* put(char* p, int value) { return put(p, static_cast<std::int64_t>(value)); }
+char* put(char* p, std::uint64_t value) { return put(p, static_cast<std::int64_t>(value)); }
+
 void appendNumber(std::string& out, std::int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
 }
 
-std::string_view egyptianNameOf(int month) { return egyptianMonthName[static_cast<std::size_t>(month - 1)]; }
-std::string_view calendarNameOf(int month) { return julianMonthName[static_cast<std::size_t>(month - 1)]; }
-std::string_view eraOf(std::int64_t astronomicalYear) {
-    return eraLabelText(yearOfAstronomical(astronomicalYear).era);
-}
+const PaddedName& egyptianNameOf(int month) { return paddedEgyptianMonthName[static_cast<std::size_t>(month - 1)]; }
+const PaddedName& calendarNameOf(int month) { return paddedCalendarMonthName[static_cast<std::size_t>(month - 1)]; }
+const PaddedName& weekdayNameOf(int weekday) { return paddedWeekdayName[static_cast<std::size_t>(weekday)]; }
+const PaddedName& eraOf(std::int64_t astronomicalYear) { return paddedEraName[astronomicalYear > 0 ? 1 : 0]; }
+const PaddedName& eraOf(EraLabel era) { return paddedEraName[era == EraLabel::AD ? 1 : 0]; }
 std::int64_t yearNumberOf(std::int64_t astronomicalYear) { return yearOfAstronomical(astronomicalYear).number; }
 
 // --- text ---------------------------------------------------------------------
 
-void appendCalendarDate(Record& out, const CalendarDay& date) {
-    out += calendarNameOf(date.month);
-    out += ' ';
-    appendNumber(out, date.day);
-    out += ", ";
-    appendNumber(out, yearNumberOf(date.year));
-    out += ' ';
-    out += eraOf(date.year);
+char* putCalendarDate(char* p, const CalendarDay& date) {
+    p = put(p, calendarNameOf(date.month));
+    p = put(p, ' ');
+    p = put(p, date.day);
+    p = put(p, ", ");
+    p = put(p, yearNumberOf(date.year));
+    p = put(p, ' ');
+    return put(p, eraOf(date.year));
 }
 
 // "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. =
 // Gregorian July 19, 139 A.D. (Sunday, JDN 1772028)"
-void writeDayText(Record& out, const DayRecord& day) {
-    out += "Egyptian year ";
-    appendNumber(out, day.egyptian.year);
-    out += ", ";
-    out += egyptianNameOf(day.egyptian.month);
-    out += ", day ";
-    appendNumber(out, day.egyptian.day);
-    out += " = Julian ";
-    appendCalendarDate(out, day.julian);
-    out += " = Gregorian ";
-    appendCalendarDate(out, day.gregorian);
-    out += " (";
-    out += weekdayName[static_cast<std::size_t>(day.weekday)];
-    out += ", JDN ";
-    appendNumber(out, day.dayNumber);
-    out += ")\n";
+char* putDayText(char* p, const DayRecord& day) {
+    p = put(p, "Egyptian year ");
+    p = put(p, day.egyptian.year);
+    p = put(p, ", ");
+    p = put(p, egyptianNameOf(day.egyptian.month));
+    p = put(p, ", day ");
+    p = put(p, day.egyptian.day);
+    p = put(p, " = Julian ");
+    p = putCalendarDate(p, day.julian);
+    p = put(p, " = Gregorian ");
+    p = putCalendarDate(p, day.gregorian);
+    p = put(p, " (");
+    p = put(p, weekdayNameOf(day.weekday));
+    p = put(p, ", JDN ");
+    p = put(p, day.dayNumber);
+    return put(p, ")\n");
 }
 
 // --- CSV ----------------------------------------------------------------------
-
-constexpr std::string_view csvEnd = "\r\n";
 
 void appendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -105,36 +159,47 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void appendCsvDate(Record& out, const CalendarDay& date) {
-    appendNumber(out, yearNumberOf(date.year));
-    out += ',';
-    out += eraOf(date.year);
-    out += ',';
-    appendNumber(out, date.month);
-    out += ',';
-    appendNumber(out, date.day);
-    out += ',';
-    out += calendarNameOf(date.month);
+char* putCsvDate(char* p, const CalendarDay& date) {
+    p = put(p, yearNumberOf(date.year));
+    p = put(p, ',');
+    p = put(p, eraOf(date.year));
+    p = put(p, ',');
+    p = put(p, date.month);
+    p = put(p, ',');
+    p = put(p, date.day);
+    p = put(p, ',');
+    return put(p, calendarNameOf(date.month));
 }
 
-void writeDayCsv(Record& out, const DayRecord& day) {
-    appendNumber(out, day.egyptian.year);
-    out += ',';
-    appendNumber(out, day.egyptian.month);
-    out += ',';
-    appendNumber(out, day.egyptian.day);
-    out += ',';
-    out += egyptianNameOf(day.egyptian.month);
-    out += ',';
-    appendCsvDate(out, day.julian);
-    out += ',';
-    appendCsvDate(out, day.gregorian);
-    out += ',';
-    appendNumber(out, day.dayNumber);
-    out += ',';
-    out += weekdayName[static_cast<std::size_t>(day.weekday)];
+char* putDayCsvFields(char* p, const DayRecord& day) {
+    p = put(p, day.egyptian.year);
+    p = put(p, ',');
+    p = put(p, day.egyptian.month);
+    p = put(p, ',');
+    p = put(p, day.egyptian.day);
+    p = put(p, ',');
+    p = put(p, egyptianNameOf(day.egyptian.month));
+    p = put(p, ',');
+    p = putCsvDate(p, day.julian);
+    p = put(p, ',');
+    p = putCsvDate(p, day.gregorian);
+    p = put(p, ',');
+    p = put(p, day.dayNumber);
+    p = put(p, ',');
+    return put(p, weekdayNameOf(day.weekday));
 }
 
+char* putDayCsv(char* p, const DayRecord& day) { return put(putDayCsvFields(p, day), "\r\n"); }
+
+// The batch row: the line number first, the error column (empty) last.
+char* putDayCsvLine(char* p, std::uint64_t line, const DayRecord& day) {
+    p = put(p, line);
+    p = put(p, ',');
+    p = putDayCsvFields(p, day);
+    return put(p, ",\r\n");
+}
+
+constexpr std::string_view csvEnd = "\r\n";
 constexpr std::string_view csvDayColumns =
     "egyptianYear,egyptianMonth,egyptianDay,egyptianMonthName,"
     "julianYear,julianEra,julianMonth,julianDay,julianMonthName,"
@@ -142,14 +207,6 @@ constexpr std::string_view csvDayColumns =
     "julianDayNumber,weekday";
 // The empty fields of a row that carries an error in place of a day.
 constexpr std::string_view csvNoDay = ",,,,,,,,,,,,,,,";
-
-void writeDayCsvLine(Record& out, std::uint64_t line, const DayRecord& day) {
-    appendNumber(out, static_cast<std::int64_t>(line));
-    out += ',';
-    writeDayCsv(out, day);
-    out += ',';
-    out += csvEnd;
-}
 
 // --- JSON ---------------------------------------------------------------------
 
@@ -172,69 +229,73 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendJsonCalendarDate(Record& out, const CalendarDay& date) {
-    out += "{\"year\":";
-    appendNumber(out, yearNumberOf(date.year));
-    out += ",\"era\":\"";
-    out += eraOf(date.year);
-    out += "\",\"month\":";
-    appendNumber(out, date.month);
-    out += ",\"day\":";
-    appendNumber(out, date.day);
-    out += ",\"monthName\":\"";
-    out += calendarNameOf(date.month);
-    out += "\"}";
+char* putJsonCalendarDate(char* p, const CalendarDay& date) {
+    p = put(p, "{\"year\":");
+    p = put(p, yearNumberOf(date.year));
+    p = put(p, ",\"era\":\"");
+    p = put(p, eraOf(date.year));
+    p = put(p, "\",\"month\":");
+    p = put(p, date.month);
+    p = put(p, ",\"day\":");
+    p = put(p, date.day);
+    p = put(p, ",\"monthName\":\"");
+    p = put(p, calendarNameOf(date.month));
+    return put(p, "\"}");
 }
 
 // "julian", "gregorian", "julianDayNumber", "weekday": the keys both commands share.
-void appendJsonDayKeys(Record& out, const DayRecord& day) {
-    out += "\"julian\":";
-    appendJsonCalendarDate(out, day.julian);
-    out += ",\"gregorian\":";
-    appendJsonCalendarDate(out, day.gregorian);
-    out += ",\"julianDayNumber\":";
-    appendNumber(out, day.dayNumber);
-    out += ",\"weekday\":\"";
-    out += weekdayName[static_cast<std::size_t>(day.weekday)];
-    out += '"';
+char* putJsonDayKeys(char* p, const DayRecord& day) {
+    p = put(p, "\"julian\":");
+    p = putJsonCalendarDate(p, day.julian);
+    p = put(p, ",\"gregorian\":");
+    p = putJsonCalendarDate(p, day.gregorian);
+    p = put(p, ",\"julianDayNumber\":");
+    p = put(p, day.dayNumber);
+    p = put(p, ",\"weekday\":\"");
+    p = put(p, weekdayNameOf(day.weekday));
+    return put(p, '"');
 }
 
-void writeConvertJson(Record& out, const ConvertAnswer& answer) {
-    const ConvertQuestion& q = answer.question;
-    out += "{\"egyptian\":{\"month\":";
-    appendNumber(out, q.month);
-    out += ",\"day\":";
-    appendNumber(out, q.day);
-    out += ",\"monthName\":\"";
-    out += egyptianNameOf(q.month);
-    out += "\"},\"year\":{\"number\":";
-    appendNumber(out, q.year.number);
-    out += ",\"era\":\"";
-    out += eraLabelText(q.year.era);
-    out += "\"},\"dates\":[";
+void writeConvertJson(Record& record, const ConvertAnswer& answer) {
+    record.put([&answer](char* p) {
+        const ConvertQuestion& q = answer.question;
+        p = put(p, "{\"egyptian\":{\"month\":");
+        p = put(p, q.month);
+        p = put(p, ",\"day\":");
+        p = put(p, q.day);
+        p = put(p, ",\"monthName\":\"");
+        p = put(p, egyptianNameOf(q.month));
+        p = put(p, "\"},\"year\":{\"number\":");
+        p = put(p, q.year.number);
+        p = put(p, ",\"era\":\"");
+        p = put(p, eraOf(q.year.era));
+        return put(p, "\"},\"dates\":[");
+    });
     for (std::size_t i = 0; i < answer.dayCount; ++i) {
-        if (i > 0) out += ',';
-        out += '{';
-        appendJsonDayKeys(out, answer.days[i]);
-        out += ",\"egyptianYear\":";
-        appendNumber(out, answer.days[i].egyptian.year);
-        out += '}';
+        record.put([&day = answer.days[i], i](char* p) {
+            if (i > 0) p = put(p, ',');
+            p = put(p, '{');
+            p = putJsonDayKeys(p, day);
+            p = put(p, ",\"egyptianYear\":");
+            p = put(p, day.egyptian.year);
+            return put(p, '}');
+        });
     }
-    out += "]}\n";
+    record.put([](char* p) { return put(p, "]}\n"); });
 }
 
-void writeEgyptianJson(Record& out, const DayRecord& day) {
-    out += '{';
-    appendJsonDayKeys(out, day);
-    out += ",\"egyptian\":{\"year\":";
-    appendNumber(out, day.egyptian.year);
-    out += ",\"month\":";
-    appendNumber(out, day.egyptian.month);
-    out += ",\"day\":";
-    appendNumber(out, day.egyptian.day);
-    out += ",\"monthName\":\"";
-    out += egyptianNameOf(day.egyptian.month);
-    out += "\"}}\n";
+char* putEgyptianJson(char* p, const DayRecord& day) {
+    p = put(p, '{');
+    p = putJsonDayKeys(p, day);
+    p = put(p, ",\"egyptian\":{\"year\":");
+    p = put(p, day.egyptian.year);
+    p = put(p, ",\"month\":");
+    p = put(p, day.egyptian.month);
+    p = put(p, ",\"day\":");
+    p = put(p, day.egyptian.day);
+    p = put(p, ",\"monthName\":\"");
+    p = put(p, egyptianNameOf(day.egyptian.month));
+    return put(p, "\"}}\n");
 }
 
 }  // namespace
@@ -250,14 +311,11 @@ void writeConvert(std::string& out, Format format, const ConvertAnswer& answer) 
     Record record;
     switch (format) {
     case Format::Text:
-        for (const DayRecord& day : answer.dates()) writeDayText(record, day);
+        for (const DayRecord& day : answer.dates()) record.put([&day](char* p) { return putDayText(p, day); });
         break;
     case Format::Csv:
         writeCsvHeader(out, false);
-        for (const DayRecord& day : answer.dates()) {
-            writeDayCsv(record, day);
-            record += csvEnd;
-        }
+        for (const DayRecord& day : answer.dates()) record.put([&day](char* p) { return putDayCsv(p, day); });
         break;
     case Format::Json:
         writeConvertJson(record, answer);
@@ -270,15 +328,14 @@ void writeEgyptian(std::string& out, Format format, const DayRecord& day) {
     Record record;
     switch (format) {
     case Format::Text:
-        writeDayText(record, day);
+        record.put([&day](char* p) { return putDayText(p, day); });
         break;
     case Format::Csv:
         writeCsvHeader(out, false);
-        writeDayCsv(record, day);
-        record += csvEnd;
+        record.put([&day](char* p) { return putDayCsv(p, day); });
         break;
     case Format::Json:
-        writeEgyptianJson(record, day);
+        record.put([&day](char* p) { return putEgyptianJson(p, day); });
         break;
     }
     out += record.text();
@@ -290,7 +347,9 @@ void writeConvertLine(std::string& out, Format format, std::uint64_t line, const
         return;
     }
     Record record;
-    for (const DayRecord& day : answer.dates()) writeDayCsvLine(record, line, day);
+    for (const DayRecord& day : answer.dates()) {
+        record.put([line, &day](char* p) { return putDayCsvLine(p, line, day); });
+    }
     out += record.text();
 }
 
@@ -300,7 +359,7 @@ void writeEgyptianLine(std::string& out, Format format, std::uint64_t line, cons
         return;
     }
     Record record;
-    writeDayCsvLine(record, line, day);
+    record.put([line, &day](char* p) { return putDayCsvLine(p, line, day); });
     out += record.text();
 }
 
