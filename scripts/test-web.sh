@@ -10,13 +10,27 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 source scripts/ensure-packages.sh
-kovra_ensure_packages chromium tmux cmake ninja-build g++ || exit 1
+# GoogleTest, MPFR and Python for configuring the native build's tests,
+# of which only the platform digest is built.
+kovra_ensure_packages chromium tmux cmake ninja-build g++ libgtest-dev libmpfr-dev python3 || exit 1
 
 scripts/web.sh build   # also installs emscripten and runs npm ci for web/
 
-cmake -S . -B build-web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVRA_BUILD_TESTS=OFF \
+cmake -S . -B build-web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVRA_BUILD_TESTS=ON \
   -DKOVRA_BUILD_BENCH=OFF >/dev/null
-cmake --build build-web-native --target kovra
+cmake --build build-web-native --target kovra platform_digest
+# The portable evaluation natively too: a difference that only the
+# WebAssembly build shows lies then in its C library or compiler, not in
+# the portable arithmetic.
+cmake -S . -B build-web-portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVRA_BUILD_TESTS=ON \
+  -DKOVRA_BUILD_BENCH=OFF -DKOVRA_PORTABLE_ARITHMETIC=ON >/dev/null
+cmake --build build-web-portable --target platform_digest
+
+digest=tests/platform/platform_digest
+tests/platform/compare_digests.sh build-web/platform-digest native build-web-native/$digest \
+  webassembly build-web/cmake/platform_digest.js
+tests/platform/compare_digests.sh build-web/platform-digest x87 build-web-native/$digest \
+  portable build-web-portable/$digest
 
 node web/test/browser_test.mjs \
   --site "$root/build-web/site" \
