@@ -32,7 +32,7 @@ constexpr std::array<PaddedName, N> paddedNames(const std::array<std::string_vie
 constexpr auto paddedEgyptianMonthName = paddedNames(egyptianMonthName);
 constexpr auto paddedCalendarMonthName = paddedNames(julianMonthName);
 constexpr auto paddedWeekdayName = paddedNames(weekdayName);
-constexpr auto paddedEraName =  // by the sign of the astronomical year: B.C. to 0, A.D. after
+constexpr auto paddedEraName =  // B.C., then A.D.
     paddedNames(std::array<std::string_view, 2>{eraLabelText(EraLabel::BC), eraLabelText(EraLabel::AD)});
 
 // A record (a text line, a CSV row, a JSON object) is built in place and
@@ -108,8 +108,8 @@ void appendNumber(std::string& out, std::int64_t value) {
 const PaddedName& egyptianNameOf(int month) { return paddedEgyptianMonthName[static_cast<std::size_t>(month - 1)]; }
 const PaddedName& calendarNameOf(int month) { return paddedCalendarMonthName[static_cast<std::size_t>(month - 1)]; }
 const PaddedName& weekdayNameOf(int weekday) { return paddedWeekdayName[static_cast<std::size_t>(weekday)]; }
-const PaddedName& eraOf(std::int64_t astronomicalYear) { return paddedEraName[astronomicalYear > 0 ? 1 : 0]; }
 const PaddedName& eraOf(EraLabel era) { return paddedEraName[era == EraLabel::AD ? 1 : 0]; }
+const PaddedName& eraOf(std::int64_t astronomicalYear) { return eraOf(yearOfAstronomical(astronomicalYear).era); }
 std::int64_t yearNumberOf(std::int64_t astronomicalYear) { return yearOfAstronomical(astronomicalYear).number; }
 
 // --- text ---------------------------------------------------------------------
