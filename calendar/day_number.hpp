@@ -1,19 +1,19 @@
-// Day numbers: the Julian Day Number of a Julian or proleptic Gregorian
-// calendar date and back, the weekday, and the Egyptian civil date with its
-// year in the era of Nabonassar. Whole numbers only, no rounding anywhere.
+// The names that the commands use today for day numbers, kept as thin
+// forwards to the calendar family (julian_day_number.hpp, julian.hpp,
+// gregorian.hpp, egyptian.hpp) until their callers move to it.
 //
-// Years are astronomical here: 1 B.C. is 0, 2 B.C. is -1. The formulas hold
-// for every day number from -10^12 to 10^12 (floor division throughout), far
-// beyond the years the program accepts.
+// Years are astronomical here: 1 B.C. is 0, 2 B.C. is -1.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "calendar/egyptian.hpp"
+#include "calendar/julian_day_number.hpp"
+#include "calendar/wandering_year.hpp"
 
 namespace kovra {
 
-using DayNumber = std::int64_t;
+using DayNumber = calendar::DayNumber;
 
 // A date of the Julian or the proleptic Gregorian calendar.
 struct CalendarDay {
@@ -23,8 +23,7 @@ struct CalendarDay {
     friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
 };
 
-// A date of the Egyptian civil calendar in the era of Nabonassar. Years before
-// the era's first are counted on backwards as 0, -1, -2, ...
+// A date of the Egyptian civil calendar in the era of Nabonassar.
 struct EgyptianDay {
     std::int64_t year = 0;
     int month = 0;  // 1..12, 13 for the epagomenal days
@@ -34,14 +33,10 @@ struct EgyptianDay {
 
 enum class CalendarKind { Julian, Gregorian };
 
-// 1 Thoth of Egyptian year 1: Julian February 26, 747 B.C.
-inline constexpr DayNumber firstThothOfNabonassar = 1448638;
-inline constexpr int egyptianYearLength = 365;
-
-// Indexed by weekdayOf: 0 is Sunday.
-inline constexpr std::array<std::string_view, 7> weekdayName = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-};
+using calendar::firstThothOfNabonassar;
+inline constexpr int egyptianYearLength = calendar::wanderingYearDays;
+using calendar::weekdayName;
+using calendar::weekdayOf;
 
 bool isLeapYear(CalendarKind kind, std::int64_t year);
 // 28..31; 0 for a month outside 1..12.
@@ -50,9 +45,6 @@ int daysInMonth(CalendarKind kind, std::int64_t year, int month);
 // The month and day must form a real date of that calendar.
 DayNumber dayNumberOf(CalendarKind kind, const CalendarDay& date);
 CalendarDay calendarDayOf(CalendarKind kind, DayNumber dayNumber);
-
-// 0 (Sunday) .. 6 (Saturday).
-int weekdayOf(DayNumber dayNumber);
 
 EgyptianDay egyptianDayOf(DayNumber dayNumber);
 // The month and day must form a real Egyptian date.

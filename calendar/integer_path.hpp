@@ -27,6 +27,7 @@
 #include "calendar/core.hpp"
 #include "calendar/dates.hpp"
 #include "calendar/year_answers.hpp"
+#include "calendar/years.hpp"
 #include "common/real.hpp"
 
 namespace kovra::detail {
@@ -135,7 +136,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     if (count < 0 || count > egyptianYearDays) return false;
     const int index = yearIndexOfAnswers(bc, ad);  // |bc|, |ad| < 2^24: no overflow
     if (index <= -exactWholeLimit || index >= exactWholeLimit) return false;
-    const int astronomicalYear = era == EraLabel::AD ? entered : 1 - entered;
+    const int astronomicalYear = calendar::astronomicalYearOfNumber(entered, era == EraLabel::BC);
     if (astronomicalYear < -60000 || astronomicalYear > 60000) return false;  // keeps int in range
 
     // The count and the anchor, as countLeapDays and januaryAnchorOf leave them.
@@ -171,7 +172,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     c.gregorian = {gregorian.month, gregorian.day};
     const int yearValue = gregorian.year;                                              // [-50647, 41134]
     c.gregorianEra = yearValue > 0 ? EraLabel::AD : EraLabel::BC;
-    c.gregorianYearNumber = yearValue > 0 ? yearValue : 1 - yearValue;                 // [1, 50648]
+    c.gregorianYearNumber = calendar::yearNumberOfAstronomical(yearValue);                // [1, 50648]
     return true;
 }
 

@@ -20,7 +20,7 @@ kovra_build_packages=(cmake ninja-build g++)
 # arithmetic tests' reference, python3, whose json and csv modules read the
 # commands' output back, and GNU time for the batch benchmark.
 kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-                     tmux groff-base man-db dpkg-dev file gzip lintian locales python3 time)
+                     tmux groff-base man-db dpkg-dev file gzip lintian locales python3 python3-convertdate time)
 
 # kovra_missing_packages PACKAGE...: prints, a line each, those of the
 # packages that are not installed and fully configured.

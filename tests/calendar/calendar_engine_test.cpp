@@ -21,6 +21,7 @@
 #include "calendar/year_answers.hpp"
 #include "dialogue_answers.hpp"
 #include "support/egyptian_oracle.hpp"
+#include "support/every_egyptian_date.hpp"
 
 namespace kovra {
 namespace {
@@ -281,11 +282,8 @@ void expectTheJulianDatesOfTheYearOfTheStoredIndex(YearAnswer year, const std::v
 
 std::vector<EgyptianDate> everyEgyptianDate() {
     std::vector<EgyptianDate> dates;
-    for (int month = 1; month <= 13; ++month) {
-        for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
-            dates.push_back({static_cast<Real>(month), static_cast<Real>(day)});
-        }
-    }
+    test::forEveryEgyptianDate(
+        [&dates](int month, int day) { dates.push_back({static_cast<Real>(month), static_cast<Real>(day)}); });
     return dates;
 }
 
@@ -708,12 +706,7 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
         {-FLT_MAX, true}, {-1e38f, true},  {-1e37f, true},  {-1e36f, true},      {-9.4e35f, true},
         {-9.2e35f, false}, {-1e35f, false}, {-1e30f, false}, {-16772804, false}, {-20000000, false},
     };
-    std::vector<EgyptianDate> dates;
-    for (int month = 1; month <= 13; ++month) {
-        for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
-            dates.push_back({static_cast<Real>(month), static_cast<Real>(day)});
-        }
-    }
+    std::vector<EgyptianDate> dates = everyEgyptianDate();
     for (const EgyptianDate fractional : {EgyptianDate{1.5, 15.5}, EgyptianDate{12.99f, 30}, EgyptianDate{13, 4.5}}) {
         dates.push_back(fractional);
     }

@@ -17,7 +17,11 @@
 #include "calendar/month_names.hpp"
 #include "calendar/year_answers.hpp"
 #include "dialogue_answers.hpp"
+#include "calendar/egyptian.hpp"
+#include "calendar/gregorian.hpp"
+#include "calendar/julian.hpp"
 #include "support/egyptian_oracle.hpp"
+#include "support/every_egyptian_date.hpp"
 
 namespace kovra {
 namespace {
@@ -99,20 +103,18 @@ public:
     void year(const YearUnderTest& year) {
         const Real entered = enteredYearOf({year.bcAnswer, year.adAnswer});
         const EraLabel era = eraLabelOf({year.bcAnswer, year.adAnswer});
-        for (int month = 1; month <= 13; ++month) {
-            for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
-                if (mismatches_.size() >= maxMismatches) return;
-                engine_.resetLeapDayCount();
-                const ConversionResult r = engine_.convertDate(
-                    {static_cast<Real>(month), static_cast<Real>(day)}, {year.bcAnswer, year.adAnswer},
-                    entered, era);
-                ++conversions_;
-                const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year.astronomicalYear);
-                if (!agrees(r, expected, month, day, year, entered, era)) {
-                    mismatches_.push_back(describe(year, month, day) + describeResults(r, expected));
-                }
+        test::forEveryEgyptianDate([&](int month, int day) {
+            if (mismatches_.size() >= maxMismatches) return;
+            engine_.resetLeapDayCount();
+            const ConversionResult r = engine_.convertDate(
+                {static_cast<Real>(month), static_cast<Real>(day)}, {year.bcAnswer, year.adAnswer}, entered, era);
+            ++conversions_;
+            const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year.astronomicalYear);
+            if (!agrees(r, expected, month, day, year, entered, era) ||
+                !agreesWithTheFamily(r, month, day, year.astronomicalYear)) {
+                mismatches_.push_back(describe(year, month, day) + describeResults(r, expected));
             }
-        }
+        });
     }
     long conversions() const { return conversions_; }
     const std::vector<std::string>& mismatches() const { return mismatches_; }
@@ -135,6 +137,26 @@ private:
                r.gregorian.gregorianYearNumber == static_cast<Real>(gregorianAD ? g.year : 1 - g.year) &&
                r.gregorian.era == (gregorianAD ? EraLabel::AD : EraLabel::BC) &&
                r.gregorianMonthText == julianMonthName[static_cast<std::size_t>(g.month) - 1];
+    }
+
+    // The calendar family's reading of the engine's day number: that Egyptian
+    // date, on that Julian and Gregorian date, and the first day of the Julian
+    // year that bears it.
+    bool agreesWithTheFamily(const ConversionResult& r, int month, int day, std::int64_t astronomicalYear) const {
+        const Real stored = engine_.julianDayNumber();
+        const auto dayNumber = static_cast<calendar::DayNumber>(stored.value());
+        const calendar::EgyptianDate egyptian = calendar::egyptianDateOf(dayNumber);
+        const calendar::GregorianDate gregorian = calendar::gregorianDateOf(dayNumber);
+        const std::int64_t gregorianNumber = static_cast<std::int64_t>(r.gregorian.gregorianYearNumber.value());
+        return egyptian.month == month && egyptian.day == day &&
+               calendar::julianDateOf(dayNumber) ==
+                   calendar::JulianDate{astronomicalYear, static_cast<int>(r.julian.month.value()),
+                                        static_cast<int>(r.julian.day.value())} &&
+               calendar::julianDateOf(dayNumber - calendar::wanderingYearDays).year < astronomicalYear &&
+               gregorian == calendar::GregorianDate{calendar::astronomicalYearOfNumber(
+                                                        gregorianNumber, r.gregorian.era == EraLabel::BC),
+                                                    static_cast<int>(r.gregorian.month.value()),
+                                                    static_cast<int>(r.gregorian.day.value())};
     }
 
     std::string describeResults(const ConversionResult& r, const oracle::EgyptianDay& expected) const {

@@ -26,7 +26,9 @@
 #include "calendar/calendar_engine.hpp"
 #include "calendar/integer_path.hpp"
 #include "calendar/year_answers.hpp"
+#include "calendar/gregorian.hpp"
 #include "support/egyptian_oracle.hpp"
+#include "support/every_egyptian_date.hpp"
 #include "support/real_printing.hpp"
 
 namespace kovra {
@@ -143,12 +145,10 @@ void convertEveryDateOfTheYear(PathComparison& comparison, int year) {
         }
     }
     for (const EstimatedYear& answer : answers) {
-        for (int month = 1; month <= 13; ++month) {
-            for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
-                const bool reset = year == lowestYear || year == highestYear || (month * 31 + day + year) % 5 != 0;
-                comparison.convertAnswers({static_cast<Real>(month), static_cast<Real>(day)}, answer, reset);
-            }
-        }
+        test::forEveryEgyptianDate([&](int month, int day) {
+            const bool reset = year == lowestYear || year == highestYear || (month * 31 + day + year) % 5 != 0;
+            comparison.convertAnswers({static_cast<Real>(month), static_cast<Real>(day)}, answer, reset);
+        });
     }
 }
 
@@ -205,10 +205,15 @@ TEST(IntegerPath, GregorianBreakdownAgreesOnEveryDayNumber) {
     const auto check = [](int dayNumber) {
         const detail::WholeGregorianDate date = detail::gregorianDateOfDayNumber(dayNumber);
         const oracle::CalendarDate expected = oracle::gregorianFromDayNumber(dayNumber);
-        if (date.year == expected.year && date.month == expected.month && date.day == expected.day) return true;
+        const calendar::GregorianDate family = calendar::gregorianDateOf(dayNumber);
+        if (date.year == expected.year && date.month == expected.month && date.day == expected.day &&
+            family == calendar::GregorianDate{date.year, date.month, date.day}) {
+            return true;
+        }
         ADD_FAILURE() << "day number " << dayNumber << ": " << date.year << "-" << date.month << "-" << date.day
                       << ", first principles give " << expected.year << "-" << expected.month << "-"
-                      << expected.day;
+                      << expected.day << ", the calendar family " << family.year << "-" << family.month << "-"
+                      << family.day;
         return false;
     };
     long compared = 0;

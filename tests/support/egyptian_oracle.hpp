@@ -10,7 +10,7 @@
 //    of a leap year gives January 1);
 //  - calendar dates of a day number come from published algorithms: Meeus'
 //    breakdown for the Julian calendar (Astronomical Algorithms, ch. 7) and
-//    Hinnant's civil_from_days for the proleptic Gregorian calendar.
+//    Fliegel and Van Flandern's for the proleptic Gregorian calendar.
 //
 // Years are astronomical (1 B.C. is 0, 2 B.C. is -1). Plain integers only,
 // valid for day numbers from 0 to well past 10^8.
@@ -62,17 +62,24 @@ constexpr CalendarDate julianFromDayNumber(std::int64_t dayNumber) {
     return {month > 2 ? c - 4716 : c - 4715, month, day};
 }
 
-// Hinnant's civil_from_days, counted from the day number of 1970-01-01.
+// Fliegel and Van Flandern, "A Machine Algorithm for Processing Calendar
+// Dates", Communications of the ACM 11 (1968), p. 657: the proleptic
+// Gregorian date of a day number, by a route of its own (not the March-based
+// cycles of the calendar's code). The algorithm is made for day numbers of at
+// least 0; earlier ones are moved on by whole 400-year cycles first.
 constexpr CalendarDate gregorianFromDayNumber(std::int64_t dayNumber) {
-    const std::int64_t z = dayNumber - 2440588 + 719468;
-    const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;                                    // 0..146096
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // 0..399
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // 0..365
-    const std::int64_t mp = (5 * doy + 2) / 153;                                  // 0..11
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+    constexpr std::int64_t cyclesAhead = 1000;  // 400 000 years
+    std::int64_t l = dayNumber + cyclesAhead * 146097 + 68569;
+    const std::int64_t n = floorDiv(4 * l, 146097);
+    l = l - floorDiv(146097 * n + 3, 4);
+    std::int64_t i = floorDiv(4000 * (l + 1), 1461001);
+    l = l - floorDiv(1461 * i, 4) + 31;
+    std::int64_t j = floorDiv(80 * l, 2447);
+    const int day = static_cast<int>(l - floorDiv(2447 * j, 80));
+    l = floorDiv(j, 11);
+    j = j + 2 - 12 * l;
+    i = 100 * (n - 49) + i + l;
+    return {i - 400 * cyclesAhead, static_cast<int>(j), day};
 }
 
 // Egyptian month 1..13 and day 1..30 (1..5 in month 13), in the Julian year

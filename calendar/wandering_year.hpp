@@ -1,0 +1,42 @@
+// The wandering year of 365 days, twelve months of 30 days and five added
+// days (month 13), with no leap day: the Egyptian civil year and, with
+// another epoch and other names, the Armenian year. A calendar of this form
+// is its epoch, the day number of day 1 of month 1 of its year 1; years
+// before its year 1 are counted on backwards as 0, -1, ...
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/julian_day_number.hpp"
+
+namespace kovra::calendar {
+
+inline constexpr int wanderingYearDays = 365;
+inline constexpr int monthDays = 30;
+inline constexpr int addedMonth = 13;  // the five (in the Alexandrian year at times six) added days
+
+struct WanderingDate {
+    std::int64_t year = 0;
+    int month = 0;  // [1, 13]
+    int day = 0;    // [1, 30], [1, 5] in month 13
+    friend bool operator==(const WanderingDate&, const WanderingDate&) = default;
+};
+
+constexpr int wanderingMonthLength(int month) { return month == addedMonth ? 5 : monthDays; }  // [5, 30]
+
+constexpr bool isValidWandering(const WanderingDate& date) {
+    return date.month >= 1 && date.month <= addedMonth && date.day >= 1 && date.day <= wanderingMonthLength(date.month);
+}
+
+constexpr DayNumber wanderingDayNumber(DayNumber epoch, const WanderingDate& date) {
+    return epoch + (date.year - 1) * wanderingYearDays + (date.month - 1) * monthDays + (date.day - 1);
+}
+
+constexpr WanderingDate wanderingDateOf(DayNumber epoch, DayNumber dayNumber) {
+    const DayNumber days = dayNumber - epoch;
+    const std::int64_t yearsBefore = floorDiv(days, wanderingYearDays);
+    const int dayOfYear = static_cast<int>(days - yearsBefore * wanderingYearDays);  // [0, 364]
+    return {yearsBefore + 1, dayOfYear / monthDays + 1, dayOfYear % monthDays + 1};  // [1, 13], [1, 30]
+}
+
+}  // namespace kovra::calendar

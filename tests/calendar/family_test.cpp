@@ -1,0 +1,166 @@
+// The calendar family against first principles: each calendar's dates walked
+// day by day from one known day, by its month lengths alone, on every day of
+// the accepted years and a year beyond each end, both ways; then the facts
+// that tie the calendars to one another.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "calendar/alexandrian.hpp"
+#include "calendar/armenian.hpp"
+#include "calendar/egyptian.hpp"
+#include "calendar/gregorian.hpp"
+#include "calendar/julian.hpp"
+#include "calendar/julian_day_number.hpp"
+#include "calendar/years.hpp"
+#include "calendar_walk.hpp"
+#include "support/egyptian_oracle.hpp"
+
+namespace kovra {
+namespace {
+
+using calendar::DayNumber;
+
+// January 1, 4300 B.C. to December 31, 2200 A.D., by the test oracle's count.
+const DayNumber firstDay = oracle::julianJanuaryFirst(-4299);
+const DayNumber lastDay = oracle::julianJanuaryFirst(2201) - 1;
+const std::int64_t spanDays = lastDay - firstDay + 1;
+
+constexpr int julianMonths = 12;
+constexpr int wanderingMonths = 13;
+
+TEST(Family, JulianCalendarOnEveryDay) {
+    // Known day: 26 February 747 B.C. is JDN 1448638 (shared/reference/README.md).
+    const auto length = [](std::int64_t year, int month) {
+        const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return month == 2 && year % 4 == 0 ? 29 : common[month - 1];
+    };
+    EXPECT_EQ(test::walkEveryDay(calendar::JulianDate{-746, 2, 26}, 1448638, firstDay, lastDay, julianMonths, length,
+                                 calendar::julianDateOf,
+                                 [](const calendar::JulianDate& d) { return calendar::dayNumberOf(d); }),
+              spanDays);
+}
+
+TEST(Family, GregorianCalendarOnEveryDay) {
+    // Known day: 1 January 1970 is JDN 2440588 (its Julian Date 2440587.5 at
+    // midnight, the epoch of Hinnant's days_from_civil).
+    const auto length = [](std::int64_t year, int month) {
+        const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return month == 2 && leap ? 29 : common[month - 1];
+    };
+    EXPECT_EQ(test::walkEveryDay(calendar::GregorianDate{1970, 1, 1}, 2440588, firstDay, lastDay, julianMonths,
+                                 length, calendar::gregorianDateOf,
+                                 [](const calendar::GregorianDate& d) { return calendar::dayNumberOf(d); }),
+              spanDays);
+}
+
+constexpr int wanderingLength(std::int64_t, int month) { return month == 13 ? 5 : 30; }
+
+TEST(Family, EgyptianCalendarOnEveryDay) {
+    // Known day: 1 Thoth of Nabonassar 1 is JDN 1448638 (shared/reference/README.md).
+    EXPECT_EQ(test::walkEveryDay(calendar::EgyptianDate{1, 1, 1}, 1448638, firstDay, lastDay, wanderingMonths,
+                                 wanderingLength, calendar::egyptianDateOf,
+                                 [](const calendar::EgyptianDate& d) { return calendar::dayNumberOf(d); }),
+              spanDays);
+}
+
+TEST(Family, AlexandrianCalendarOnEveryDay) {
+    // Known day: 1 Thoth of 1 AM is JDN 1825030; a sixth added day in the
+    // years AM that leave 3 when divided by 4 (shared/reference/egyptian-names.md).
+    const auto length = [](std::int64_t year, int month) {
+        const bool sixth = ((year % 4) + 4) % 4 == 3;
+        return month == 13 ? (sixth ? 6 : 5) : 30;
+    };
+    EXPECT_EQ(test::walkEveryDay(calendar::AlexandrianDate{1, 1, 1}, 1825030, firstDay, lastDay, wanderingMonths,
+                                 length, calendar::alexandrianDateOf,
+                                 [](const calendar::AlexandrianDate& d) { return calendar::dayNumberOf(d); }),
+              spanDays);
+}
+
+TEST(Family, ArmenianCalendarOnEveryDay) {
+    // Known day: 1 Navasard of year 1 is JDN 1922868 (shared/reference/egyptian-names.md).
+    EXPECT_EQ(test::walkEveryDay(calendar::ArmenianDate{1, 1, 1}, 1922868, firstDay, lastDay, wanderingMonths,
+                                 wanderingLength, calendar::armenianDateOf,
+                                 [](const calendar::ArmenianDate& d) { return calendar::dayNumberOf(d); }),
+              spanDays);
+}
+
+// Validity agrees with the month lengths, at the edges that matter.
+TEST(Family, ValidDatesAreThoseOfTheMonthLengths) {
+    EXPECT_TRUE(isValid(calendar::JulianDate{-4, 2, 29}));  // 5 B.C., a Julian leap year
+    EXPECT_FALSE(isValid(calendar::JulianDate{-3, 2, 29}));
+    EXPECT_TRUE(isValid(calendar::JulianDate{1900, 2, 29}));
+    EXPECT_FALSE(isValid(calendar::GregorianDate{1900, 2, 29}));
+    EXPECT_TRUE(isValid(calendar::GregorianDate{2000, 2, 29}));
+    EXPECT_FALSE(isValid(calendar::JulianDate{2000, 13, 1}));
+    EXPECT_FALSE(isValid(calendar::JulianDate{2000, 4, 31}));
+    EXPECT_TRUE(isValid(calendar::EgyptianDate{1, 13, 5}));
+    EXPECT_FALSE(isValid(calendar::EgyptianDate{1, 13, 6}));
+    EXPECT_FALSE(isValid(calendar::EgyptianDate{1, 12, 31}));
+    EXPECT_FALSE(isValid(calendar::EgyptianDate{1, 0, 1}));
+    EXPECT_FALSE(isValid(calendar::ArmenianDate{1, 13, 6}));
+    EXPECT_TRUE(isValid(calendar::AlexandrianDate{3, 13, 6}));
+    EXPECT_TRUE(isValid(calendar::AlexandrianDate{-1, 13, 6}));
+    EXPECT_FALSE(isValid(calendar::AlexandrianDate{4, 13, 6}));
+    EXPECT_FALSE(isValid(calendar::AlexandrianDate{0, 13, 6}));
+}
+
+// ---------------------------------------------------------------------------
+// Facts that tie the calendars together (shared/reference/egyptian-names.md
+// and README.md).
+
+TEST(Family, EpochsFallOnTheirJulianDates) {
+    EXPECT_EQ(calendar::julianDateOf(calendar::firstThothOfNabonassar), (calendar::JulianDate{-746, 2, 26}));
+    EXPECT_EQ(calendar::julianDateOf(calendar::firstThothOfDiocletian), (calendar::JulianDate{284, 8, 29}));
+    EXPECT_EQ(calendar::weekdayOf(calendar::firstThothOfDiocletian), 5);  // a Friday
+    EXPECT_EQ(calendar::julianDateOf(calendar::firstNavasardOfArmenianEra), (calendar::JulianDate{552, 7, 11}));
+    EXPECT_EQ(calendar::julianDateOf(1603398), (calendar::JulianDate{-323, 11, 12}));  // Philip 1
+    EXPECT_EQ(calendar::egyptianDateOf(1603398), (calendar::EgyptianDate{425, 1, 1}));
+    EXPECT_EQ(calendar::julianDateOf(calendar::dayNumberOf(calendar::EgyptianDate{887, 1, 1})),
+              (calendar::JulianDate{139, 7, 20}));
+}
+
+// 1 Thoth is 29 August, or 30 August in a Julian year before a Julian leap
+// year, in every year of the range.
+TEST(Family, AlexandrianNewYearFollowsTheJulianLeapYears) {
+    for (std::int64_t year = -4300; year <= 2200; ++year) {
+        const calendar::JulianDate julian{283 + year, 0, 0};
+        const int expectedDay = (julian.year + 1) % 4 == 0 ? 30 : 29;
+        const calendar::JulianDate newYear = calendar::julianDateOf(calendar::dayNumberOf(calendar::AlexandrianDate{year, 1, 1}));
+        ASSERT_EQ(newYear, (calendar::JulianDate{283 + year, 8, expectedDay})) << year << " AM";
+    }
+}
+
+// The fixed year run backwards agrees with the wandering year from 30 August
+// 26 B.C. until 28 August 22 B.C.; they first differ on 29 August 22 B.C.,
+// JDN 1713628, the first sixth added day. Before it, results are proleptic.
+TEST(Family, AlexandrianAndWanderingYearsMeetBeforeTheFirstSixthDay) {
+    const DayNumber from = calendar::dayNumberOf(calendar::JulianDate{-25, 8, 30});
+    ASSERT_EQ(calendar::julianDateOf(calendar::firstSixthAddedDay), (calendar::JulianDate{-21, 8, 29}));
+    const auto same = [](DayNumber day) {
+        const calendar::AlexandrianDate a = calendar::alexandrianDateOf(day);
+        const calendar::EgyptianDate e = calendar::egyptianDateOf(day);
+        return a.month == e.month && a.day == e.day;
+    };
+    EXPECT_FALSE(same(from - 1));
+    for (DayNumber day = from; day < calendar::firstSixthAddedDay; ++day) ASSERT_TRUE(same(day)) << day;
+    EXPECT_FALSE(same(calendar::firstSixthAddedDay));
+    EXPECT_EQ(calendar::alexandrianDateOf(calendar::firstSixthAddedDay).day, 6);
+    EXPECT_EQ(calendar::egyptianDateOf(calendar::firstSixthAddedDay), (calendar::EgyptianDate{727, 1, 1}));
+    EXPECT_TRUE(calendar::isBeforeAlexandrianReform(calendar::firstSixthAddedDay - 1));
+    EXPECT_FALSE(calendar::isBeforeAlexandrianReform(calendar::firstSixthAddedDay));
+}
+
+TEST(Family, WeekdaysRepeatEverySevenDays) {
+    // 1 January 1970 (JDN 2440588) was a Thursday.
+    EXPECT_EQ(calendar::weekdayName[static_cast<std::size_t>(calendar::weekdayOf(2440588))], "Thursday");
+    for (DayNumber day = firstDay; day <= firstDay + 20; ++day) {
+        EXPECT_EQ(calendar::weekdayOf(day + 7), calendar::weekdayOf(day));
+        EXPECT_EQ(calendar::weekdayOf(day + 1), (calendar::weekdayOf(day) + 1) % 7);
+    }
+    EXPECT_EQ(calendar::weekdayOf(-1), 0);  // floor arithmetic before day 0
+}
+
+}  // namespace
+}  // namespace kovra
