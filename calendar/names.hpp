@@ -1,0 +1,90 @@
+// The names of the months and added days of the Egyptian civil year, of the
+// Alexandrian year (the same months) and of the Armenian year, for output and
+// for reading them back. Every name comes from
+// shared/reference/egyptian-names.md: the season notation (sources WP-EgCal,
+// UCL, WP-Seasons), the Greek names and their variants (WP-EgCal, UPenn,
+// Anthology, Sayce, lux, WP-Hathyr), the Coptic forms (WP-EgCal, UPenn,
+// kopten), the births of the gods on the five added days in Plutarch's order
+// (De Iside 12), and the Armenian months in Armenian script, in the
+// Hübschmann-Meillet-Benveniste transliteration and in their common Latin
+// forms (WP-Arm, Tomar, kalender, Machtotz, Flamingo, Allinnet).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kovra::calendar {
+
+// Indexed by month - 1; month 13 has no season, so its entry is empty.
+inline constexpr std::array<std::string_view, 13> seasonName = {
+    "I Akhet", "II Akhet", "III Akhet", "IV Akhet", "I Peret", "II Peret", "III Peret",
+    "IV Peret", "I Shemu", "II Shemu", "III Shemu", "IV Shemu", "",
+};
+
+// The usual Latin-letter form of each Greek name; month 13 the added days.
+inline constexpr std::array<std::string_view, 13> greekName = {
+    "Thoth", "Phaophi", "Athyr", "Choiak", "Tybi", "Mecheir", "Phamenoth",
+    "Pharmouthi", "Pachon", "Payni", "Epeiph", "Mesore", "Epagomenai",
+};
+
+// The later Coptic spellings.
+inline constexpr std::array<std::string_view, 13> copticName = {
+    "Thout", "Paopi", "Hathor", "Koiak", "Tobi", "Meshir", "Paremhat",
+    "Parmouti", "Pashons", "Paoni", "Epip", "Mesori", "Pi Kogi Enavot",
+};
+
+// The five added days: the births of Osiris, Horus the Elder, Seth, Isis and
+// Nephthys, in Plutarch's order.
+inline constexpr std::array<std::string_view, 5> epagomenalDayName = {
+    "Birth of Osiris", "Birth of Horus the Elder", "Birth of Seth", "Birth of Isis", "Birth of Nephthys",
+};
+
+// The Alexandrian year's sixth added day, which has no god's birth.
+inline constexpr std::string_view sixthEpagomenalDayName = "Sixth Epagomenal Day";
+
+// The Armenian months: the first common Latin form, then the
+// transliteration and the Armenian script.
+inline constexpr std::array<std::string_view, 13> armenianMonthName = {
+    "Navasard", "Hori", "Sahmi", "Tre", "Gaghots", "Arats", "Mehekan",
+    "Areg", "Ahekan", "Mareri", "Margats", "Hrotits", "Aveliats",
+};
+inline constexpr std::array<std::string_view, 13> armenianTransliteration = {
+    "nawasard", "hoṙi", "sahmi", "trē", "kʿałocʿ", "aracʿ", "mehekan",
+    "areg", "ahekan", "mareri", "margacʿ", "hroticʿ", "aweleacʿ",
+};
+inline constexpr std::array<std::string_view, 13> armenianScriptName = {
+    "նաւասարդ", "հոռի", "սահմի", "տրէ", "քաղոց", "արաց", "մեհեկան",
+    "արեգ", "ահեկան", "մարերի", "մարգաց", "հրոտից", "աւելեաց",
+};
+
+// The season of a month, "II Peret"; empty for month 13. month in [1, 13].
+constexpr std::string_view seasonOf(int month) { return seasonName[static_cast<std::size_t>(month - 1)]; }
+constexpr std::string_view greekNameOf(int month) { return greekName[static_cast<std::size_t>(month - 1)]; }
+// The name of an added day: [1, 5] a god's birth, 6 the Alexandrian sixth day.
+constexpr std::string_view dayNameOf(int epagomenalDay) {
+    return epagomenalDay == 6 ? sixthEpagomenalDayName : epagomenalDayName[static_cast<std::size_t>(epagomenalDay - 1)];
+}
+
+// The text as names are compared: ASCII letters in lower case, the accented
+// Latin letters of the names folded to their base letter (ô to o, š to s,
+// ṙ to r, ł to l, ...), the half rings ʿ and ʾ dropped, spaces trimmed and
+// every run of spaces as one.
+std::string foldedName(std::string_view text);
+
+// The month of the Egyptian (or Alexandrian) year that a text names, 1..13:
+// its number, the season notation ("II Peret", "II prt", "Peret II",
+// "2 Peret", "2. Peret"), a Greek or Coptic name or a variant of one, the
+// report's "II Peret (Mecheir)", or the added days ("epagomenal", "Epag.").
+// Case- and accent-insensitive.
+std::optional<int> egyptianMonthOfName(std::string_view text);
+
+// The added day, 1..5, that a god's birth names ("Birth of Seth").
+std::optional<int> epagomenalDayOfName(std::string_view text);
+
+// The month of the Armenian year, 1..13: its number, a common Latin form,
+// the transliteration or the Armenian script.
+std::optional<int> armenianMonthOfName(std::string_view text);
+
+}  // namespace kovra::calendar

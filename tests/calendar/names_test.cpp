@@ -1,0 +1,133 @@
+// Names of months and added days: the canonical names for output, and every
+// spelling the reader accepts, case- and accent-insensitive, back to its
+// number; the table of calendars against the calendars' own files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "calendar/calendars.hpp"
+#include "calendar/names.hpp"
+
+namespace kovra {
+namespace {
+
+TEST(Names, CanonicalNamesForOutput) {
+    EXPECT_EQ(calendar::seasonOf(6), "II Peret");
+    EXPECT_EQ(calendar::seasonOf(1), "I Akhet");
+    EXPECT_EQ(calendar::seasonOf(12), "IV Shemu");
+    EXPECT_EQ(calendar::seasonOf(13), "");
+    EXPECT_EQ(calendar::greekNameOf(6), "Mecheir");
+    EXPECT_EQ(calendar::dayNameOf(3), "Birth of Seth");
+    EXPECT_EQ(calendar::dayNameOf(1), "Birth of Osiris");
+    EXPECT_EQ(calendar::dayNameOf(5), "Birth of Nephthys");
+    EXPECT_EQ(calendar::dayNameOf(6), calendar::sixthEpagomenalDayName);
+}
+
+// Every canonical name reads back as its own month, in the case it is
+// written in, in capitals and in small letters.
+TEST(Names, EveryCanonicalNameReadsBack) {
+    const auto upper = [](std::string_view text) {
+        std::string u(text);
+        for (char& c : u) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        return u;
+    };
+    for (int month = 1; month <= 13; ++month) {
+        const auto k = static_cast<std::size_t>(month - 1);
+        for (const std::string_view name : {calendar::greekName[k], calendar::copticName[k], calendar::seasonName[k],
+                                            egyptianMonthName[k]}) {
+            if (name.empty()) continue;
+            EXPECT_EQ(calendar::egyptianMonthOfName(name), month) << name;
+            EXPECT_EQ(calendar::egyptianMonthOfName(upper(name)), month) << name;
+            EXPECT_EQ(calendar::egyptianMonthOfName(calendar::foldedName(name)), month) << name;
+        }
+        for (const std::string_view name : {calendar::armenianMonthName[k], calendar::armenianTransliteration[k],
+                                            calendar::armenianScriptName[k]}) {
+            EXPECT_EQ(calendar::armenianMonthOfName(name), month) << name;
+        }
+        EXPECT_EQ(calendar::egyptianMonthOfName(std::to_string(month)), month);
+        EXPECT_EQ(calendar::armenianMonthOfName(std::to_string(month)), month);
+    }
+    for (int day = 1; day <= 5; ++day) EXPECT_EQ(calendar::epagomenalDayOfName(calendar::dayNameOf(day)), day);
+}
+
+TEST(Names, SeasonNotationInEveryOrderAndSpelling) {
+    const struct {
+        std::string_view text;
+        int month;
+    } cases[] = {
+        {"II Peret", 6}, {"II prt", 6},     {"Peret II", 6},   {"2 Peret", 6},     {"2. Peret", 6},
+        {"ii peret", 6}, {"  II   Peret ", 6}, {"I Akhet", 1},  {"IV Akhet", 4},    {"I Axt", 1},
+        {"1 3ht", 1},    {"Achet I", 1},    {"3ḫt II", 2},     {"I Peret", 5},     {"Proyet IV", 8},
+        {"I Shemu", 9},  {"IV Shemu", 12},  {"III smw", 11},   {"Shomu 2", 10},    {"II šmw", 10},
+        {"II Peret (Mecheir)", 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calendar::egyptianMonthOfName(c.text), c.month) << c.text;
+}
+
+TEST(Names, GreekAndCopticSpellingsAccentsAndCase) {
+    const struct {
+        std::string_view text;
+        int month;
+    } cases[] = {
+        {"Thôuth", 1},  {"THÔUTH", 1},  {"thouth", 1},   {"Tout", 1},     {"Paophi", 2},   {"Hathyr", 3},
+        {"Athôr", 3},   {"Hathor", 3},  {"Choiach", 4},  {"Kiahk", 4},    {"Tubi", 5},     {"Tôbe", 5},
+        {"Mšir", 6},    {"MŠIR", 6},    {"Mekhir", 6},   {"Paremhotep", 7}, {"Pharmuthi", 8}, {"Pachôns", 9},
+        {"Pašons", 9},  {"Pauni", 10},  {"Paône", 10},   {"Epiphi", 11},  {"Epêp", 11},    {"Mesorê", 12},
+        {"Mesori", 12}, {"Epag.", 13},  {"epagomenal", 13}, {"Epagomenai", 13}, {"The 5 Epagomenal Days", 13},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calendar::egyptianMonthOfName(c.text), c.month) << c.text;
+}
+
+TEST(Names, TextsThatNameNoMonth) {
+    for (const std::string_view text : {"", " ", "0", "14", "V Peret", "0 Peret", "II", "Peret", "II Peret II",
+                                        "Thothh", "II Peret Mecheir", "Birth of Seth", "Navasard"}) {
+        EXPECT_EQ(calendar::egyptianMonthOfName(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(calendar::armenianMonthOfName("Thoth"), std::nullopt);
+    EXPECT_EQ(calendar::armenianMonthOfName("14"), std::nullopt);
+    EXPECT_EQ(calendar::epagomenalDayOfName("Birth of Horus son of Isis"), std::nullopt);
+}
+
+TEST(Names, ArmenianTransliterationsAndCommonForms) {
+    const struct {
+        std::string_view text;
+        int month;
+    } cases[] = {
+        {"Navasard", 1}, {"nawasardi", 1}, {"hoṙi", 2}, {"Hori", 2}, {"Sah'mi", 3}, {"trē", 4}, {"Trê", 4},
+        {"kʿałocʿ", 5}, {"Khalots", 5}, {"aracʿ", 6}, {"Mehekani", 7}, {"Aregi", 8}, {"Aheki", 9},
+        {"MARERI", 10}, {"Margaths", 11}, {"Grotits", 12}, {"Havelyats", 13}, {"aweleacʿ", 13},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calendar::armenianMonthOfName(c.text), c.month) << c.text;
+}
+
+TEST(Names, EpagomenalDaysByTheGodsBorn) {
+    EXPECT_EQ(calendar::epagomenalDayOfName("birth of seth"), 3);
+    EXPECT_EQ(calendar::epagomenalDayOfName("Birth of Typhon"), 3);
+    EXPECT_EQ(calendar::epagomenalDayOfName("Birth of Horus"), 2);
+    EXPECT_EQ(calendar::epagomenalDayOfName("BIRTH OF NEPHTHYS"), 5);
+}
+
+// The table's rows against the calendars' own constants and the names.
+TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
+    for (std::size_t k = 0; k < calendar::calendars.size(); ++k) {
+        const calendar::CalendarInfo& row = calendar::calendars[k];
+        EXPECT_EQ(static_cast<std::size_t>(row.id), k);
+        EXPECT_EQ(row.monthNames.size(), static_cast<std::size_t>(row.monthCount));
+        EXPECT_EQ(calendar::calendarNamed(row.name), row.id);
+    }
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Egyptian).epoch,
+              calendar::dayNumberOf(calendar::EgyptianDate{1, 1, 1}));
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Alexandrian).epoch,
+              calendar::dayNumberOf(calendar::AlexandrianDate{1, 1, 1}));
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Armenian).epoch,
+              calendar::dayNumberOf(calendar::ArmenianDate{1, 1, 1}));
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Julian).epoch,
+              calendar::dayNumberOf(calendar::JulianDate{1, 1, 1}));
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Gregorian).epoch,
+              calendar::dayNumberOf(calendar::GregorianDate{1, 1, 1}));
+    EXPECT_EQ(calendar::calendarNamed("coptic"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kovra
