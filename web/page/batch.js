@@ -215,6 +215,8 @@
         return;
       }
       showOutputs(kind, data.outputs, (performance.now() - started) / 1000);
+      // For the benchmark: from Convert to the table on the page.
+      window.kovraBatchSeconds = (performance.now() - started) / 1000;
       window.kovraBatchDone = (window.kovraBatchDone || 0) + 1;
     };
     worker.postMessage({ wasm: wasm.slice(), runs: [argumentsOf(kind, 'json'), argumentsOf(kind, 'csv')], input },
