@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench-web.sh: the web page's budget figures. Builds the site, then prints
 # the size of the site folder (and of each file) and the time from opening
-# the page from disk in headless Chromium to the dialogue's first prompt.
+# the page from disk in headless Chromium to the dialogue's first prompt,
+# and the time of a batch of 100,000 pasted lines in the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,3 +19,4 @@ total=$(find "$site" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
 echo "site folder: $total bytes ($(awk -v b="$total" 'BEGIN { printf "%.1f", b / 1048576 * 100 }')% of 1 MiB)"
 find "$site" -type f -printf '  %-16f %8s bytes\n' | sort
 node web/test/first_prompt_bench.mjs --site "$site" --runs "${RUNS:-15}"
+node web/test/batch_bench.mjs --site "$site" --runs "${BATCH_RUNS:-5}"

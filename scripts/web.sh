@@ -33,9 +33,14 @@ build() {
 
   rm -rf "$site"
   mkdir -p "$site"
-  cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js "$site/"
-  cp "$out/cmake/kovra.js" "$site/kovra.js"
-  { printf 'window.kovraWasmGz="'; gzip -9n -c "$out/cmake/kovra.wasm" | base64 -w0; printf '";\n'; } >"$site/kovra-wasm.js"
+  cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js \
+    web/page/batch.js "$site/"
+  # The glue inside a function of its own, so that the page can hand its
+  # source to the batch's worker (a page opened from disk may start a worker
+  # only from a text it holds, not from a file).
+  { echo 'function kovraGlue() {'; cat "$out/cmake/kovra.js"; echo 'return createKovra;'; echo '}'
+    echo 'var createKovra = kovraGlue();'; } >"$site/kovra.js"
+  { printf 'self.kovraWasmGz="'; gzip -9n -c "$out/cmake/kovra.wasm" | base64 -w0; printf '";\n'; } >"$site/kovra-wasm.js"
   # xterm.js as published, without its source-map comment (the map is not shipped).
   sed '/^\/\/# sourceMappingURL=/d' web/node_modules/@xterm/xterm/lib/xterm.js >"$site/xterm.js"
   cp web/node_modules/@xterm/xterm/css/xterm.css "$site/xterm.css"

@@ -1,23 +1,55 @@
 // The WebAssembly of KOVRA, packed by the build into kovra-wasm.js as gzip in
 // base64 text (a page opened from disk may not fetch a .wasm file), and new
-// instances of the program made from it.
+// instances of the program made from it. The page's status line says while
+// the program loads, and says so plainly when it cannot start.
 'use strict';
 
 (function () {
   let bytesPromise = null;
+  const status = document.getElementById('program-status');
 
-  function wasmBytes() {
+  function unpack() {
+    if (typeof self.kovraWasmGz !== 'string') throw new Error('the file kovra-wasm.js did not load');
+    if (typeof DecompressionStream !== 'function') throw new Error('this browser cannot unpack it (no DecompressionStream)');
+    if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
+    if (typeof createKovra !== 'function') throw new Error('the file kovra.js did not load');
+    const packed = Uint8Array.from(atob(self.kovraWasmGz), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
+  }
+
+  // The program's bytes, unpacked once.
+  window.kovraWasmBytes = function () {
     if (!bytesPromise) {
-      const packed = Uint8Array.from(atob(window.kovraWasmGz), (c) => c.charCodeAt(0));
-      const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-      bytesPromise = new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
+      bytesPromise = new Promise((resolve) => resolve(unpack()));
+      bytesPromise.catch((error) => window.kovraCannotStart(error));
     }
     return bytesPromise;
-  }
+  };
+
+  window.kovraCannotStart = function (error) {
+    status.hidden = false;
+    status.className = 'program-status failed';
+    status.setAttribute('role', 'alert');
+    status.textContent = `The program cannot start: ${error && error.message ? error.message : error}. `
+      + 'Reload the page, or use a current browser; the command line (kovra convert) gives the same dates.';
+    window.kovraStartFailed = true;
+  };
+
+  // Called by each part of the page once it has its program; the status line
+  // goes when the program runs.
+  window.kovraStarted = function () {
+    if (!window.kovraStartFailed) status.hidden = true;
+  };
 
   // A fresh program: its own memory, so each dialogue starts as the program does.
   window.kovraProgram = async function (hooks) {
-    const wasmBinary = await wasmBytes();
-    return createKovra(Object.assign({ wasmBinary, print: () => {}, printErr: () => {} }, hooks));
+    const wasmBinary = await window.kovraWasmBytes();
+    try {
+      return await createKovra(Object.assign({ wasmBinary, print: () => {}, printErr: () => {} }, hooks));
+    } catch (error) {
+      window.kovraCannotStart(error);
+      throw error;
+    }
   };
 })();

@@ -2,13 +2,36 @@
 // terminal and waits (suspended) for the keys typed into it. After the
 // farewell, an error stop or the end of the input, the page offers a new run.
 //
+// F6 leaves the terminal for the next control of the page (Shift+F6 for the
+// one before it): Tab stays a key of the dialogue. Ctrl-C copies a selection,
+// and without one interrupts the program. What the program writes is read
+// out through a live region, a question or a report at a time.
+//
 // Test hooks: window.kovraScreen() gives the 25 visible rows without their
-// trailing blanks; window.kovraReady() is true while the program waits for a key.
+// trailing blanks; window.kovraReady() is true while the program waits for a
+// key; window.kovraLeaveKey() names the key that leaves the terminal.
 'use strict';
 
 (function () {
   const COLUMNS = 80;
   const ROWS = 25;
+
+  const LEAVE_KEY = 'F6';
+  const FULL_FONT = 15;   // the font size at which the terminal fills a desktop page
+  const SMALLEST_FONT = 5;
+
+  const themes = {
+    light: {
+      background: '#fbf8f1', foreground: '#2b2620', cursor: '#8a5a2b', cursorAccent: '#fbf8f1',
+      selectionBackground: '#e4d6bd',
+    },
+    dark: {
+      background: '#1d1a16', foreground: '#ece4d6', cursor: '#e0b27a', cursorAccent: '#1d1a16',
+      selectionBackground: '#5a4a35',
+    },
+  };
+  const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
+  const themeNow = () => (darkScheme.matches ? themes.dark : themes.light);
 
   const term = new window.Terminal({
     cols: COLUMNS,
@@ -18,17 +41,101 @@
     cursorBlink: false,
     allowProposedApi: false,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace',
-    fontSize: 15,
+    fontSize: FULL_FONT,
     lineHeight: 1.15,
-    theme: {
-      background: '#fbf8f1',
-      foreground: '#2b2620',
-      cursor: '#8a5a2b',
-      cursorAccent: '#fbf8f1',
-      selectionBackground: '#e4d6bd',
-    },
+    theme: themeNow(),
   });
-  term.open(document.getElementById('terminal'));
+  const host = document.getElementById('terminal');
+  const frame = host.parentElement;
+  term.open(host);
+  darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
+
+  // All 80 columns in the width there is: on a narrow screen the font shrinks,
+  // so that what is typed and the whole report stay in sight.
+  let fittedWidth = 0;
+  function fitToWidth() {
+    const style = getComputedStyle(frame);
+    const room = frame.parentElement.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)
+      - parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
+    if (Math.abs(room - fittedWidth) < 1) return;
+    fittedWidth = room;
+    let size = FULL_FONT;
+    term.options.fontSize = size;
+    for (let n = 0; n < 12 && host.scrollWidth > room && size > SMALLEST_FONT; n += 1) {
+      size = Math.max(SMALLEST_FONT, Math.floor(size * (room / host.scrollWidth) * 10) / 10);
+      term.options.fontSize = size;
+    }
+  }
+  new ResizeObserver(fitToWidth).observe(frame.parentElement);
+  fitToWidth();
+
+  // The next (or, backwards, the previous) control of the page after the terminal.
+  function leaveTerminal(backwards) {
+    const controls = [...document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')]
+      .filter((el) => !el.disabled && el.tabIndex >= 0 && !host.contains(el) && el.getClientRects().length);
+    const after = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const before = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_PRECEDING);
+    const target = backwards ? (before[before.length - 1] || after[after.length - 1])
+      : (after[0] || before[0]);
+    if (target) target.focus();
+  }
+
+  term.attachCustomKeyEventHandler((event) => {
+    if (event.type !== 'keydown') return true;
+    if (event.key === LEAVE_KEY && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      leaveTerminal(event.shiftKey);
+      return false;
+    }
+    if (event.ctrlKey && !event.altKey && (event.key === 'c' || event.key === 'C') && term.hasSelection()) {
+      event.preventDefault();
+      copyText(term.getSelection());
+      term.clearSelection();
+      return false;
+    }
+    return true;
+  });
+
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(() => copyByCommand(text));
+    } else {
+      copyByCommand(text);
+    }
+  }
+  function copyByCommand(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.appendChild(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+    term.focus();
+  }
+
+  // The live region hears the lines written since the program last waited,
+  // when they hold a line end: a new question, or a report. The echo of a
+  // single key is left to the screen reader's own echo.
+  const speech = document.getElementById('terminal-speech');
+  const decoder = new TextDecoder();
+  let unspoken = '';
+  function heard(bytes) {
+    unspoken += decoder.decode(bytes, { stream: true });
+  }
+  function speak() {
+    if (!unspoken.includes('\n')) {
+      unspoken = '';
+      return;
+    }
+    const lines = unspoken
+      .replace(/\x1b\[[0-9;?]*[ -\/]*[@-~]/g, '')
+      .replace(/[\x00-\x09\x0b-\x1f\x7f]/g, '')
+      .split('\n')
+      .map((line) => line.trim())
+      .filter((line) => /[0-9A-Za-z]/.test(line));
+    unspoken = '';
+    if (lines.length) speech.textContent = lines.join('\n');
+  }
 
   const encoder = new TextEncoder();
   const keys = [];        // pieces of typed keys, oldest first
@@ -70,34 +177,44 @@
   const sessionEnd = document.getElementById('session-end');
   const sessionEndText = document.getElementById('session-end-text');
   const startAgain = document.getElementById('start-again');
-  const loading = document.getElementById('loading');
 
   async function run() {
     const thisRun = ++runNumber;
     sessionEnd.hidden = true;
     keys.length = 0;
     term.reset();
-    const program = await window.kovraProgram({
+    unspoken = '';
+    let program;
+    try {
+      program = await window.kovraProgram({
       kovraShow(bytes) {
         pendingWrites += 1;
+        heard(bytes);
         term.write(bytes, () => { pendingWrites -= 1; });
       },
       kovraKeysWaiting() {
         return keys.length > 0;
       },
       kovraNextKeys(capacity) {
+        speak();
         return new Promise((resolve) => {
           waiter = { capacity, resolve };
           deliver();
         });
       },
-    });
+      });
+    } catch (error) {
+      return;  // the status line says why
+    }
     if (thisRun !== runNumber) return;
-    loading.hidden = true;
+    window.kovraStarted();
     running = true;
-    term.focus();
+    // The first run leaves the focus where it is (the page opens at its top);
+    // a run started again takes it.
+    if (thisRun > 1) term.focus();
     const status = await program.ccall('kovra_run_dialogue', 'number', [], [], { async: true });
     if (thisRun !== runNumber) return;
+    speak();
     finish(endTexts[status] || 'The program ended.');
   }
 
@@ -129,6 +246,9 @@
   };
   window.kovraReady = function () {
     return running && waiter !== null && keys.length === 0 && pendingWrites === 0;
+  };
+  window.kovraLeaveKey = function () {
+    return LEAVE_KEY;
   };
   window.kovraEnded = function () {
     return !sessionEnd.hidden;

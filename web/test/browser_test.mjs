@@ -7,11 +7,18 @@
 //   node browser_test.mjs --site DIR --kovra BIN --transcripts DIR --shots DIR
 import { readFileSync, readdirSync, mkdirSync, statSync } from 'node:fs';
 import { join, basename } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 import { TmuxReference } from './tmux_reference.mjs';
 import { KEYS, launchBrowser, openSite, PageTerminal } from './page_driver.mjs';
 import { formCases, checkForm } from './form_check.mjs';
+import {
+  checkKeyboard, checkCopy, checkStart, checkAccessibility, checkLayouts, checkAddresses, checkBatch,
+  checkOneSourceOfNames, takeScreenshots,
+} from './page_checks.mjs';
+
+const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 
 const { values: options } = parseArgs({
   options: {
@@ -218,7 +225,22 @@ async function main() {
       await page.close();
     }
     if (!options.only || options.only === 'keys') await checkInterrupt(browser, strayRequests);
+    const pageChecks = {
+      keyboard: () => checkKeyboard(browser, options.site, strayRequests),
+      copy: () => checkCopy(browser, options.site, strayRequests),
+      start: () => checkStart(browser, options.site, strayRequests),
+      accessibility: () => checkAccessibility(browser, options.site, strayRequests),
+      layout: () => checkLayouts(browser, options.site, strayRequests),
+      address: () => checkAddresses(browser, options.site, options.kovra, strayRequests),
+      batch: () => checkBatch(browser, options.site, options.kovra, strayRequests),
+      names: async () => checkOneSourceOfNames(repositoryRoot),
+    };
+    for (const [group, check] of Object.entries(pageChecks)) {
+      if (options.only && options.only !== group) continue;
+      for (const [name, problem] of await check()) report(name, problem);
+    }
     await screenshots(browser, strayRequests);
+    if (!options.only) await takeScreenshots(browser, options.site, options.shots, strayRequests);
     // The whole site is one small folder (1 MB = 10^6 bytes here).
     const size = readdirSync(options.site).reduce((sum, file) => sum + statSync(join(options.site, file)).size, 0);
     report(`the site folder holds at most 1 MB (${size} bytes)`, size > 1e6 ? `  ${size} bytes` : null);

@@ -36,7 +36,23 @@ export const formCases = {
     { form: 'convert', values: ['13', '6', '139', 'AD'], field: 'day' },
     { form: 'convert', values: ['1', '1', '4300', 'BC'], field: 'year' },
     { form: 'convert', values: ['1', 'x', '139', 'AD'], field: 'day' },
-    { form: 'convert', values: ['1', '1', '', 'AD'], field: 'year' },
+    // An empty field asks for its value; a year with an era of its own is
+    // refused, so that the era list never says one era while the program reads
+    // another; a message quotes what was typed, not the era added to it.
+    { form: 'convert', values: ['1', '1', '', 'AD'], field: 'year', message: 'Enter the year.' },
+    { form: 'convert', values: ['1', '', '139', 'AD'], field: 'day', message: 'Enter the day.' },
+    { form: 'egyptian', values: ['julian', '', 'AD', '2', '3'], field: 'year', message: 'Enter the year.' },
+    {
+      form: 'convert', values: ['1', '1', '44 BC', 'AD'], field: 'year',
+      message: "Year '44 BC': type the number only, and choose the era in the list beside it.",
+    },
+    {
+      form: 'convert', values: ['1', '1', '-5', 'AD'], field: 'year',
+      message: 'Year \'-5\' is not a year such as 139, 139AD, "139 A.D." or 4000BC.',
+    },
+    // A date outside the years is named beside the year in both forms.
+    { form: 'convert', values: ['1', '1', '2200', 'AD'], field: 'year' },
+    { form: 'egyptian', values: ['gregorian', '2200', 'AD', '1', '15'], field: 'year' },
     { form: 'egyptian', values: ['julian', '139', 'AD', '2', '30'], field: 'day' },
     { form: 'egyptian', values: ['julian', 'abc', 'AD', '2', '3'], field: 'year' },
   ],
@@ -122,7 +138,7 @@ function nativeArgs(form, values) {
 
 export async function checkForm(page, kovra, cases, shots) {
   const results = [];
-  await page.waitForFunction(() => window.kovraReady());
+  await page.waitForFunction(() => window.kovraFormReady && window.kovraReady());
   for (const form of ['convert', 'egyptian']) {
     for (const values of cases[form]) {
       const name = `form: ${form} ${values.join(' ')}`;
@@ -142,16 +158,17 @@ export async function checkForm(page, kovra, cases, shots) {
       results.push([name, problem]);
     }
   }
-  for (const { form, values, field } of cases.bad) {
+  for (const { form, values, field, message } of cases.bad) {
     const name = `form: a bad ${field} is named beside it (${form} ${values.join(' ')})`;
     const expected = native(kovra, nativeArgs(form, values));
     await fill(page, form, values);
     const got = await pageState(page, form);
     const typed = form === 'convert' ? values : [values[1], values[2], values[3], values[4]];
+    const want = message || messageOf(expected.err);
     let problem = null;
-    if (expected.status === 0) problem = '  kovra accepts it';
-    else if (got.errors[field] !== messageOf(expected.err)) {
-      problem = `  kovra: ${messageOf(expected.err)}\n  page:  ${JSON.stringify(got.errors)}`;
+    if (!message && expected.status === 0) problem = '  kovra accepts it';
+    else if (got.errors[field] !== want || Object.keys(got.errors).length !== 1 || got.general.length) {
+      problem = `  want:  ${want}\n  page:  ${JSON.stringify(got.errors)} ${JSON.stringify(got.general)}`;
     } else if (JSON.stringify(got.values) !== JSON.stringify(typed)) {
       problem = `  the fields changed: ${JSON.stringify(typed)} became ${JSON.stringify(got.values)}`;
     } else if (got.dates.length) problem = '  a result is shown beside the error';

@@ -40,14 +40,23 @@ export async function launchBrowser() {
 }
 
 // A page that records every request outside the site folder (and stops it).
-export async function openSite(browser, siteDir, strayRequests) {
+// Options: `hold(file)` gives, for a file of the site, 'missing' to answer it
+// with a failure, a number of milliseconds to answer it that much later, or
+// nothing; `query` is added to the address; `width` and `height` set the view.
+export async function openSite(browser, siteDir, strayRequests, options = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 900 });
+  await page.setViewport({ width: options.width || 1200, height: options.height || 900 });
   const root = pathToFileURL(siteDir).href.replace(/\/?$/, '/');
   await page.setRequestInterception(true);
-  page.on('request', (request) => {
+  page.on('request', async (request) => {
     const url = request.url();
     if (url.startsWith(root) || url.startsWith('data:') || url.startsWith('blob:')) {
+      const held = options.hold && options.hold(url.slice(root.length).split('?')[0]);
+      if (held === 'missing') {
+        request.abort('failed');
+        return;
+      }
+      if (typeof held === 'number') await new Promise((resolve) => setTimeout(resolve, held));
       request.continue();
     } else {
       strayRequests.push(url);
@@ -55,7 +64,10 @@ export async function openSite(browser, siteDir, strayRequests) {
     }
   });
   page.on('pageerror', (error) => strayRequests.push(`page error: ${error.message}`));
-  await page.goto(`${root}index.html`);
+  if (options.beforeLoad) await options.beforeLoad(page);
+  const opening = page.goto(`${root}index.html${options.query || ''}`);
+  if (options.whileLoading) await options.whileLoading(page);
+  await opening;
   return page;
 }
 
