@@ -32,8 +32,6 @@ std::size_t FileByteSource::read(char* into, std::size_t room) {
         const ssize_t count = ::read(fd_, into, room);
         if (count >= 0) return static_cast<std::size_t>(count);
         if (errno == EINTR) continue;
-        // A closed descriptor is an input that is not there: its end.
-        if (errno == EBADF) return 0;
         throw ReadFailed(errno);
     }
 }

@@ -15,7 +15,8 @@
 namespace kovra {
 
 // A file descriptor read with plain system calls, in pieces as large as the
-// caller's buffer. A read error throws ReadFailed with its errno.
+// caller's buffer. A read error throws ReadFailed with its errno, a closed
+// descriptor (EBADF) too.
 class FileByteSource final : public ByteSource {
 public:
     explicit FileByteSource(int fd) : fd_(fd) {}
