@@ -47,21 +47,45 @@ const char* lineEndIn(const char* from, const char* end) {
 
 }  // namespace
 
-AnswerReader::AnswerReader(ByteSource& source, Screen& screen, AnswerInput input)
-    : source_(source), screen_(screen), input_(input), data_(std::make_unique<char[]>(kBufferSize + kSlack)) {
+AnswerReader::AnswerReader(ByteSource& source, Screen& screen, AnswerInput input, Screen* echo)
+    : source_(source),
+      screen_(screen),
+      input_(input),
+      echo_(input == AnswerInput::KeysApartFromOutput && echo != nullptr ? echo : &screen),
+      data_(std::make_unique<char[]>(kBufferSize + kSlack)) {
+    if (input_ == AnswerInput::KeysApartFromOutput && echo_ == &screen_) input_ = AnswerInput::Keys;
     kept_.reserve(kMaxAnswerLength);
 }
 
 bool AnswerReader::fill() {
-    // About to wait for the user: everything asked so far must be on the screen.
-    screen_.flush();
-    const std::size_t count = source_.read(data_.get(), kBufferSize);
-    next_ = data_.get();
-    end_ = next_ + count;
-    return count != 0;
+    const bool keys = input_ == AnswerInput::Keys || input_ == AnswerInput::KeysApartFromOutput;
+    for (;;) {
+        // About to wait for the user: everything asked so far must be on the screen.
+        screen_.flush();
+        if (echo_ != &screen_) echo_->flush();
+        const std::size_t count = source_.read(data_.get(), kBufferSize);
+        const bool continued = source_.takeContinued();
+        // Before the keys that came after it, so that they join the answer
+        // where the screen shows it.
+        if (continued && keys) drawAgain();
+        next_ = data_.get();
+        end_ = next_ + count;
+        if (count != 0 || !continued) return count != 0;
+    }
 }
 
-AnswerReader::Answer AnswerReader::read() { return input_ == AnswerInput::Keys ? readKeys() : readLine(); }
+AnswerReader::Answer AnswerReader::read(std::string_view prompt) {
+    prompt_ = prompt;
+    return input_ == AnswerInput::EchoedLines || input_ == AnswerInput::TerminalLines ? readLine() : readKeys();
+}
+
+// The prompt and the answer so far, from column 1 of the line the cursor is
+// on: after a stop the shell's lines stand where they were.
+void AnswerReader::drawAgain() {
+    echo_->restartLine();
+    echo_->write(prompt_);
+    echo_->writeShown(kept_);
+}
 
 AnswerReader::Answer AnswerReader::readLine() {
     // The usual line: whole in the buffer, and not the LF of a CR LF.
@@ -186,16 +210,18 @@ bool AnswerReader::byteFollows() { return next_ != end_ || source_.byteFollows()
 
 AnswerReader::Answer AnswerReader::readKeys() {
     kept_.clear();
+    // The echo apart starts where the output's reader left the cursor.
+    if (echo_ != &screen_) echo_->standAt(screen_.column());
     const auto add = [this](char c) {
         // With 255 characters a key is neither stored nor shown.
         if (kept_.size() == kMaxAnswerLength) return;
         kept_ += c;
-        screen_.writeShown(std::string_view(&kept_.back(), 1));
+        echo_->writeShown(std::string_view(&kept_.back(), 1));
     };
     const auto eraseLast = [this] {
         if (kept_.empty()) return;
         kept_.pop_back();
-        screen_.eraseBack();
+        echo_->eraseBack();
     };
     for (;;) {
         const Key key = nextKey();
@@ -213,18 +239,29 @@ AnswerReader::Answer AnswerReader::readKeys() {
                 while (!kept_.empty()) eraseLast();
                 break;
             case KeyKind::Enter:
-                screen_.endLine();
-                return {kept_, false};
+                return endKeys(false);
             case KeyKind::EndOfTransmission:
                 // Ctrl-D ends the input on an empty answer, as a terminal's own
                 // line editing does; within an answer it does nothing.
                 if (!kept_.empty()) break;
                 [[fallthrough]];
             case KeyKind::EndOfInput:
-                screen_.endLine();
-                return {kept_, kept_.empty()};
+                return endKeys(kept_.empty());
         }
     }
+}
+
+// The answer's line ended on the screen. Apart from the output, the echo is
+// taken back and the answer written to the output, whose reader shows it in
+// the echo's place.
+AnswerReader::Answer AnswerReader::endKeys(bool ended) {
+    if (echo_ != &screen_) {
+        for (std::size_t i = 0; i < kept_.size(); ++i) echo_->eraseBack();
+        echo_->flush();
+        screen_.writeShown(kept_);
+    }
+    screen_.endLine();
+    return {kept_, ended};
 }
 
 }  // namespace kovra

@@ -22,8 +22,18 @@ struct Console::StreamChannels {
     StreamByteSink sink;
 };
 
+std::unique_ptr<Screen> Console::echoScreenOf(ConsoleSetup setup) {
+    if (setup.answers != AnswerInput::KeysApartFromOutput || setup.keyEcho == nullptr) return nullptr;
+    return std::make_unique<Screen>(*setup.keyEcho, Screen::Kind::Terminal);
+}
+
+AnswerInput Console::answersOf(ConsoleSetup setup) {
+    const bool echoMissing = setup.answers == AnswerInput::KeysApartFromOutput && setup.keyEcho == nullptr;
+    return echoMissing ? AnswerInput::EchoedLines : setup.answers;
+}
+
 Console::Console(ByteSource& source, ByteSink& sink, ConsoleSetup setup)
-    : screen_(sink, setup.screen), reader_(source, screen_, setup.answers) {}
+    : screen_(sink, setup.screen), echo_(echoScreenOf(setup)), reader_(source, screen_, answersOf(setup), echo_.get()) {}
 
 Console::Console(std::istream& in, std::ostream& out, TerminalFacts facts)
     : Console(std::make_unique<StreamChannels>(in, out), lineSetupOf(facts)) {}
@@ -31,7 +41,8 @@ Console::Console(std::istream& in, std::ostream& out, TerminalFacts facts)
 Console::Console(std::unique_ptr<StreamChannels> channels, ConsoleSetup setup)
     : streams_(std::move(channels)),
       screen_(streams_->sink, setup.screen),
-      reader_(streams_->source, screen_, setup.answers) {}
+      echo_(echoScreenOf(setup)),
+      reader_(streams_->source, screen_, answersOf(setup), echo_.get()) {}
 
 Console::~Console() = default;
 
@@ -44,7 +55,7 @@ AnswerReader::Answer Console::readAnswer(std::string_view prompt) {
     // The prompt stands at the output position, by the column rule only.
     screen_.write(prompt);
     try {
-        return reader_.read();
+        return reader_.read(prompt);
     } catch (const ReadFailed&) {
         screen_.endLine();  // the screen ends as at the end of the input
         throw;

@@ -38,6 +38,9 @@ struct TerminalFacts {
 struct ConsoleSetup {
     Screen::Kind screen = Screen::Kind::Plain;
     AnswerInput answers = AnswerInput::EchoedLines;
+    // Where the keys are echoed with KeysApartFromOutput: a terminal that
+    // takes escape sequences. Without one such answers are EchoedLines.
+    ByteSink* keyEcho = nullptr;
 };
 
 // The setup for streams of these kinds that deliver whole lines.
@@ -100,10 +103,13 @@ public:
 private:
     struct StreamChannels;
     Console(std::unique_ptr<StreamChannels> channels, ConsoleSetup setup);
+    static std::unique_ptr<Screen> echoScreenOf(ConsoleSetup setup);
+    static AnswerInput answersOf(ConsoleSetup setup);
     AnswerReader::Answer readAnswer(std::string_view prompt);
 
     std::unique_ptr<StreamChannels> streams_;  // when built over streams
     Screen screen_;
+    std::unique_ptr<Screen> echo_;  // the keys' own screen, apart from the output
     AnswerReader reader_;
 };
 

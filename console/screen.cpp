@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kClearAndHome = "\x1b[H\x1b[2J";
 // Up one line, then to column 80: the cell before column 1 of this line.
 constexpr std::string_view kToColumn80Above = "\x1b[A\x1b[80G";
+// To column 1, and the line blanked from there.
+constexpr std::string_view kToColumn1Blanked = "\r\x1b[K";
 // Back to column 80 after a blank written there, where a terminal waits to
 // wrap with its cursor still on the cell.
 constexpr std::string_view kToColumn80 = "\x1b[80G";
@@ -121,6 +123,12 @@ void Screen::writeShownOverTheEdge(std::string_view text) {
             column_ += static_cast<int>(piece.size());
         }
     }
+}
+
+void Screen::restartLine() {
+    if (kind_ != Kind::Terminal) return endLine();
+    put(kToColumn1Blanked);
+    column_ = 1;
 }
 
 void Screen::eraseBack() {

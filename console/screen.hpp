@@ -118,6 +118,11 @@ public:
     }
     // The terminal has moved to the next line by itself (its own echo of Enter).
     void lineEndedByTerminal() { column_ = 1; }
+    // Another writer (the reader of the output, showing it on this terminal)
+    // has left the cursor in `column` (1..80).
+    void standAt(int column) { column_ = column; }
+    // Column 1 of the cursor's line, blanked (a plain screen: the next line).
+    void restartLine();
     // Takes back the cell before the output position: blanks it and leaves
     // the position on it; from column 1 that is column 80 of the line above,
     // which only a terminal screen can reach (a plain one takes back the

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/console_errors.hpp"
@@ -25,18 +27,29 @@ bool termTakesEscapeSequences() {
     return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
+// A pipe or a socket: its reader may well show the output on the terminal
+// (tee), unlike a file or a device.
+bool isPipe(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 }  // namespace
 
 std::size_t FileByteSource::read(char* into, std::size_t room) {
     for (;;) {
         const ssize_t count = ::read(fd_, into, room);
         if (count >= 0) return static_cast<std::size_t>(count);
-        if (errno == EINTR) continue;
-        // A closed descriptor is an input that is not there: its end.
-        if (errno == EBADF) return 0;
+        if (errno == EINTR) {
+            // Continued after a stop: the reader draws its answer again first.
+            if (KeyByKeyMode::continuedSince(false)) return 0;
+            continue;
+        }
         throw ReadFailed(errno);
     }
 }
+
+bool FileByteSource::takeContinued() { return KeyByKeyMode::continuedSince(true); }
 
 bool FileByteSource::byteFollows() {
     pollfd ready{fd_, POLLIN, 0};
@@ -71,10 +84,37 @@ StandardTerminal::StandardTerminal() : source_(STDIN_FILENO), sink_(STDOUT_FILEN
     if (setup_.answers == AnswerInput::TerminalLines && facts_.takesEscapeSequences) {
         keyMode_ = KeyByKeyMode::enter(STDIN_FILENO);
         if (keyMode_) setup_.answers = AnswerInput::Keys;
+    } else if (facts_.inputIsTerminal && !facts_.outputIsTerminal && facts_.takesEscapeSequences &&
+               isPipe(STDOUT_FILENO)) {
+        // Else the terminal's echo and the answer written to the pipe would
+        // both reach the screen.
+        enterKeysApartFromOutput();
     }
 }
 
-StandardTerminal::~StandardTerminal() = default;
+// The echo goes to the terminal by a descriptor of its own: standard input
+// may be open for reading only.
+bool StandardTerminal::enterKeysApartFromOutput() {
+    const char* name = ::ttyname(STDIN_FILENO);
+    if (name == nullptr) return false;
+    echoFd_ = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (echoFd_ < 0) return false;
+    keyMode_ = KeyByKeyMode::enter(STDIN_FILENO);
+    if (!keyMode_) {
+        ::close(echoFd_);
+        echoFd_ = -1;
+        return false;
+    }
+    echoSink_ = std::make_unique<FileByteSink>(echoFd_);
+    setup_.answers = AnswerInput::KeysApartFromOutput;
+    setup_.keyEcho = echoSink_.get();
+    return true;
+}
+
+StandardTerminal::~StandardTerminal() {
+    keyMode_.reset();
+    if (echoFd_ >= 0) ::close(echoFd_);
+}
 
 void StandardTerminal::writeToStandardError(std::string_view line) {
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());

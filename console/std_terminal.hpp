@@ -15,12 +15,14 @@
 namespace kovra {
 
 // A file descriptor read with plain system calls, in pieces as large as the
-// caller's buffer. A read error throws ReadFailed with its errno.
+// caller's buffer. A read error throws ReadFailed with its errno, a closed
+// descriptor (EBADF) too.
 class FileByteSource final : public ByteSource {
 public:
     explicit FileByteSource(int fd) : fd_(fd) {}
     std::size_t read(char* into, std::size_t room) override;
     bool byteFollows() override;
+    bool takeContinued() override;
 
 private:
     int fd_;
@@ -42,10 +44,13 @@ class KeyByKeyMode;
 
 class StandardTerminal {
 public:
-    // Where both standard streams are a terminal that takes escape
-    // sequences, the terminal is switched to key-by-key reading (no echo,
-    // no line editing of its own; Ctrl-C still interrupts) until the
-    // destructor, or a signal that ends or stops the process, restores it.
+    // Where standard input is a terminal that takes escape sequences, and
+    // standard output is that terminal too or a pipe (whose reader may show
+    // it there, as tee does), the terminal is switched to key-by-key reading
+    // (no echo, no line editing of its own; Ctrl-C still interrupts) until
+    // the destructor, or a signal that ends or stops the process, restores
+    // it. Beside a pipe the keys are echoed on the terminal, and the echo is
+    // taken back when the answer goes to the pipe.
     StandardTerminal();
     ~StandardTerminal();
     StandardTerminal(const StandardTerminal&) = delete;
@@ -61,8 +66,12 @@ public:
     static void writeToStandardError(std::string_view line);
 
 private:
+    bool enterKeysApartFromOutput();
+
     FileByteSource source_;
     FileByteSink sink_;
+    int echoFd_ = -1;  // the terminal of standard input, opened for the echo of keys
+    std::unique_ptr<FileByteSink> echoSink_;
     TerminalFacts facts_;
     ConsoleSetup setup_;
     std::unique_ptr<KeyByKeyMode> keyMode_;

@@ -1,5 +1,6 @@
 #include "console/terminal_mode.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
@@ -15,6 +16,10 @@ namespace {
 int terminalFd = -1;
 termios foundSettings;
 termios keySettings;
+// Set by the handler of SIGCONT, taken by the reader of keys, which then
+// draws its prompt and answer again.
+std::atomic<bool> continued{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set within a signal handler");
 
 // The signals that end the process by default, and the one that stops it.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -65,11 +70,13 @@ void restoreAndStop(int) {
     errno = savedErrno;
 }
 
-// Continued after a stop that no handler saw (SIGSTOP): the terminal may
-// have been given other settings meanwhile.
+// Continued after a stop, by Ctrl-Z or one that no handler saw (SIGSTOP):
+// the terminal may have been given other settings meanwhile, and the shell
+// has written its lines over the answer.
 void onContinue(int) {
     const int savedErrno = errno;
     tcsetattr(terminalFd, TCSANOW, &keySettings);
+    continued.store(true);
     errno = savedErrno;
 }
 
@@ -83,6 +90,7 @@ std::unique_ptr<KeyByKeyMode> KeyByKeyMode::enter(int fd) {
     keySettings.c_cc[VMIN] = 1;
     keySettings.c_cc[VTIME] = 0;
     terminalFd = fd;
+    continued.store(false);
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
         install(kEndingSignals[i], restoreAndEnd, &previousActions[i]);
         // A signal the process was started to ignore (nohup) stays ignored.
@@ -95,6 +103,8 @@ std::unique_ptr<KeyByKeyMode> KeyByKeyMode::enter(int fd) {
     if (tcsetattr(fd, TCSANOW, &keySettings) != 0) mode.reset();  // which puts the handlers back
     return mode;
 }
+
+bool KeyByKeyMode::continuedSince(bool clear) { return clear ? continued.exchange(false) : continued.load(); }
 
 KeyByKeyMode::~KeyByKeyMode() {
     tcsetattr(terminalFd, TCSANOW, &foundSettings);

@@ -13,6 +13,9 @@ public:
     static std::unique_ptr<KeyByKeyMode> enter(int fd);
     // Restores the terminal's settings as they were found.
     ~KeyByKeyMode();
+    // Whether the process was continued after a stop (SIGCONT) since the
+    // last call that cleared it; `clear` false only looks.
+    static bool continuedSince(bool clear);
     KeyByKeyMode(const KeyByKeyMode&) = delete;
     KeyByKeyMode& operator=(const KeyByKeyMode&) = delete;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +29,6 @@
 // same 64-bit significand as the parser, and serves as its reference.
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
 #define KOVRA_STRTOLD_REFERENCE 1
-#include "console/answer_number_strtold.hpp"
 #else
 #define KOVRA_STRTOLD_REFERENCE 0
 #endif
@@ -61,6 +62,8 @@ std::string printable(std::string_view line) {
     }
     return out;
 }
+
+bool sameAnswer(const std::optional<kovra::Real>& a, const std::optional<kovra::Real>& b);
 
 struct AnswerCase {
     std::string_view line;
@@ -229,6 +232,151 @@ TEST(AnswerNumber, ExponentLimitOnLinesLongerThanAnAnswer) {
     EXPECT_EQ(answerNumber("." + zeros.substr(1) + "1E10000"), 0x1p127f);
     // Thousands of whole digits: only their count is kept.
     EXPECT_EQ(answerNumber("1" + zeros + "E-5057"), 1e10f);
+}
+
+// ---------------------------------------------------------------------------
+// Answers written from a table of the grammar, every combination of its
+// choices, each with the value it must have. A number 0.D * 10^P (D its
+// significant digits) is written with blanks and a sign in front, zeros
+// before it, its point anywhere or nowhere, zeros after the point, the rest
+// of P in an exponent of any letter with any sign and zeros, and a tail that
+// cannot continue it. Every writing of one number must give the value of
+// its plain form "D E p": the first 18 digits of D, their place, the sign;
+// from P = 4933 on 2^127, from -4933 down 0. A radix answer is written from
+// its value in each radix, letter and case, leading zeros and tails that are
+// no digit of the radix. The plain forms' values are the scaling, checked
+// against strtold and first principles above.
+
+struct Writing {
+    std::string text;
+    std::string detail;  // which choices gave it, for a failure
+};
+
+// Every writing of 0.D * 10^P by the table; `negative` picks the sign's row.
+std::vector<Writing> writingsOf(const std::string& d, int p, bool negative) {
+    const std::vector<std::string> blanks = {"", " ", "\t\n "};
+    const std::vector<std::string> signs = negative ? std::vector<std::string>{"-"} : std::vector<std::string>{"", "+"};
+    const std::vector<std::string> leadingZeros = {"", "000"};
+    const int length = static_cast<int>(d.size());
+    const std::vector<int> splits = {0, 1, length, length + 2};  // digits of D (and zeros) before the point
+    const std::vector<std::string> letters = {"", "E", "e", "D", "d"};
+    const std::vector<std::string> tails = {"", "x", ",5", " 7", "+1", std::string("\0" "9", 2), "\xA0" "1"};
+    std::vector<Writing> out;
+    for (const std::string& blank : blanks)
+        for (const std::string& sign : signs)
+            for (const std::string& zeros : leadingZeros)
+                for (const int split : splits)
+                    for (const int zerosAfterPoint : {0, 2})
+                        for (const bool point : {true, false})
+                            for (const std::string& letter : letters)
+                                for (const bool plusSign : {false, true})
+                                    for (const bool exponentZeros : {false, true})
+                                        for (const std::string& tail : tails) {
+        // Zeros after the point stand before D only where no digit of D is in front.
+        if (zerosAfterPoint > 0 && (split != 0 || !point)) continue;
+        const int exponent = p - std::min(split, length) - (split > length ? split - length : 0) + zerosAfterPoint;
+        if (letter.empty() && (exponent != 0 || plusSign || exponentZeros)) continue;
+        if (!point && split < length) continue;  // without a point all of D stands in front
+        std::string whole = zeros + d.substr(0, static_cast<std::size_t>(std::min(split, length)));
+        if (split > length) whole += std::string(static_cast<std::size_t>(split - length), '0');
+        const std::string fraction =
+            std::string(static_cast<std::size_t>(zerosAfterPoint), '0') + d.substr(static_cast<std::size_t>(std::min(split, length)));
+        if (whole.empty() && fraction.empty()) continue;
+        std::string text = blank + sign + whole + (point ? "." : "") + fraction;
+        if (!letter.empty()) {
+            text += letter;
+            text += exponent < 0 ? "-" : plusSign ? "+" : "";
+            if (exponentZeros) text += "00";
+            text += std::to_string(std::abs(exponent));
+        }
+        const std::string detail = "split " + std::to_string(split) + ", exponent " + std::to_string(exponent);
+        out.push_back({text + tail, detail});
+        // A second point, or a second exponent, ends the number too.
+        if (tail.empty() && point) out.push_back({text + ".5", detail});
+        if (tail.empty() && !letter.empty()) out.push_back({text + letter + "5", detail});
+    }
+    return out;
+}
+
+// The value of 0.D * 10^P by the rules: 18 digits kept, the position limits.
+std::optional<kovra::Real> plainValue(const std::string& d, int p, bool negative) {
+    if (p >= 4933) return negative ? -0x1p127f : 0x1p127f;
+    if (p <= -4933) return 0.0f;
+    const std::string kept = d.substr(0, 18);
+    const std::string plain = (negative ? "-" : "") + kept + "E" + std::to_string(p - static_cast<int>(kept.size()));
+    return answerNumber(plain);
+}
+
+TEST(AnswerNumber, EveryWritingOfTheGrammarTableHasTheValueOfItsPlainForm) {
+    const std::vector<std::string> significands = {"1", "7", "15", "123456789", "340282356779733661",
+                                                   "3402823567797336619", "1234567890123456789012"};
+    const std::vector<int> positions = {1, 0, -3, 2, 39, -44, -45, 4932, 4933, -4932};
+    std::size_t checked = 0;
+    std::size_t wrong = 0;
+    for (const std::string& d : significands)
+        for (const int p : positions)
+            for (const bool negative : {false, true}) {
+                const std::optional<kovra::Real> expected = plainValue(d, p, negative);
+                for (const Writing& w : writingsOf(d, p, negative)) {
+                    ++checked;
+                    if (sameAnswer(answerNumber(w.text), expected) && sameAnswer(kovra::answerNumberGeneral(w.text), expected)) continue;
+                    if (wrong++ < 10) {
+                        ADD_FAILURE() << "\"" << printable(w.text) << "\" (0." << d << "E" << p << ", " << w.detail
+                                      << "): got " << describe(answerNumber(w.text)) << ", expected " << describe(expected);
+                    }
+                }
+            }
+    EXPECT_EQ(wrong, 0u) << "of " << checked << " writings";
+    EXPECT_GT(checked, 100000u) << "the table wrote too few answers";
+}
+
+// Answers with no digit before anything else: 0, whatever follows.
+TEST(AnswerNumber, EveryWritingWithoutDigitsIsZero) {
+    std::size_t checked = 0;
+    for (const std::string blank : {"", " ", "\t\n "})
+        for (const std::string sign : {"", "+", "-", "+-", "--"})
+            for (const std::string rest : {"", ".", "..5", "E5", "e5", "D5", "d5", ".E5", "x5", ",5", " 5", "&", "\r5"}) {
+                const std::string text = blank + sign + rest;
+                if (sign.empty() && rest == " 5") continue;  // blanks, then the number 5
+                if (sign.empty() && rest == "&") continue;     // the radix form
+                ++checked;
+                EXPECT_TRUE(sameAnswer(answerNumber(text), 0.0f)) << "\"" << printable(text) << "\"";
+            }
+    EXPECT_GT(checked, 100u);
+}
+
+TEST(AnswerNumber, EveryRadixWritingOfTheGrammarTableHasItsValue) {
+    struct Radix {
+        unsigned base;
+        std::vector<std::string> letters;
+        std::vector<std::string> tails;  // no digit of the base
+    };
+    const std::vector<Radix> radixes = {
+        {16, {"H", "h"}, {"", "G", "g", ".5", " 1", "x"}},
+        {8, {"", "O", "o", "Q", "q"}, {"", "8", "9", "A", ".5", " 1"}},
+        {2, {"B", "b"}, {"", "2", "9", "A", ".5", " 1"}},
+    };
+    const std::vector<std::uint32_t> values = {0, 1, 7, 10, 255, 0x7FFF, 0x8000, 0xABCD, 0xFFFF, 0x10000, 0xFFFFF};
+    std::size_t checked = 0;
+    for (const Radix& radix : radixes)
+        for (const std::uint32_t value : values)
+            for (const std::string& letter : radix.letters)
+                for (const bool upper : {false, true})
+                    for (const std::string zeros : {"", "0", "0000000"})
+                        for (const std::string& tail : radix.tails)
+                            for (const std::string blank : {"", "  "}) {
+        char digits[40];
+        char* const end = std::to_chars(digits, digits + sizeof digits, value, static_cast<int>(radix.base)).ptr;
+        std::string written(digits, end);
+        if (upper) std::transform(written.begin(), written.end(), written.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+        const std::string text = blank + "&" + letter + zeros + written + tail;
+        // 16 bits in two's complement; a value past them gives 0.
+        const float expected = value > 0xFFFF ? 0.0f : value >= 0x8000 ? static_cast<float>(static_cast<int>(value) - 0x10000) : static_cast<float>(value);
+        ++checked;
+        EXPECT_TRUE(sameAnswer(answerNumber(text), expected)) << "\"" << printable(text) << "\": got " << describe(answerNumber(text))
+                                                              << ", expected " << expected;
+    }
+    EXPECT_GT(checked, 1000u);
 }
 
 // ---------------------------------------------------------------------------
@@ -569,11 +717,11 @@ TEST(AnswerNumber, ExactDivisionMatchesInt128) {
 #endif
 
 #if KOVRA_STRTOLD_REFERENCE
-// The integer scaling against the x87 and strtold implementation it
-// replaced: random answers of every shape, digits near every kind of rounding
-// boundary, and 18-digit significands at every power of ten the position
-// rule lets through.
-TEST(AnswerNumber, ScalingMatchesTheStrtoldImplementation) {
+// The integer scaling against strtold on the kept digits, valued from the
+// parts each answer was written from: random answers of every shape, digits
+// near every kind of rounding boundary, and 18-digit significands at every
+// power of ten the position rule lets through.
+TEST(AnswerNumber, ScalingMatchesStrtoldOnTheKeptDigits) {
     std::vector<std::pair<std::string, int>> anchors = {
         exactDecimal(kThreshold),
         exactDecimal(std::numeric_limits<float>::max()),
@@ -601,25 +749,30 @@ TEST(AnswerNumber, ScalingMatchesTheStrtoldImplementation) {
         workers.emplace_back([&, t] {
             DecimalGenerator generate(1000 + t);
             for (std::size_t i = t; i < total; i += threads) {
-                std::string line;
+                DecimalText d;
                 switch (i % 4) {
-                    case 0: line = generate.anyShape().text(); break;
+                    case 0: d = generate.anyShape(); break;
                     case 1:
                     case 2: {
                         const auto& [digits, position] = anchors[generate.below(static_cast<unsigned>(anchors.size()))];
-                        line = generate.nearAnchor(digits, position).text();
+                        d = generate.nearAnchor(digits, position);
                         break;
                     }
                     default: {  // 18 digits, then any power the position rule keeps, and a little beyond
-                        std::string digits(18, '0');
-                        digits[0] = static_cast<char>('1' + generate.below(9));
-                        for (std::size_t k = 1; k < digits.size(); ++k) digits[k] = static_cast<char>('0' + generate.below(10));
+                        d.whole.assign(18, '0');
+                        d.whole[0] = static_cast<char>('1' + generate.below(9));
+                        for (std::size_t k = 1; k < d.whole.size(); ++k) d.whole[k] = static_cast<char>('0' + generate.below(10));
                         const int power = static_cast<int>(generate.below(2 * 4952 + 1)) - 4952;
-                        line = (generate.below(2) == 0 ? "-" : "") + digits + "E" + std::to_string(power);
+                        d.negative = generate.below(2) == 0;
+                        d.sign = d.negative ? "-" : "";
+                        d.letter = "E";
+                        d.exponentSign = power < 0 ? "-" : "";
+                        d.exponentDigits = std::to_string(std::abs(power));
                         break;
                     }
                 }
-                const std::optional<kovra::Real> expected = kovra::test::answerNumberByStrtold(line);
+                const std::string line = d.text();
+                const std::optional<kovra::Real> expected = referenceValue(d);
                 if (!sameAnswer(answerNumber(line), expected) || !sameAnswer(kovra::answerNumberGeneral(line), expected)) {
                     if (wrong++ < 10) {
                         ADD_FAILURE() << "line \"" << printable(line) << "\": got " << describe(answerNumber(line))

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kovra {
@@ -289,7 +290,8 @@ TEST(ConsoleFailingOutput, EndsTheRunAndIsNotRetried) {
 
 // ---------------------------------------------------------------------------
 // The key table, with keys arriving as a terminal sends them: each string one
-// read, an escape sequence within one string, a lone Esc in a string of its own.
+// read, an escape sequence within one string, a lone Esc in a string of its own;
+// an empty string is the process continued after a stop.
 
 class KeyPieces : public ByteSource {
 public:
@@ -297,15 +299,18 @@ public:
     std::size_t read(char* into, std::size_t room) override {
         if (next_ == pieces_.size()) return 0;
         const std::string& piece = pieces_[next_++];
+        if (piece.empty()) continued_ = true;
         const std::size_t count = std::min(room, piece.size());
         std::copy_n(piece.data(), count, into);
         return count;
     }
     bool byteFollows() override { return false; }  // the rest of a piece is already in the reader's hands
+    bool takeContinued() override { return std::exchange(continued_, false); }
 
 private:
     std::vector<std::string> pieces_;
     std::size_t next_ = 0;
+    bool continued_ = false;
 };
 
 struct KeyCase {
@@ -358,8 +363,67 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"crlf_arriving_together_is_one_enter", "", {"7\r\n"}, "7", "7\n"},
         KeyCase{"ctrl_d_within_an_answer_does_nothing", "", {"4", "\x04", "2", "\r"}, "42", "42\n"},
         KeyCase{"end_of_input_ends_the_answer", "", {"4", "2"}, "42", "42\n"},
-        KeyCase{"erase_on_an_empty_answer_does_nothing", "", {"\x7f", "\x1b[D", "\x1b", "\r"}, "", "\n"}),
+        KeyCase{"erase_on_an_empty_answer_does_nothing", "", {"\x7f", "\x1b[D", "\x1b", "\r"}, "", "\n"},
+        KeyCase{"continued_after_a_stop_draws_the_prompt_and_the_answer_again", "? ", {"1", "", "3", "\r"}, "13",
+                "1\r\x1b[K? 13\n"},
+        KeyCase{"continued_before_any_key", "? ", {"", "", "7", "\r"}, "7", "\r\x1b[K? \r\x1b[K? 7\n"}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// Keys from a terminal that the output is not: edited and echoed on the
+// terminal, the echo taken back when the answer ends, the answer written to
+// the output behind its prompt as for lines from a pipe.
+struct ApartCase {
+    const char* name;
+    std::string prompt;
+    std::vector<std::string> keys;
+    std::string answer;
+    std::string output;  // behind the prompt
+    std::string echo;
+};
+void PrintTo(const ApartCase& c, std::ostream* out) { *out << c.name; }
+
+class ConsoleKeysApartFromOutput : public testing::TestWithParam<ApartCase> {};
+
+TEST_P(ConsoleKeysApartFromOutput, EchoesOnTheTerminalAndWritesTheAnswerToTheOutput) {
+    const ApartCase& c = GetParam();
+    KeyPieces keys(c.keys);
+    std::ostringstream out;
+    std::ostringstream echo;
+    StreamByteSink sink(out);
+    StreamByteSink echoSink(echo);
+    {
+        Console console(keys, sink, ConsoleSetup{Screen::Kind::Plain, AnswerInput::KeysApartFromOutput, &echoSink});
+        EXPECT_EQ(console.inputText(c.prompt), c.answer);
+        EXPECT_EQ(console.column(), 1);
+    }
+    EXPECT_EQ(out.str(), c.prompt + c.output);
+    EXPECT_EQ(echo.str(), c.echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, ConsoleKeysApartFromOutput,
+    testing::Values(
+        ApartCase{"edited_then_taken_back", "? ", {"1", "2", "\x7f", "3", "\r"}, "13", "13\n",
+                  "12" + kBack + "3" + kBack + kBack},
+        ApartCase{"taken_back_over_the_wrap", kPrompt78, {"a", "b", "c", "\x7f", "\r"}, "ab", "ab\n\n",
+                  "ab\nc" + kBack + kBackOverTheWrap + kBack},
+        ApartCase{"continued_after_a_stop_the_prompt_stays", "? ", {"1", "", "3", "\r"}, "13", "13\n",
+                  "1\r\x1b[K? 13" + kBack + kBack},
+        ApartCase{"end_of_input_ends_the_answer", "? ", {"4", "2"}, "42", "42\n", "42" + kBack + kBack},
+        ApartCase{"control_characters_shown_as_blanks_in_both", "", {"a", "\t", "\r"}, "a\t", "a \n",
+                  "a " + kBack + kBack}),
+    [](const testing::TestParamInfo<ApartCase>& info) { return std::string(info.param.name); });
+
+TEST(ConsoleKeysApartFromOutput, WithoutAnEchoTheAnswersAreEchoedLines) {
+    std::istringstream in("5\n");
+    std::ostringstream out;
+    StreamByteSource source(in);
+    StreamByteSink sink(out);
+    Console console(source, sink, ConsoleSetup{Screen::Kind::Plain, AnswerInput::KeysApartFromOutput, nullptr});
+    EXPECT_EQ(console.inputText("? "), "5");
+    console.flush();
+    EXPECT_EQ(out.str(), "? 5\n");
+}
 
 TEST(ConsoleKeyTable, AnAnswerHoldsAt255Characters) {
     KeyPieces keys({std::string(300, 'a'), "\x1b[A", "\x7f", "b", "c", "\r"});

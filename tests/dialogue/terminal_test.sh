@@ -9,7 +9,11 @@
 #    stop, Ctrl-D on an empty answer, Ctrl-C, SIGTERM and SIGHUP; a stop
 #    (SIGTSTP) restores them until the program continues;
 #  - a terminal that takes no escape sequences (TERM dumb or unset) is not
-#    cleared, and keeps its own line editing.
+#    cleared, and keeps its own line editing;
+#  - output through a pipe to tee: each answer once on the screen and once
+#    in the log, which is the transcript of the same answers piped in;
+#  - Ctrl-Z and fg draw the prompt and the answer so far again, at the
+#    terminal and through tee: what KOVRA holds is what the screen shows.
 set -u
 kovra=$1
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
@@ -35,6 +39,11 @@ wait_for() {  # wait_for PATTERN [all]: until the screen shows the fixed text
   fail "timed out waiting for: $1"
 }
 keys() { tmx send-keys -t "$pane" "$@"; }
+# line_editing_of PANE: "icanon" where the pane's terminal edits lines itself,
+# "-icanon" where the program reads it key by key.
+line_editing_of() {
+  stty -F "$(tmx display-message -p -t "$1" '#{pane_tty}')" -a | tr ' ' '\n' | grep -xE -- '-?icanon'
+}
 cursor() { tmx display-message -p -t "$pane" '#{cursor_y},#{cursor_x}'; }
 line() { sed -n "$1p" "$work/screen" | sed 's/ *$//'; }  # capture-pane drops blanks at a line's end too
 
@@ -44,14 +53,19 @@ line() { sed -n "$1p" "$work/screen" | sed 's/ *$//'; }  # capture-pane drops bl
 # the shell outlive a signal to KOVRA; KOVRA itself gets the default action.
 # With JOBS=1 the shell runs KOVRA as a job of its own, which can be stopped,
 # tells whether the settings are back while it is stopped, and continues it.
+# With TEE=1 KOVRA writes into a pipe to tee, which shows it on the terminal
+# and keeps it in $work/NAME.log.
 start() {
   pane=$1
   shift
+  local pipe=""
+  [ "${TEE:-}" = 1 ] && pipe="| tee '$work/$pane.log'"
   {
     echo "trap : INT TERM HUP"
+    echo "set -o pipefail"
     [ "${JOBS:-}" = 1 ] && echo "set -m"
     echo "before=\$(stty -g); printf 'LEFT-OVER-FROM-THE-SHELL\n'; sleep 0.3"
-    echo "env $* '$kovra'; status=\$?"
+    echo "env $* '$kovra' $pipe; status=\$?"
     if [ "${JOBS:-}" = 1 ]; then
       echo "[ \"\$(stty -g)\" = \"\$before\" ] && echo STOPPED-SETTINGS-RESTORED || echo STOPPED-SETTINGS-CHANGED"
       echo "read -r _ </dev/tty; fg; status=\$?"
@@ -183,8 +197,7 @@ done
 # it reads key by key again.
 JOBS=1 start suspend
 wait_for "$month_prompt"
-tty=$(tmx display-message -p -t "$pane" '#{pane_tty}')
-line_editing() { stty -F "$tty" -a | tr ' ' '\n' | grep -xE -- '-?icanon'; }
+line_editing() { line_editing_of "$pane"; }
 [ "$(line_editing)" = -icanon ] || fail "the terminal is not read key by key"
 keys 1
 keys C-z
@@ -224,6 +237,62 @@ for term in TERM=dumb "-u TERM"; do
   keys 1 Enter 0 Enter 139 Enter n Enter
   ended 0
   grep -qF "is Julian date July 20 , 139 A.D. (Gregorian: July 19 , 139 A.D.)" "$work/screen" || fail "no report"
+done
+
+# ---------------------------------------------------------------- through tee
+# The month answer ends in column 80, and one more character, taken back
+# over the wrap, is typed after it. The log is the transcript of the same
+# answers piped in, and the screen shows it as it stands, each answer once.
+TEE=1 start tee
+wait_for "$month_prompt"
+[ "$(line_editing_of "$pane")" = -icanon ] || fail "the terminal is not read key by key beside a pipe"
+keys -l "$(printf '%37s' '')1"
+keys 2 BSpace Enter
+wait_for "$day_prompt"
+keys 1 Enter
+wait_for "$bc_prompt"
+keys 0 Enter
+wait_for "$ad_prompt"
+keys 1 3 9 Enter
+wait_for "Do you want to input another date? (Y/N)?"
+keys n Enter
+ended 0
+printf '%s\n' "$(printf '%37s' '')1" 1 0 139 n | "$kovra" >"$work/piped"
+cmp -s "$work/piped" "$work/tee.log" || { diff "$work/piped" "$work/tee.log" | head; fail "the log is not the piped transcript"; }
+sed -n '/^KOVRA4.0$/,/^Please send any suggestions/p' "$work/screen" >"$work/shown"
+sed 's/ *$//' "$work/piped" | diff - "$work/shown" >"$work/diff" || { cat "$work/diff"; fail "the screen is not the log"; }
+
+# ---------------------------------------------------------------- Ctrl-Z, fg
+# "1", Ctrl-Z, fg, "3": the screen shows 13 and month 13 is taken, whose
+# day 6 is rejected. At the terminal, and through tee.
+for tee in "" 1; do
+  JOBS=1 TEE=$tee start "continued${tee:+-tee}"
+  wait_for "$month_prompt"
+  keys 1
+  sleep 0.3
+  keys C-z
+  wait_for STOPPED-SETTINGS-
+  keys Enter   # the shell continues it
+  sleep 0.5
+  capture
+  [ "$(grep -F "$month_prompt" "$work/screen" | tail -1 | sed 's/ *$//')" = "$month_prompt 1" ] ||
+    fail "the prompt and the answer so far are not drawn again after fg"
+  [ "$(grep -F "$month_prompt" "$work/screen" | wc -l)" = 2 ] || fail "not drawn again once"
+  keys 3
+  sleep 0.3
+  capture
+  [ "$(tail -1 "$work/screen" | sed 's/ *$//')" = "$month_prompt 13" ] || fail "the screen does not show 13"
+  keys Enter
+  wait_for "$day_prompt"
+  keys 6 Enter
+  wait_for "Illegal entry! Please retry."
+  keys 5 Enter 0 Enter 139 Enter
+  wait_for "Do you want to input another date? (Y/N)?"
+  keys n Enter
+  ended 0
+  if [ -n "$tee" ]; then
+    grep -qxF "$month_prompt 13" "$work/$pane.log" || fail "the log does not hold month 13"
+  fi
 done
 
 echo "terminal sessions as expected"

@@ -399,11 +399,12 @@ TEST_P(HostileMissingInput, EndsAtTheMonthQuestion) {
     EXPECT_TRUE(endsWith(r.out, "\n\n" + std::string(kMonthPrompt) + "\n"));
 }
 
-// A closed standard input is an input that is not there; a directory is
-// one that cannot be read, which is no end of the input.
+// A closed standard input, like a directory, is one that cannot be read,
+// which is no end of the input: the commands say the same of it.
 INSTANTIATE_TEST_SUITE_P(
     Hostile, HostileMissingInput,
-    testing::Values(MissingInputCase{"standard_input_closed", Input::Kind::Closed, kInputEnded, kInputEndedNote},
+    testing::Values(MissingInputCase{"standard_input_closed", Input::Kind::Closed, kReadFailed,
+                                     kReadErrorNote + "Bad file descriptor\n"},
                     MissingInputCase{"dev_null", Input::Kind::DevNull, kInputEnded, kInputEndedNote},
                     MissingInputCase{"directory", Input::Kind::Directory, kReadFailed,
                                      kReadErrorNote + "Is a directory\n"}),
