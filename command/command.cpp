@@ -199,9 +199,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         }
         if (!error.empty()) {
             anyBad = true;
-            // CSV and JSON are UTF-8 whatever the locale; text is for the reader.
-            writeErrorLine(output.text, invocation.format, number,
-                           displayText(error, invocation.format != Format::Text || surroundings.utf8Locale));
+            writeErrorLine(output.text, invocation.format, number, displayText(error, surroundings.utf8Locale));
             // The answers so far go out first: where both streams reach the
             // same terminal or file, the note follows the line it is about.
             // On one terminal the answer line says it already.

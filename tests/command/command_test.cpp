@@ -268,9 +268,9 @@ TEST(Command, TheSurroundingsShapeTheMessages) {
     EXPECT_EQ(shared.status, kBadLines);
     EXPECT_EQ(shared.out, utf8.out);
     EXPECT_EQ(shared.err, "");
-    // JSON is UTF-8 whatever the locale; bytes of no character are escaped.
+    // JSON too; bytes of no character are escaped even in a UTF-8 locale.
     const std::vector<std::string_view> jsonBatch = {"convert", "--batch", "--format=json"};
-    const CommandOutput json = runCommandOnText(jsonBatch, "1 1 \xc3\xa9\xff\n", {});
+    const CommandOutput json = runCommandOnText(jsonBatch, "1 1 \xc3\xa9\xff\n", {true, false});
     EXPECT_EQ(json.out, "{\"line\":1,\"error\":\"year '\xc3\xa9\\\\xFF' is not a year such as 139, 139AD, "
                         "\\\"139 A.D.\\\" or 4000BC\"}\n");
     // Arguments too: quoted as typed, or escaped.
