@@ -7,8 +7,9 @@
 
 int main(int argc, char** argv) {
     using namespace kovra;
-    // Any argument makes it a command; without one it is the dialogue.
-    if (argc > 1) return command::runCommandLine(argc, argv);
+    // Any argument makes it a command; without one (or with "--" alone) it is
+    // the dialogue.
+    if (!command::startsDialogue(argc, argv)) return command::runCommandLine(argc, argv);
     RunEnd end;
     {
         // The terminal is restored, and the screen handed over, before the

@@ -138,8 +138,13 @@ and a Julian year between 4300 B.C. and 2200 A.D., and tells on which Julian
 date that Egyptian date falls in that year and which proleptic Gregorian date
 the same day is. The 365-day Egyptian year wanders through the Julian year by
 one day every four years; the program counts it from a fixed correspondence.
-It is an interactive console program that reads its answers a line at a time,
-typed at a terminal or fed through a pipe.")
+Without arguments it is an interactive console program that reads its answers
+a line at a time, typed at a terminal or fed through a pipe.
+Its commands convert without the dialogue, in either direction: kovra convert
+gives the Julian and Gregorian dates of an Egyptian civil date, kovra egyptian
+the Egyptian civil date (in the era of Nabonassar) of a Julian or Gregorian
+date, each day with its Julian Day Number and weekday; one date from the
+arguments or one on each line of standard input, as text, CSV or JSON.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 

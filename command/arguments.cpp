@@ -1,12 +1,13 @@
 #include "command/arguments.hpp"
 
+#include <array>
+
 #include "command/date_fields.hpp"
+#include "command/option_names.hpp"
 
 namespace kovra::command {
 
 namespace {
-
-ParsedArguments usageError(std::string message) { return {std::nullopt, std::move(message)}; }
 
 std::optional<Format> formatNamed(std::string_view name) {
     if (name == "text") return Format::Text;
@@ -15,87 +16,153 @@ std::optional<Format> formatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
-bool isVersion(std::string_view arg) { return arg == "--version" || arg == "-V"; }
+// The long options each place knows, without their "--".
+constexpr std::array<std::string_view, 2> programOptions = {"help", "version"};
+constexpr std::array<std::string_view, 4> convertOptions = {"batch", "format", "help", "version"};
+constexpr std::array<std::string_view, 6> egyptianOptions = {"batch", "format", "gregorian",
+                                                             "help", "julian", "version"};
+
+std::span<const std::string_view> optionsOf(std::optional<Action> command) {
+    if (!command) return programOptions;
+    return *command == Action::Convert ? std::span<const std::string_view>(convertOptions)
+                                       : std::span<const std::string_view>(egyptianOptions);
+}
+
+// "--" and a name, or "-" and a letter. A lone "-", and "-5" or "-1E3", are
+// words: years and days are written that way.
+bool looksLikeOption(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-') return false;
+    const char c = arg[1];
+    return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
-ParsedArguments parseArguments(std::span<const std::string_view> args) {
-    if (args.empty()) return usageError("no command given");
-    const std::string_view command = args[0];
-    Invocation invocation;
-    if (isHelp(command) || isVersion(command)) {
-        if (args.size() > 1) return usageError("unexpected argument " + quotedText(args[1]) + " after " + std::string(command));
-        invocation.action = isHelp(command) ? Action::Help : Action::Version;
-        return {invocation, {}};
-    }
-    if (command == "convert") {
-        invocation.action = Action::Convert;
-    } else if (command == "egyptian") {
-        invocation.action = Action::Egyptian;
-    } else if (command.starts_with("-")) {
-        return usageError("unknown option " + quotedText(command));
-    } else {
-        return usageError("unknown command " + quotedText(command) + " (the commands are convert and egyptian)");
-    }
+bool startsDialogue(std::span<const std::string_view> args) {
+    return args.empty() || (args.size() == 1 && args[0] == "--");
+}
 
-    const std::string prefix = std::string(command) + ": ";
+ParsedArguments parseArguments(std::span<const std::string_view> args) {
+    std::size_t i = 0;
+    bool optionsEnded = false;
+    if (!args.empty() && args[0] == "--") {  // the command itself after "--": nothing after it is an option
+        optionsEnded = true;
+        ++i;
+    }
+    if (i == args.size()) return {std::nullopt, "no command given"};
+
+    std::optional<Action> command;
+    if (args[i] == "convert") command = Action::Convert;
+    if (args[i] == "egyptian") command = Action::Egyptian;
+    if (command) ++i;
+    const std::string prefix = !command ? "" : *command == Action::Convert ? "convert: " : "egyptian: ";
+
+    Invocation invocation;
+    std::optional<Action> helpOrVersion;
+    std::string error;  // the first fault; reported unless --help or --version is given
+    const auto fault = [&error, &prefix](const std::string& message) {
+        if (error.empty()) error = prefix + message;
+    };
     bool formatGiven = false;
     bool calendarGiven = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+
+    for (; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        // A lone "-" or anything after "--" is a date word; so is every
-        // argument that does not begin with "--" or a short option letter.
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-' ||
-            (arg[1] != '-' && (arg[1] < 'A' || (arg[1] > 'Z' && arg[1] < 'a') || arg[1] > 'z'))) {
-            invocation.words.push_back(arg);
+        if (optionsEnded || !looksLikeOption(arg)) {
+            if (command) {
+                invocation.words.push_back(arg);
+            } else {
+                fault("unknown command " + quotedText(arg) + " (the commands are convert and egyptian)");
+            }
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
-        } else if (isHelp(arg)) {
-            return {Invocation{Action::Help, Format::Text, false, CalendarKind::Julian, {}}, {}};
-        } else if (arg == "--batch") {
-            invocation.batch = true;
-        } else if (arg == "--format" || arg.starts_with("--format=")) {
-            std::string_view name;
-            if (arg == "--format") {
-                if (i + 1 == args.size()) return usageError(prefix + "option --format needs a value: text, csv or json");
-                name = args[++i];
-            } else {
-                name = arg.substr(9);
+            continue;
+        }
+        std::string_view name;
+        std::optional<std::string_view> value;  // given with "=" in the same argument
+        if (arg[1] == '-') {
+            std::string_view given = arg.substr(2);
+            if (const std::size_t equals = given.find('='); equals != std::string_view::npos) {
+                value = given.substr(equals + 1);
+                given = given.substr(0, equals);
             }
-            const std::optional<Format> format = formatNamed(name);
-            if (!format) return usageError(prefix + "format " + quotedText(name) + " is not text, csv or json");
-            if (formatGiven && *format != invocation.format) return usageError(prefix + "two different formats given");
-            invocation.format = *format;
-            formatGiven = true;
-        } else if (invocation.action == Action::Egyptian && (arg == "--julian" || arg == "--gregorian")) {
-            const CalendarKind kind = arg == "--julian" ? CalendarKind::Julian : CalendarKind::Gregorian;
-            if (calendarGiven && kind != invocation.calendar) {
-                return usageError(prefix + "give either --julian or --gregorian, not both");
+            const OptionMatch match = matchLongOption(given, optionsOf(command));
+            if (match.kind == OptionMatch::Ambiguous) {
+                fault("option '--" + std::string(given) + "' is ambiguous: " + match.candidates);
+                continue;
             }
-            invocation.calendar = kind;
-            calendarGiven = true;
+            if (match.kind == OptionMatch::Unknown) {
+                fault("unknown option " + quotedText(arg));
+                continue;
+            }
+            name = match.name;
+        } else if (arg == "-h") {
+            name = "help";
+        } else if (arg == "-V") {
+            name = "version";
         } else {
-            return usageError(prefix + "unknown option " + quotedText(arg));
+            fault("unknown option " + quotedText(arg));
+            continue;
+        }
+
+        if (name != "format" && value) {
+            fault("option --" + std::string(name) + " takes no value");
+        } else if (name == "help" || name == "version") {
+            if (!helpOrVersion) helpOrVersion = name == "help" ? Action::Help : Action::Version;
+        } else if (name == "batch") {
+            invocation.batch = true;
+        } else if (name == "format") {
+            if (!value) {
+                if (i + 1 == args.size()) {
+                    fault("option --format needs a value: text, csv or json");
+                    continue;
+                }
+                value = args[++i];
+            }
+            const std::optional<Format> format = formatNamed(*value);
+            if (!format) {
+                fault("format " + quotedText(*value) + " is not text, csv or json");
+            } else if (formatGiven && *format != invocation.format) {
+                fault("two different formats given");
+            } else {
+                invocation.format = *format;
+                formatGiven = true;
+            }
+        } else {  // julian or gregorian, which only egyptian knows
+            const CalendarKind kind = name == "julian" ? CalendarKind::Julian : CalendarKind::Gregorian;
+            if (calendarGiven && kind != invocation.calendar) {
+                fault("give either --julian or --gregorian, not both");
+            } else {
+                invocation.calendar = kind;
+                calendarGiven = true;
+            }
         }
     }
 
+    if (helpOrVersion) {
+        Invocation asked;
+        asked.action = *helpOrVersion;
+        asked.topic = command.value_or(Action::Help);
+        return {asked, {}};
+    }
+    if (!error.empty()) return {std::nullopt, error};
+    if (!command) return {std::nullopt, "no command given"};
+    invocation.action = *command;
     if (invocation.action == Action::Egyptian && !calendarGiven) {
-        return usageError(prefix + "say which calendar the date is in: --julian or --gregorian");
+        return {std::nullopt, prefix + "say which calendar the date is in: --julian or --gregorian"};
     }
     if (invocation.batch) {
         if (!invocation.words.empty()) {
-            return usageError(prefix + "--batch reads its dates from standard input; unexpected argument " +
-                              quotedText(invocation.words.front()));
+            return {std::nullopt, prefix + "--batch reads its dates from standard input; unexpected argument " +
+                                      quotedText(invocation.words.front())};
         }
         return {invocation, {}};
     }
     if (invocation.words.empty()) {
-        return usageError(prefix + (invocation.action == Action::Convert ? "missing MONTH DAY YEAR"
-                                                                          : "missing YEAR MONTH DAY"));
+        return {std::nullopt, prefix + (invocation.action == Action::Convert ? "missing MONTH DAY YEAR"
+                                                                             : "missing YEAR MONTH DAY")};
     }
     return {invocation, {}};
 }

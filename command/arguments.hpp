@@ -1,6 +1,11 @@
 // The command line's shape: which command, which options, which date words.
 // The date words themselves are read later (command/date_fields.hpp): a fault
 // here is a usage error, a fault in the date a bad date.
+//
+// Options behave as GNU tools' do: they may stand anywhere before "--", a
+// long option may be shortened to a prefix that names it alone, and --help
+// or --version, wherever it stands, is done in place of everything else
+// (the first of them given).
 #pragma once
 
 #include <optional>
@@ -18,6 +23,7 @@ enum class Action { Help, Version, Convert, Egyptian };
 
 struct Invocation {
     Action action = Action::Help;
+    Action topic = Action::Help;  // for Help: the command asked about (Help: the whole program)
     Format format = Format::Text;
     bool batch = false;
     CalendarKind calendar = CalendarKind::Julian;  // egyptian only
@@ -28,6 +34,10 @@ struct ParsedArguments {
     std::optional<Invocation> invocation;
     std::string error;  // the usage error, when there is no invocation
 };
+
+// Whether these arguments after the program name ask for the dialogue: none
+// at all, or "--" alone.
+bool startsDialogue(std::span<const std::string_view> args);
 
 // The arguments after the program name (at least one).
 ParsedArguments parseArguments(std::span<const std::string_view> args);

@@ -9,6 +9,7 @@
 #include "command/arguments.hpp"
 #include "command/conversions.hpp"
 #include "command/date_fields.hpp"
+#include "command/display_text.hpp"
 #include "command/line_reader.hpp"
 #include "command/texts.hpp"
 #include "command/writers.hpp"
@@ -18,7 +19,7 @@ namespace kovra::command {
 namespace {
 
 struct WriteFailure {
-    std::string reason;
+    int code;  // errno's value: EPIPE for a reader that went away
 };
 struct ReadFailure {
     std::string reason;
@@ -42,17 +43,15 @@ public:
             try {
                 written = out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
             } catch (const std::system_error& failure) {
-                throw WriteFailure{failure.code().message()};
+                throw WriteFailure{failure.code().value()};
             }
-            if (written != static_cast<std::streamsize>(text.size())) {
-                throw WriteFailure{std::strerror(errno != 0 ? errno : EIO)};
-            }
+            if (written != static_cast<std::streamsize>(text.size())) throw WriteFailure{errno != 0 ? errno : EIO};
             text.clear();
         }
         try {
-            if (out_.pubsync() != 0) throw WriteFailure{std::strerror(errno != 0 ? errno : EIO)};
+            if (out_.pubsync() != 0) throw WriteFailure{errno != 0 ? errno : EIO};
         } catch (const std::system_error& failure) {
-            throw WriteFailure{failure.code().message()};
+            throw WriteFailure{failure.code().value()};
         }
     }
 
@@ -60,17 +59,24 @@ private:
     std::streambuf& out_;
 };
 
-void note(std::ostream& err, std::string_view message) {
+// A line on standard error, its user's text shown as the locale allows.
+void note(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
     std::string line(texts::programPrefix);
-    line += message;
+    line += displayText(message, surroundings.utf8Locale);
     line += '\n';
     err.write(line.data(), static_cast<std::streamsize>(line.size()));
     err.flush();
 }
 
-int usageError(std::ostream& err, std::string_view message) {
-    note(err, std::string(message) + std::string(texts::seeHelp));
+int usageError(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
+    note(err, std::string(message) + std::string(texts::seeHelp), surroundings);
     return kUsageError;
+}
+
+// A reader that went away ends the run without a word; any other failure
+// is named.
+void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surroundings& surroundings) {
+    if (failure.code != EPIPE) note(err, std::string(texts::writeError) + std::strerror(failure.code), surroundings);
 }
 
 std::string prefixOf(const Invocation& invocation) {
@@ -79,30 +85,33 @@ std::string prefixOf(const Invocation& invocation) {
 
 // --- one date from the arguments -------------------------------------------------
 
-int runOneShot(const Invocation& invocation, Output& output, std::ostream& err) {
+int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
     const std::vector<std::string_view>& words = invocation.words;
     if (invocation.action == Action::Convert) {
-        // Three arguments; a fourth only as the era of the year ("139" "AD").
-        const bool shaped = words.size() == 3 || (words.size() == 4 && isEraWord(words[3]));
+        // Three arguments; a fourth only as the era of the year ("139" "AD"),
+        // or what can only have been meant as one ("139" "bc.").
+        const bool shaped = words.size() == 3 || (words.size() == 4 && isEraShaped(words[3]));
         if (!shaped) {
-            return usageError(err, prefixOf(invocation) + "expected MONTH DAY YEAR, found " +
-                                       std::to_string(words.size()) + " arguments");
+            return usageError(err,
+                              prefixOf(invocation) + "expected MONTH DAY YEAR, found " +
+                                  std::to_string(words.size()) + (words.size() == 1 ? " argument" : " arguments"),
+                              surroundings);
         }
-        const Reading<Fields> fields = groupConvertWords(words);
-        const Reading<ConvertQuestion> question =
-            readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
+        const std::string year = words.size() == 3 ? std::string(words[2])
+                                                   : std::string(words[2]) + " " + std::string(words[3]);
+        const Reading<ConvertQuestion> question = readConvertQuestion(words[0], words[1], year);
         if (!question.value) {
-            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp));
+            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
             return kBadDate;
         }
         writeConvert(output.text, invocation.format, answerConvert(*question.value));
     } else {
         const Reading<Fields> fields = groupEgyptianWords(words);
-        if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error);
+        if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error, surroundings);
         const Reading<EgyptianQuestion> question = readEgyptianQuestion(
             invocation.calendar, fields.value->first, fields.value->second, fields.value->third);
         if (!question.value) {
-            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp));
+            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
             return kBadDate;
         }
         writeEgyptian(output.text, invocation.format, answerEgyptian(*question.value));
@@ -138,7 +147,15 @@ Reading<EgyptianQuestion> egyptianQuestionOf(CalendarKind calendar, const std::v
     return readEgyptianQuestion(calendar, fields.value->first, fields.value->second, fields.value->third);
 }
 
-int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err) {
+// A line with no date to convert: blanks only, or a comment, whose first
+// character that is no blank is "#".
+bool isSkipped(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
+             const Surroundings& surroundings) {
     if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
     // The reader's chunk is large: on the heap, not the stack of a web worker.
     const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
@@ -158,6 +175,9 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (!more) break;
         const std::uint64_t number = reader.lineNumber();
         std::string error;
+        // A comment may hold any character; an overlong line is never skipped
+        // (what it began with is not kept).
+        if (fault != LineFault::TooLong && isSkipped(line)) continue;
         if (fault != LineFault::None) {
             error = faultText(fault, reader);
         } else if (invocation.action == Action::Convert) {
@@ -179,24 +199,28 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         }
         if (!error.empty()) {
             anyBad = true;
-            writeErrorLine(output.text, invocation.format, number, error);
+            writeErrorLine(output.text, invocation.format, number, displayText(error, surroundings.utf8Locale));
             // The answers so far go out first: where both streams reach the
             // same terminal or file, the note follows the line it is about.
+            // On one terminal the answer line says it already.
             output.flush();
-            note(err, "line " + std::to_string(number) + ": " + error);
+            if (!surroundings.errorsShareTerminal) note(err, "line " + std::to_string(number) + ": " + error, surroundings);
         }
         output.flushIfFull();
     }
     return anyBad ? kBadLines : kDone;
 }
 
-int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err) {
+int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err,
+             const Surroundings& surroundings) {
     const ParsedArguments parsed = parseArguments(args);
-    if (!parsed.invocation) return usageError(err, parsed.error);
+    if (!parsed.invocation) return usageError(err, parsed.error, surroundings);
     const Invocation& invocation = *parsed.invocation;
     switch (invocation.action) {
     case Action::Help:
-        output.text += texts::usage;
+        output.text += invocation.topic == Action::Convert    ? texts::convertUsage
+                       : invocation.topic == Action::Egyptian ? texts::egyptianUsage
+                                                              : texts::usage;
         return kDone;
     case Action::Version:
         output.text += texts::version;
@@ -205,49 +229,51 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
     case Action::Egyptian:
         break;
     }
-    return invocation.batch ? runBatch(invocation, in, output, err) : runOneShot(invocation, output, err);
+    return invocation.batch ? runBatch(invocation, in, output, err, surroundings)
+                            : runOneShot(invocation, output, err, surroundings);
 }
 
 }  // namespace
 
-int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-               std::ostream& err) noexcept {
+int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+               const Surroundings& surroundings) noexcept {
     try {
         Output output(out);
         try {
-            const int status = dispatch(args, in, output, err);
+            const int status = dispatch(args, in, output, err, surroundings);
             output.flush();
             return status;
         } catch (const WriteFailure& failure) {
-            note(err, std::string(texts::writeError) + failure.reason);
+            noteWriteFailure(err, failure, surroundings);
             return kWriteFailed;
         } catch (const ReadFailure& failure) {
             // What was converted before the fault still goes out.
             try {
                 output.flush();
             } catch (const WriteFailure& writeFailure) {
-                note(err, std::string(texts::writeError) + writeFailure.reason);
+                noteWriteFailure(err, writeFailure, surroundings);
             }
-            note(err, std::string(texts::readError) + failure.reason);
+            note(err, std::string(texts::readError) + failure.reason, surroundings);
             return kReadError;
         }
     } catch (...) {
         // Out of memory, or a stream that throws what no stream should.
         try {
-            note(err, "internal error");
+            note(err, "internal error", surroundings);
         } catch (...) {
         }
         return kInternal;
     }
 }
 
-CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input) noexcept {
+CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input,
+                               const Surroundings& surroundings) noexcept {
     CommandOutput result;
     try {
         std::istringstream in{std::string(input)};
         std::ostringstream out;
         std::ostringstream err;
-        result.status = runCommand(args, in, out, err);
+        result.status = runCommand(args, in, out, err, surroundings);
         result.out = std::move(out).str();
         result.err = std::move(err).str();
     } catch (...) {

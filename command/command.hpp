@@ -19,7 +19,7 @@ namespace kovra::command {
 // The exit statuses of a command: those it shares with the dialogue, and its own.
 enum CommandStatus : int {
     kDone = kNormalEnd,
-    kWriteFailed = kOutputFailed,  // "kovra: write error: <reason>"
+    kWriteFailed = kOutputFailed,  // "kovra: write error: <reason>", nothing for a closed pipe
     kReadError = kReadFailed,      // "kovra: cannot read standard input: <reason>"
     kUsageError = 5,   // the command line's shape: unknown option, missing or extra argument
     kBadDate = 6,      // the date of the arguments: month 14, day 31, 4300BC
@@ -27,13 +27,24 @@ enum CommandStatus : int {
     kInternal = 8,     // out of memory, or a fault in the program itself
 };
 
+// What the command knows of where its text goes.
+struct Surroundings {
+    // The locale's character set is UTF-8: a user's text in a message shows
+    // as typed where it is well-formed, not as \xNN escapes.
+    bool utf8Locale = false;
+    // Standard output and standard error are one terminal: a bad batch
+    // line's error shows once, on its answer line, without the note.
+    bool errorsShareTerminal = false;
+};
+
 // `args` are the arguments after the program name (at least one). Errors go
 // to `err` as lines "kovra: ...". Standard input is read only by --batch.
 // A read or write failure is reported when the stream buffer throws a
 // std::system_error (its code gives the reason) or, for output, when it
-// takes fewer bytes than it was given.
-int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-               std::ostream& err) noexcept;
+// takes fewer bytes than it was given; a reader that went away (EPIPE) ends
+// the run with kWriteFailed and no line.
+int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+               const Surroundings& surroundings = {}) noexcept;
 
 // One run on strings: what standard output and standard error received.
 struct CommandOutput {
@@ -41,7 +52,8 @@ struct CommandOutput {
     std::string out;
     std::string err;
 };
-CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input = {}) noexcept;
+CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input = {},
+                               const Surroundings& surroundings = {}) noexcept;
 
 // The one-shot conversions as a form asks for them; format is "text", "csv"
 // or "json", calendar "julian" or "gregorian".

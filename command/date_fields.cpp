@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/month_names.hpp"
+#include "command/display_text.hpp"
 
 namespace kovra::command {
 
@@ -119,41 +120,85 @@ Year yearOfAstronomical(std::int64_t year) {
 
 std::string quotedText(std::string_view text) {
     std::string result = "'";
-    const std::size_t shown = text.size() > kQuotedLength ? kQuotedLength : text.size();
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        result += byte >= 0x20 && byte < 0x7F ? text[i] : '?';
+    std::size_t end = 0;
+    for (std::size_t shown = 0; end < text.size() && shown < kQuotedLength; ++shown) {
+        const std::size_t length = utf8SequenceAt(text, end);
+        end += length > 0 ? length : 1;
     }
-    if (shown < text.size()) result += "...";
+    result += text.substr(0, end);
+    if (end < text.size()) result += "...";
     result += '\'';
     return result;
 }
 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
 
-Reading<Year> readYear(std::string_view text) {
+bool isEraShaped(std::string_view word) {
+    std::string letters;
+    for (const char c : word) {
+        if (c == '.') continue;
+        if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z')) return false;
+        letters += lowerOf(c);
+    }
+    return letters == "ad" || letters == "ce" || letters == "bc" || letters == "bce";
+}
+
+
+YearReading readYearText(std::string_view text) {
+    const auto notAYear = [text] {
+        return YearReading{Reading<Year>::failed("year " + quotedText(text) +
+                                                 " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"),
+                           {}};
+    };
     const std::string_view whole = trimmed(text);
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+    if (digits == 0) return notAYear();
     std::string_view rest = whole.substr(digits);
     if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);  // one blank at most
-    const std::optional<int> number = wholeNumberOf(whole.substr(0, digits));
-    const std::optional<EraLabel> era = rest.empty() ? EraLabel::AD : eraOf(rest);
-    if (!number || !era || (!rest.empty() && whole.size() - digits - rest.size() > 1)) {
-        return Reading<Year>::failed("year " + quotedText(text) +
-                                     " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
+    if (!rest.empty() && isBlank(rest.front())) return notAYear();
+    std::optional<EraLabel> era = EraLabel::AD;
+    if (!rest.empty()) {
+        era = eraOf(rest);
+        if (!era) {
+            // "139BC AD": a second era; "139 bc.": an era word mistyped.
+            const std::size_t blank = rest.find_first_of(" \t");
+            if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
+                eraOf(trimmed(rest.substr(blank)))) {
+                return {Reading<Year>::failed("year " + quotedText(text) + " has a second era, " +
+                                              quotedText(trimmed(rest.substr(blank)))),
+                        {}};
+            }
+            if (isEraShaped(rest)) {
+                return {Reading<Year>::failed("era " + quotedText(rest) +
+                                              " is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."),
+                        {}};
+            }
+            return notAYear();
+        }
     }
-    if (*number == 0) return Reading<Year>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D.");
-    return {Year{*number, *era}, {}};
+    std::string_view number = whole.substr(0, digits);
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    if (number == "0") {
+        return {Reading<Year>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
+    }
+    if (number.size() > 9) {
+        return {Reading<Year>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+                std::string(number) + " " + std::string(eraLabelText(*era))};
+    }
+    return {{Year{*wholeNumberOf(number), *era}, {}}, {}};
 }
 
+Reading<Year> readYear(std::string_view text) { return readYearText(text).year; }
+
 Reading<Year> readYearInRange(std::string_view text) {
-    Reading<Year> year = readYear(text);
-    if (year.value && !yearInRange(*year.value)) {
-        return Reading<Year>::failed("year " + yearText(*year.value) + " lies outside " +
-                                     yearText(firstYear) + " to " + yearText(lastYear));
+    const YearReading reading = readYearText(text);
+    const std::string range = " lies outside " + yearText(firstYear) + " to " + yearText(lastYear);
+    if (!reading.huge.empty()) return Reading<Year>::failed("year " + reading.huge + range);
+    if (reading.year.value && !yearInRange(*reading.year.value)) {
+        return Reading<Year>::failed("year " + yearText(*reading.year.value) + range);
     }
-    return year;
+    return reading.year;
 }
 
 Reading<int> readEgyptianMonth(std::string_view text) {
@@ -239,7 +284,11 @@ Reading<EgyptianQuestion> readEgyptianQuestion(CalendarKind calendar, std::strin
                                                std::string_view month, std::string_view day) {
     // The years are read wide (a Gregorian date of 4300 B.C. can still be one
     // of the accepted days); the day itself decides.
-    const Reading<Year> y = readYear(year);
+    const YearReading reading = readYearText(year);
+    const std::string range = dateText(calendar, calendarDayOf(calendar, firstAcceptedDay())) + " to " +
+                              dateText(calendar, calendarDayOf(calendar, lastAcceptedDay()));
+    if (!reading.huge.empty()) return Reading<EgyptianQuestion>::failed("year " + reading.huge + " lies outside " + range);
+    const Reading<Year>& y = reading.year;
     if (!y.value) return Reading<EgyptianQuestion>::failed(y.error);
     const std::int64_t astronomical = astronomicalYearOf(*y.value);
     const bool farOutside = astronomical < astronomicalYearOf(firstYear) - 1 ||
@@ -259,10 +308,7 @@ Reading<EgyptianQuestion> readEgyptianQuestion(CalendarKind calendar, std::strin
             dateText(calendar, calendarDayOf(calendar, firstAcceptedDay())) + " to " +
             dateText(calendar, calendarDayOf(calendar, lastAcceptedDay())));
     }
-    return Reading<EgyptianQuestion>::failed(
-        "year " + yearText(*y.value) + " lies outside " +
-        dateText(calendar, calendarDayOf(calendar, firstAcceptedDay())) + " to " +
-        dateText(calendar, calendarDayOf(calendar, lastAcceptedDay())));
+    return Reading<EgyptianQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
 }
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
@@ -285,6 +331,7 @@ void wordsOf(std::string_view line, std::vector<std::string_view>& words) {
 namespace {
 
 bool isNumberWord(std::string_view word) { return wholeNumberOf(word).has_value(); }
+bool startsWithDigit(std::string_view word) { return !word.empty() && isDigit(word.front()); }
 
 std::string joined(const std::vector<std::string_view>& words, std::size_t from, std::size_t to) {
     std::string result;
@@ -295,32 +342,41 @@ std::string joined(const std::vector<std::string_view>& words, std::size_t from,
     return result;
 }
 
+std::string wordCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+
 }  // namespace
 
 Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words) {
     if (words.empty()) return Reading<Fields>::failed("the line holds no date");
+    const std::size_t n = words.size();
+    // The year's words: "139", "139 AD", "139 bc." (read as a mistyped era),
+    // "139BC AD" and "139 BC AD" (read as two eras).
     std::size_t yearWords = 1;
-    if (words.size() >= 4 && isEraWord(words.back()) && isNumberWord(words[words.size() - 2])) yearWords = 2;
-    if (words.size() < yearWords + 2) {
-        return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + std::to_string(words.size()) +
-                                       (words.size() == 1 ? " word" : " words"));
+    if (n >= 4 && isEraShaped(words[n - 1]) && startsWithDigit(words[n - 2])) yearWords = 2;
+    if (n >= 5 && isEraWord(words[n - 1]) && isEraWord(words[n - 2]) && isNumberWord(words[n - 3])) yearWords = 3;
+    if (n < yearWords + 2) return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n));
+    const std::size_t dayAt = n - yearWords - 1;
+    std::string month = joined(words, 0, dayAt);
+    if (dayAt > 1 && !readEgyptianMonth(month).value) {
+        // A month and then words that fit no field: "1 1 139 extra".
+        for (std::size_t end = dayAt - 1; end >= 1; --end) {
+            if (!readEgyptianMonth(joined(words, 0, end)).value) continue;
+            const std::size_t extra = dayAt - end;
+            return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n) + ": " +
+                                           (extra == 1 ? std::string("one word") : wordCount(extra)) + " too many");
+        }
     }
-    const std::size_t dayAt = words.size() - yearWords - 1;
-    return {Fields{joined(words, 0, dayAt), std::string(words[dayAt]),
-                   joined(words, dayAt + 1, words.size())},
-            {}};
+    return {Fields{std::move(month), std::string(words[dayAt]), joined(words, dayAt + 1, n)}, {}};
 }
 
 Reading<Fields> groupEgyptianWords(const std::vector<std::string_view>& words) {
     if (words.empty()) return Reading<Fields>::failed("the line holds no date");
+    const std::size_t n = words.size();
     std::size_t yearWords = 1;
-    if (words.size() >= 4 && isEraWord(words[1]) && isNumberWord(words[0])) yearWords = 2;
-    if (words.size() != yearWords + 2) {
-        return Reading<Fields>::failed("expected YEAR MONTH DAY, found " + std::to_string(words.size()) +
-                                       (words.size() == 1 ? " word" : " words"));
-    }
-    return {Fields{joined(words, 0, yearWords), std::string(words[yearWords]),
-                   std::string(words[yearWords + 1])},
+    if (n >= 4 && isEraShaped(words[1]) && startsWithDigit(words[0])) yearWords = 2;
+    if (n >= 5 && isEraWord(words[1]) && isEraWord(words[2]) && isNumberWord(words[0])) yearWords = 3;
+    if (n != yearWords + 2) return Reading<Fields>::failed("expected YEAR MONTH DAY, found " + wordCount(n));
+    return {Fields{joined(words, 0, yearWords), std::string(words[yearWords]), std::string(words[yearWords + 1])},
             {}};
 }
 

@@ -37,17 +37,30 @@ struct Reading {
     static Reading failed(std::string message) { return {std::nullopt, std::move(message)}; }
 };
 
-// The text as it may appear inside a message: printable ASCII only (any other
-// byte as '?'), at most 40 characters.
+// The text between single quotes, its first 40 characters (a character is a
+// well-formed UTF-8 sequence, or any other byte alone) and "..." when there
+// are more. The bytes stay as they are: displayText (command/display_text.hpp)
+// makes the whole message safe for its reader.
 std::string quotedText(std::string_view text);
 
 // "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive); bare = A.D.
 // Any year; the range is the caller's to check.
 Reading<Year> readYear(std::string_view text);
-// The year, and within the dialogue's years.
+// The year, and within the dialogue's years; a year of more than 9 digits
+// lies outside them too.
 Reading<Year> readYearInRange(std::string_view text);
+// readYear, and for a year of more than 9 digits its text ("9999999999 A.D."),
+// which no Year holds.
+struct YearReading {
+    Reading<Year> year;
+    std::string huge;
+};
+YearReading readYearText(std::string_view text);
 // Whether the text is an era word alone ("AD", "B.C.", ...).
 bool isEraWord(std::string_view text);
+// Whether the text can only have been meant as one: letters and dots whose
+// letters are an era's ("bc.", "A.D").
+bool isEraShaped(std::string_view text);
 
 // 1..13, a month name as the report prints it, its Greek part, "epagomenal".
 Reading<int> readEgyptianMonth(std::string_view text);
@@ -81,9 +94,10 @@ Reading<EgyptianQuestion> readEgyptianQuestion(CalendarKind calendar, std::strin
 
 // Words of a command line or a batch line, grouped into the three fields.
 // MONTH DAY YEAR: the year is the last word, or the last two when the last is
-// an era word; the day the word before it; the month all words before that.
-// YEAR MONTH DAY: the year is the first word, or the first two when the
-// second is an era word; then one word each. An empty result names the fault.
+// era-shaped and the one before it begins with a digit, or the last three
+// for a number and two eras; the day the word before it; the month all
+// words before that. YEAR MONTH DAY: the same year at the front; then one
+// word each. An empty result names the fault, words beyond a month included.
 struct Fields {
     std::string first, second, third;
 };

@@ -9,8 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "command/arguments.hpp"
 #include "command/command.hpp"
 
 namespace kovra::command {
@@ -84,7 +90,29 @@ protected:
     }
 };
 
+// The character set of the user's locale (LC_ALL, LC_CTYPE, LANG) is UTF-8.
+bool localeIsUtf8() {
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// Standard output and standard error are one terminal device.
+bool outputAndErrorShareTerminal() {
+    if (isatty(STDOUT_FILENO) == 0 || isatty(STDERR_FILENO) == 0) return false;
+    struct stat out {};
+    struct stat err {};
+    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+    if (S_ISCHR(out.st_mode) && S_ISCHR(err.st_mode)) return out.st_rdev == err.st_rdev;
+    return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
 }  // namespace
+
+bool startsDialogue(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return kovra::command::startsDialogue(args);
+}
 
 int runCommandLine(int argc, char** argv) {
     // A closed pipe, or a file at its size limit, must fail the write with a
@@ -98,7 +126,7 @@ int runCommandLine(int argc, char** argv) {
     std::ostream out(&output);
     std::ostream err(&error);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return runCommand(args, in, out, err);
+    return runCommand(args, in, out, err, Surroundings{localeIsUtf8(), outputAndErrorShareTerminal()});
 }
 
 }  // namespace kovra::command

@@ -125,8 +125,8 @@ char* putCalendarDate(char* p, const CalendarDay& date) {
 }
 
 // "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. =
-// Gregorian July 19, 139 A.D. (Sunday, JDN 1772028)"
-char* putDayText(char* p, const DayRecord& day) {
+// Gregorian July 19, 139 A.D. (Sunday, JDN 1772028)", without a line end.
+char* putDayTextFields(char* p, const DayRecord& day) {
     p = put(p, "Egyptian year ");
     p = put(p, day.egyptian.year);
     p = put(p, ", ");
@@ -141,8 +141,10 @@ char* putDayText(char* p, const DayRecord& day) {
     p = put(p, weekdayNameOf(day.weekday));
     p = put(p, ", JDN ");
     p = put(p, day.dayNumber);
-    return put(p, ")\n");
+    return put(p, ')');
 }
+
+char* putDayText(char* p, const DayRecord& day) { return put(putDayTextFields(p, day), '\n'); }
 
 // --- CSV ----------------------------------------------------------------------
 
@@ -342,11 +344,19 @@ void writeEgyptian(std::string& out, Format format, const DayRecord& day) {
 }
 
 void writeConvertLine(std::string& out, Format format, std::uint64_t line, const ConvertAnswer& answer) {
-    if (format != Format::Csv) {
+    if (format == Format::Json) {
         writeConvert(out, format, answer);
         return;
     }
     Record record;
+    if (format == Format::Text) {  // one line for the line, the January 1 day's two parted by "; "
+        for (std::size_t i = 0; i < answer.dayCount; ++i) {
+            record.put([&day = answer.days[i], i](char* p) { return putDayTextFields(i > 0 ? put(p, "; ") : p, day); });
+        }
+        record.put([](char* p) { return put(p, '\n'); });
+        out += record.text();
+        return;
+    }
     for (const DayRecord& day : answer.dates()) {
         record.put([line, &day](char* p) { return putDayCsvLine(p, line, day); });
     }

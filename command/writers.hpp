@@ -3,8 +3,10 @@
 //   csv   RFC 4180 (CR LF line ends, quotes only where a field needs them),
 //         a header, then one row per day;
 //   json  one object per answer on a line of its own (JSON Lines in batch).
-// In batch, CSV rows begin with the input line number and end with an error
-// column, and a bad line gives a row (or an object) carrying its error.
+// In batch, text gives one line per input line (the two days of a date on
+// January 1 of a Julian leap year parted by "; "), CSV rows begin with the
+// input line number and end with an error column, and a bad line gives a
+// line, a row or an object carrying its error.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-# bash completion for kovra: the commands, their options and the format names.
+# bash completion for kovra: the commands, their options, the format names,
+# the Egyptian month names for convert and the Julian ones for egyptian.
 _kovra() {
     local cur prev words cword
     if declare -F _init_completion >/dev/null; then
@@ -30,12 +31,29 @@ _kovra() {
         return
     fi
 
+    # Which date word the cursor is on: 0 for the first. Options, and the
+    # value of a --format given apart, are no date words; after "--" every
+    # word is one.
+    local position=0 i ended=
+    for ((i = 2; i < cword; i++)); do
+        if [[ -n $ended ]]; then
+            position=$((position + 1))
+        elif [[ ${words[i]} == -- ]]; then
+            ended=1
+        elif [[ ${words[i]} == --format ]]; then
+            [[ ${words[i+1]-} == = ]] && i=$((i + 1))
+            i=$((i + 1))
+        elif [[ ${words[i]} != -?* ]]; then
+            position=$((position + 1))
+        fi
+    done
+
     local options='--batch --format= --help'
     case ${words[1]} in
     convert)
-        if [[ $cur == -* ]]; then
+        if [[ $cur == -* && -z $ended ]]; then
             COMPREPLY=($(compgen -W "$options" -- "$cur"))
-        elif [[ $cword -eq 2 ]]; then
+        elif [[ $position -eq 0 ]]; then
             COMPREPLY=($(compgen -W 'Thoth Phaophi Hathyr Choaik Tybi Mecheir Phamenoth
                                      Pharmouthi Pachons Payni Epeiph Mesore epagomenal' -- "$cur"))
         fi
@@ -45,12 +63,17 @@ _kovra() {
         for word in "${words[@]:2}"; do
             [[ $word == --julian || $word == --gregorian ]] && calendar=
         done
-        if [[ $cur == -* ]]; then
+        if [[ $cur == -* && -z $ended ]]; then
             COMPREPLY=($(compgen -W "$calendar $options" -- "$cur"))
+        elif [[ $position -eq 1 ]]; then
+            COMPREPLY=($(compgen -W 'January February March April May June July
+                                     August September October November December' -- "$cur"))
         fi
         ;;
     esac
     [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace 2>/dev/null
     return 0
 }
-complete -F _kovra kovra
+# Where nothing is offered (after "<", say), bash's own completion of file
+# names applies, with or without the bash-completion package.
+complete -o bashdefault -o default -F _kovra kovra

@@ -4,8 +4,10 @@
 # A case NAME has NAME.args (the arguments, one a line) and NAME.out (the
 # exact standard output); NAME.in is its standard input (none: empty),
 # NAME.err its standard error (none: empty), NAME.status its exit status
-# (none: 0). Then the program's manners with files that fail: a directory as
-# standard input, a full device and a closed pipe as standard output.
+# (none: 0). Then the program's manners with files that fail: a directory or
+# a closed descriptor as standard input, a full device and a closed pipe as
+# standard output; "--" alone; the help's width, the version's form, and the
+# user's text in messages under each kind of locale.
 set -u
 kovra=$1 cases=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/kovra-cases.XXXXXX")
@@ -65,14 +67,94 @@ if [ -w /dev/full ]; then
 else
   fail "/dev/full is missing: the write errors cannot be shown"
 fi
-# A reader that goes away: the program stops at once with the reason
-# instead of converting the rest of an endless input.
+# A closed standard input is a read error like any other.
+expect closed_input 4 "kovra: cannot read standard input: Bad file descriptor" "'$kovra' convert --batch <&-"
+expect closed_input_egyptian 4 "kovra: cannot read standard input: Bad file descriptor" \
+  "'$kovra' egyptian --gregorian --batch <&-"
+
+# A reader that went away ends the run silently, with status 3: a pipe whose
+# reading end is closed before the program starts, for every kind of output.
+closed_pipe() {  # name, arguments...
+  local name=$1
+  shift
+  count=$((count + 1))
+  python3 - "$kovra" "$@" 2>"$work/err" <<'PYTHON'
+import os, subprocess, sys
+read_end, write_end = os.pipe()
+os.close(read_end)
+lines = subprocess.Popen(["yes", "1 1 139"], stdout=subprocess.PIPE)
+run = subprocess.run(sys.argv[1:], stdin=lines.stdout, stdout=write_end, stderr=subprocess.PIPE)
+lines.kill()
+sys.stderr.buffer.write(run.stderr)
+sys.exit(run.returncode)
+PYTHON
+  local status=$?
+  [ "$status" = 3 ] || fail "closed pipe, $name: status $status, expected 3"
+  same "closed pipe, $name: standard error" /dev/null "$work/err"
+}
+closed_pipe help --help
+closed_pipe version --version
+closed_pipe convert convert 1 1 139
+closed_pipe egyptian egyptian --julian 139 7 20 --format=json
+closed_pipe batch convert --batch
+closed_pipe batch_csv egyptian --gregorian --batch --format=csv
+# And a reader that leaves while the batch runs: the program stops at once
+# instead of converting the rest of an endless input, without a word.
+for reader in "head -n 1" true; do
+  count=$((count + 1))
+  yes '1 1 139' | timeout 20 "$kovra" convert --batch 2>"$work/err" | $reader >/dev/null
+  status=${PIPESTATUS[1]}
+  [ "$status" = 3 ] || fail "closed pipe ($reader): status $status, expected 3"
+  same "closed pipe ($reader): standard error" /dev/null "$work/err"
+done
 count=$((count + 1))
-yes '1 1 139' | timeout 20 "$kovra" convert --batch 2>"$work/err" | head -n 1 >/dev/null
-status=${PIPESTATUS[1]}
-[ "$status" = 3 ] || fail "closed pipe: status $status, expected 3"
-printf 'kovra: write error: Broken pipe\n' >"$work/expected_err"
-same "closed pipe: standard error" "$work/expected_err" "$work/err"
+"$kovra" --help 2>"$work/err" | true
+same "closed pipe (--help | true): standard error" /dev/null "$work/err"
+
+# "--" alone is no argument at all: the dialogue.
+count=$((count + 1))
+printf '1\n1\n0\n139\nn\n' | "$kovra" >"$work/expected_out"
+printf '1\n1\n0\n139\nn\n' | "$kovra" -- >"$work/out"
+same "kovra --: the dialogue" "$work/expected_out" "$work/out"
+
+# Every help fits in 80 columns, and each command's names its examples.
+for args in --help "convert --help" "egyptian --help"; do
+  count=$((count + 1))
+  "$kovra" $args >"$work/out" 2>&1
+  awk -v what="kovra $args" 'length($0) > 80 { print "FAILED: " what ": line " NR " has " length($0) " columns"; bad = 1 }
+                            END { exit bad }' "$work/out" || failures=$((failures + 1))
+  grep -q '^Examples:$' "$work/out" || fail "kovra $args: no examples"
+done
+
+# --version in the GNU form, its copyright line that of LICENSE.
+count=$((count + 1))
+license=$cases/../../../LICENSE
+{
+  printf 'kovra %s\n' "$(sed -n '1s/^kovra //p' "$cases/version.out")"
+  sed -n 's/^Copyright (c) /Copyright (C) /p' "$license"
+  printf 'License MIT: <https://opensource.org/licenses/MIT>.\n'
+  printf 'This is free software: you are free to change and redistribute it.\n'
+  printf 'There is NO WARRANTY, to the extent permitted by law.\n'
+} >"$work/expected_out"
+head -n 1 "$license" | grep -qx 'MIT License' || fail "LICENSE is no longer the MIT licence"
+"$kovra" --version >"$work/out"
+same "--version" "$work/expected_out" "$work/out"
+
+# A user's text in a message: as typed in a UTF-8 locale, escaped in any other;
+# control bytes and broken sequences escaped in both.
+locale_case() {  # locale, expected message, arguments...
+  local locale=$1 message=$2
+  shift 2
+  count=$((count + 1))
+  LC_ALL=$locale "$kovra" "$@" >/dev/null 2>"$work/err"
+  printf '%s\n' "$message" >"$work/expected_err"
+  same "LC_ALL=$locale kovra $*: standard error" "$work/expected_err" "$work/err"
+}
+year_fault="is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC; see 'kovra --help'"
+locale_case C.UTF-8 "kovra: convert: year '１３９' $year_fault" convert 1 1 １３９
+locale_case C "kovra: convert: year '\xEF\xBC\x91\xEF\xBC\x93\xEF\xBC\x99' $year_fault" convert 1 1 １３９
+locale_case C.UTF-8 "kovra: convert: year '\x1B[2J\xFF\xC3' $year_fault" convert 1 1 $'\e[2J\xff\xc3'
+LANG=C.UTF-8 LC_CTYPE= LC_ALL= locale_case "" "kovra: convert: year 'é' $year_fault" convert 1 1 é
 
 echo "$count cases, $failures failures"
 [ "$failures" -eq 0 ]

@@ -36,6 +36,18 @@ offers "kovra egyptian --" "--julian --gregorian --batch --format= --help"
 offers "kovra egyptian --j" "--julian"
 offers "kovra egyptian --julian --" "--batch --format= --help"
 offers "kovra egyptian --gregorian --batch --f" "--format="
+# The month names where the month stands: first for convert, second for egyptian.
+offers "kovra convert --format=json Ph" "Phaophi Phamenoth Pharmouthi"
+offers "kovra convert --format json Me" "Mecheir Mesore"
+offers "kovra convert Thoth 1 " ""
+offers "kovra egyptian --julian 139 J" "January June July"
+offers "kovra egyptian --gregorian --format=csv 2000 D" "December"
+offers "kovra egyptian --julian 139 " "January February March April May June July August September October November December"
+offers "kovra egyptian --julian J" ""
+offers "kovra egyptian --julian 139 July " ""
+offers "kovra egyptian --julian -- 139 M" "March May"
+offers "kovra convert -- T" "Thoth Tybi"
+offers "kovra convert -- --h" ""
 
 # As plain bash splits the words: "=" a word of its own.
 offers_split() {  # expected, words...
@@ -52,6 +64,14 @@ offers_split() {  # expected, words...
 }
 offers_split "text csv json" kovra convert --format =
 offers_split "csv" kovra convert --format = c
+offers_split "Thoth Tybi" kovra convert --format = json T
+offers_split "August" kovra egyptian --julian --format = json 139 Au
+
+# Where it offers nothing, bash completes file names itself: after "<", say.
+if [ "$(complete -p kovra)" != "complete -o bashdefault -o default -F _kovra kovra" ]; then
+  echo "FAILED: registered as '$(complete -p kovra)', without bash's own completion to fall back on"
+  failures=$((failures + 1))
+fi
 
 echo "$failures failures"
 [ "$failures" -eq 0 ]

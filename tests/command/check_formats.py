@@ -71,19 +71,21 @@ sample = json.loads(run(["convert", "Thoth", "1", "139AD", "--format=json"])[1])
 check(sample["dates"][0]["julianDayNumber"] == 1772028 and sample["dates"][0]["weekday"] == "Sunday"
       and sample["dates"][0]["egyptianYear"] == 887, "1 Thoth 887: JDN, weekday, Egyptian year")
 
-# JSON Lines in batch: one object per input line, bad lines included, even
-# with bytes that are no text at all on the input.
-lines = ["1 1 139", "14 1 1", "", "6 16 140", "x\x01\"\\y", "Thoth 1 4300BC", "\xff\xfe 1 1", "13 5 1BC",
-         '"Thoth", 1 139']
+# JSON Lines in batch: one object per input line that is neither blank nor a
+# comment, bad lines included, even with bytes that are no text at all on
+# the input.
+lines = ["1 1 139", "14 1 1", "", "6 16 140", " # a comment", "x\x01\"\\y", "Thoth 1 4300BC", "\xff\xfe 1 1",
+         "13 5 1BC", '"Thoth", 1 139']
 stdin = "\n".join(lines) + "\n"
+answered = [line for line in lines if line.strip(" \t") and not line.strip(" \t").startswith("#")]
 done = subprocess.run([kovra, "convert", "--batch", "--format=json"], input=stdin.encode("latin-1"),
                       capture_output=True, timeout=60)
 check(done.returncode == 7, f"batch status {done.returncode}")
 objects = [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
-check(len(objects) == len(lines), f"{len(objects)} objects for {len(lines)} lines")
+check(len(objects) == len(answered), f"{len(objects)} objects for {len(answered)} lines")
 for number, obj in enumerate(objects, 1):
     check_shape(obj, ERROR if "error" in obj else CONVERT, f"batch line {number}")
-check([("error" in obj) for obj in objects] == [False, True, True, False, True, True, True, False, True],
+check([("error" in obj) for obj in objects] == [False, True, False, True, True, True, False, True],
       "which batch lines failed")
 
 status, out = run(["egyptian", "--gregorian", "--batch", "--format=json"], "2000 1 1\n2000 2 30\n")
@@ -96,7 +98,7 @@ check_shape(objects[1], ERROR, "egyptian batch line 2")
 for args, stdin, rows in [
     (["convert", "6", "16", "140", "--format=csv"], "", 2),
     (["egyptian", "--julian", "139", "7", "20", "--format=csv"], "", 1),
-    (["convert", "--batch", "--format=csv"], stdin, len(lines) + 1),
+    (["convert", "--batch", "--format=csv"], stdin, len(answered) + 1),
 ]:
     raw = subprocess.run([kovra] + args, input=stdin.encode("latin-1"), capture_output=True, timeout=60).stdout
     text = raw.decode("ascii")

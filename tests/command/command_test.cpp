@@ -11,7 +11,9 @@
 #include <system_error>
 #include <vector>
 
+#include "command/arguments.hpp"
 #include "command/command.hpp"
+#include "command/option_names.hpp"
 #include "command/line_reader.hpp"
 
 namespace kovra::command {
@@ -54,7 +56,7 @@ TEST(Command, GoldenCases) {
 
 TEST(Command, ShortOptionsAreTheLongOnes) {
     EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
-    EXPECT_EQ(run({"convert", "--help"}).out, run({"--help"}).out);
+    EXPECT_EQ(run({"convert", "-h"}).out, run({"convert", "--help"}).out);
     EXPECT_EQ(run({"-V"}).out, run({"--version"}).out);
     EXPECT_EQ(run({"--version"}).out.substr(0, 12), "kovra 4.0.0\n");
     EXPECT_EQ(run({"convert", "1", "1", "139", "--format", "json"}).out,
@@ -71,7 +73,20 @@ TEST(Command, BadArgumentsGiveOneLineAndNoOutput) {
     const Case cases[] = {
         {{"--frobnicate"}, kUsageError, "unknown option '--frobnicate'"},
         {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert and egyptian)"},
-        {{"--help", "extra"}, kUsageError, "unexpected argument 'extra' after --help"},
+        {{"--batch"}, kUsageError, "unknown option '--batch'"},
+        {{"--", "--help"}, kUsageError, "unknown command '--help' (the commands are convert and egyptian)"},
+        {{"convert", "--batch=yes"}, kUsageError, "convert: option --batch takes no value"},
+        {{"convert", "--he=lp"}, kUsageError, "convert: option --help takes no value"},
+        {{"convert", "--gr", "1", "1", "1"}, kUsageError, "convert: unknown option '--gr'"},
+        {{"convert", "1"}, kUsageError, "convert: expected MONTH DAY YEAR, found 1 argument"},
+        {{"convert", "1", "1", "139BC", "AD"}, kBadDate, "convert: year '139BC AD' has a second era, 'AD'"},
+        {{"convert", "thoth", "1", "139", "bc."}, kBadDate,
+         "convert: era 'bc.' is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."},
+        {{"convert", "1", "1", "999999999"}, kBadDate, "convert: year 999999999 A.D. lies outside 4299 B.C. to 2199 A.D."},
+        {{"convert", "1", "1", "9999999999"}, kBadDate,
+         "convert: year 9999999999 A.D. lies outside 4299 B.C. to 2199 A.D."},
+        {{"convert", "1", "1", "--", "--help"}, kBadDate,
+         "convert: year '--help' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"},
         {{"convert"}, kUsageError, "convert: missing MONTH DAY YEAR"},
         {{"convert", "1", "1"}, kUsageError, "convert: expected MONTH DAY YEAR, found 2 arguments"},
         {{"convert", "1", "1", "1", "1"}, kUsageError, "convert: expected MONTH DAY YEAR, found 4 arguments"},
@@ -110,6 +125,159 @@ TEST(Command, BadArgumentsGiveOneLineAndNoOutput) {
         EXPECT_EQ(output.out, "") << c.message;
         EXPECT_EQ(output.err, "kovra: " + std::string(c.message) + "; see 'kovra --help'\n");
     }
+}
+
+TEST(Command, HelpAndVersionWinWhereverTheyStand) {
+    const std::string help = run({"--help"}).out;
+    const std::string version = run({"--version"}).out;
+    const std::string convertHelp = run({"convert", "--help"}).out;
+    const std::string egyptianHelp = run({"egyptian", "--help"}).out;
+    EXPECT_NE(convertHelp, help);
+    EXPECT_NE(egyptianHelp, help);
+    EXPECT_NE(convertHelp, egyptianHelp);
+    struct Case {
+        std::vector<std::string_view> args;
+        const std::string& out;
+    };
+    const Case cases[] = {
+        {{"convert", "--version"}, version},
+        {{"egyptian", "--julian", "-V", "--help"}, version},
+        {{"--help", "--version"}, help},
+        {{"--version", "--help"}, version},
+        {{"--help", "extra"}, help},
+        {{"foo", "--help"}, help},
+        {{"convert", "--frobnicate", "14", "--help"}, convertHelp},
+        {{"convert", "--batch", "1", "--format=xml", "-h"}, convertHelp},
+        {{"egyptian", "139", "7", "20", "--help"}, egyptianHelp},
+        {{"egyptian", "--julian", "--gregorian", "-h"}, egyptianHelp},
+    };
+    for (const Case& c : cases) {
+        const CommandOutput output = run(c.args);
+        EXPECT_EQ(output.status, kDone) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(output.out, c.out) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(output.err, "") << c.args[0] << " " << c.args[1];
+    }
+}
+
+TEST(Command, LongOptionsByTheirPrefixes) {
+    const std::vector<std::vector<std::string_view>> same[] = {
+        {{"--help"}, {"--he"}, {"--h"}},
+        {{"--version"}, {"--vers"}, {"--v"}},
+        {{"convert", "--format=json", "1", "1", "139"}, {"convert", "--form=json", "1", "1", "139"},
+         {"convert", "--f", "json", "1", "1", "139"}},
+        {{"convert", "--batch"}, {"convert", "--bat"}},
+        {{"egyptian", "--gregorian", "139", "7", "20"}, {"egyptian", "--g", "139", "7", "20"}},
+        {{"egyptian", "--julian", "--batch", "--format=csv"}, {"egyptian", "--jul", "--b", "--fo=csv"}},
+    };
+    for (const auto& group : same) {
+        const CommandOutput first = run(group[0], "1 1 139\n139 7 20\n");
+        for (const auto& args : group) {
+            const CommandOutput output = run(args, "1 1 139\n139 7 20\n");
+            EXPECT_EQ(output.out, first.out) << args[0] << " " << args.back();
+            EXPECT_EQ(output.status, first.status) << args[0] << " " << args.back();
+        }
+    }
+}
+
+TEST(Command, OptionNamesAsGetoptLongMatchesThem) {
+    const std::string_view names[] = {"batch", "bat", "format", "formula"};
+    struct Case {
+        std::string_view given;
+        OptionMatch::Kind kind;
+        std::string_view name;
+        std::string_view candidates;
+    };
+    const Case cases[] = {
+        {"batch", OptionMatch::Found, "batch", ""},
+        {"bat", OptionMatch::Found, "bat", ""},  // exact beats the longer name it begins
+        {"batc", OptionMatch::Found, "batch", ""},
+        {"ba", OptionMatch::Ambiguous, "", "--batch, --bat"},
+        {"form", OptionMatch::Ambiguous, "", "--format, --formula"},
+        {"forma", OptionMatch::Found, "format", ""},
+        {"f", OptionMatch::Ambiguous, "", "--format, --formula"},
+        {"", OptionMatch::Unknown, "", ""},
+        {"batches", OptionMatch::Unknown, "", ""},
+        {"x", OptionMatch::Unknown, "", ""},
+    };
+    for (const Case& c : cases) {
+        const OptionMatch match = matchLongOption(c.given, names);
+        EXPECT_EQ(match.kind, c.kind) << c.given;
+        if (c.kind == OptionMatch::Found) {
+            EXPECT_EQ(match.name, c.name) << c.given;
+        }
+        EXPECT_EQ(match.candidates, c.candidates) << c.given;
+    }
+}
+
+TEST(Command, TheDialogueIsNoArgumentOrTheEndOfOptionsAlone) {
+    using Args = std::vector<std::string_view>;
+    EXPECT_TRUE(startsDialogue(Args{}));
+    EXPECT_TRUE(startsDialogue(Args{"--"}));
+    EXPECT_FALSE(startsDialogue(Args{"--", "--"}));
+    EXPECT_FALSE(startsDialogue(Args{"-"}));
+    EXPECT_FALSE(startsDialogue(Args{"--", "convert"}));
+    // After a leading "--" the command follows, and no option after it.
+    EXPECT_EQ(run({"--", "convert", "1", "1", "139"}).out, run({"convert", "1", "1", "139"}).out);
+    EXPECT_EQ(run({"--", "convert", "--help"}).status, kUsageError);
+}
+
+TEST(Command, BatchSkipsBlankAndCommentLinesAndAnswersEachOtherOnOneLine) {
+    const std::string_view input =
+        "# dates of the year 140\n"
+        "\n"
+        "   \t\n"
+        "  # indented: a comment too\n"
+        "#\x01 a control character in a comment\n"
+        "6 16 140\n"
+        "1 1 140  # no comment after a date\n"
+        "5 1 140\n"
+        "\n";
+    const CommandOutput text = run({"convert", "--batch"}, input);
+    EXPECT_EQ(text.status, kBadLines);
+    const std::string january1 = run({"convert", "6", "16", "140"}).out;  // its two days on two lines
+    const std::size_t firstEnd = january1.find('\n');
+    EXPECT_EQ(text.out, january1.substr(0, firstEnd) + "; " + january1.substr(firstEnd + 1) +
+                            "line 7: expected MONTH DAY YEAR, found 9 words: 6 words too many\n" +
+                            run({"convert", "5", "1", "140"}).out);
+    // CSV keeps a row per day, each with its line number.
+    const CommandOutput csv = run({"convert", "--batch", "--format=csv"}, input);
+    std::istringstream rows(csv.out);
+    std::vector<std::string> lineColumn;
+    for (std::string row; std::getline(rows, row);) lineColumn.push_back(row.substr(0, row.find(',')));
+    EXPECT_EQ(lineColumn, (std::vector<std::string>{"line", "6", "6", "7", "8"}));
+    // A good file that ends in blank lines is good.
+    EXPECT_EQ(run({"egyptian", "--julian", "--batch"}, "# year month day\n139 7 20\n\n\n").status, kDone);
+    EXPECT_EQ(run({"convert", "--batch", "--format=json"}, "\n#\n").out, "");
+}
+
+TEST(Command, TheSurroundingsShapeTheMessages) {
+    const std::vector<std::string_view> batch = {"convert", "--batch"};
+    const std::string_view input = "1 1 139\n1 1 \xc3\xa9\n";
+    const std::string message = "line 2: year '\xc3\xa9' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC";
+    const std::string escaped = "line 2: year '\\xC3\\xA9' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC";
+    const std::string first = run({"convert", "1", "1", "139"}).out;
+
+    const CommandOutput ascii = runCommandOnText(batch, input, {false, false});
+    EXPECT_EQ(ascii.out, first + escaped + "\n");
+    EXPECT_EQ(ascii.err, "kovra: " + escaped + "\n");
+    const CommandOutput utf8 = runCommandOnText(batch, input, {true, false});
+    EXPECT_EQ(utf8.out, first + message + "\n");
+    EXPECT_EQ(utf8.err, "kovra: " + message + "\n");
+    // One terminal for both streams: the answer line alone says it.
+    const CommandOutput shared = runCommandOnText(batch, input, {true, true});
+    EXPECT_EQ(shared.status, kBadLines);
+    EXPECT_EQ(shared.out, utf8.out);
+    EXPECT_EQ(shared.err, "");
+    // JSON too; bytes of no character are escaped even in a UTF-8 locale.
+    const std::vector<std::string_view> jsonBatch = {"convert", "--batch", "--format=json"};
+    const CommandOutput json = runCommandOnText(jsonBatch, "1 1 \xc3\xa9\xff\n", {true, false});
+    EXPECT_EQ(json.out, "{\"line\":1,\"error\":\"year '\xc3\xa9\\\\xFF' is not a year such as 139, 139AD, "
+                        "\\\"139 A.D.\\\" or 4000BC\"}\n");
+    // Arguments too: quoted as typed, or escaped.
+    const std::vector<std::string_view> oneShot = {"convert", "1", "1", "\xef\xbc\x91"};
+    EXPECT_EQ(runCommandOnText(oneShot, {}, {true, false}).err,
+              "kovra: convert: year '\xef\xbc\x91' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"
+              "; see 'kovra --help'\n");
 }
 
 TEST(Command, FormEntryPoints) {
@@ -178,6 +346,25 @@ TEST(Command, ReadErrorIsNoEndOfInput) {
     EXPECT_EQ(err.str(),
               "kovra: line 2: month '14' is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal\n"
               "kovra: cannot read standard input: Is a directory\n");
+}
+
+TEST(Command, AReaderThatWentAwayEndsTheRunSilently) {
+    // Output that fails as a pipe without a reader does.
+    class ClosedPipe : public std::streambuf {
+    protected:
+        std::streamsize xsputn(const char*, std::streamsize) override {
+            throw std::system_error(EPIPE, std::generic_category());
+        }
+    };
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--help"}, {"--version"}, {"convert", "1", "1", "139"}, {"convert", "--batch"}}) {
+        ClosedPipe pipe;
+        std::istringstream in("1 1 139\n14 1 1\n");
+        std::ostream out(&pipe);
+        std::ostringstream err;
+        EXPECT_EQ(runCommand(args, in, out, err), kWriteFailed) << args[0];
+        EXPECT_EQ(err.str(), "") << args[0];
+    }
 }
 
 TEST(Command, WriteErrorGivesItsReason) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "command/date_fields.hpp"
+#include "command/display_text.hpp"
 
 namespace kovra::command {
 namespace {
@@ -119,6 +120,11 @@ TEST(DateFields, WordsGroupedIntoFields) {
         {"747BC Feb 26", false, "747BC", "Feb", "26"},
         {"747 BC Feb", false, "747", "BC", "Feb"},  // and then "BC" is no month
         {"1 2 3 4", false, "", "", ""},
+        {"thoth 1 139 bc.", true, "thoth", "1", "139 bc."},
+        {"The 5 Epagomenal Days 1 139BC", true, "The 5 Epagomenal Days", "1", "139BC"},
+        {"1 1 139BC AD", true, "1", "1", "139BC AD"},
+        {"1 1 139 extra", true, "", "", ""},
+        {"139 b.c 7 20", false, "139 b.c", "7", "20"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string_view> words = wordsOf(c.line);
@@ -134,10 +140,82 @@ TEST(DateFields, WordsGroupedIntoFields) {
     }
 }
 
-TEST(DateFields, QuotedTextIsPrintableAndShort) {
+TEST(DateFields, QuotedTextIsShortAndCutBetweenCharacters) {
     EXPECT_EQ(quotedText("Thoth"), "'Thoth'");
-    EXPECT_EQ(quotedText(std::string_view("a\0b\x7f\xc3\xa9", 6)), "'a?b?\?\?'");
     EXPECT_EQ(quotedText(std::string(50, 'x')), "'" + std::string(40, 'x') + "...'");
+    // 40 characters, not bytes: a sequence is one character and never cut;
+    // a byte of no sequence is one too.
+    std::string accents;
+    for (int i = 0; i < 50; ++i) accents += "\xc3\xa9";
+    std::string shown;
+    for (int i = 0; i < 40; ++i) shown += "\xc3\xa9";
+    EXPECT_EQ(quotedText(accents), "'" + shown + "...'");
+    EXPECT_EQ(quotedText(std::string(39, 'x') + "\xef\xbc\x91z"), "'" + std::string(39, 'x') + "\xef\xbc\x91...'");
+    EXPECT_EQ(quotedText(std::string(39, 'x') + "\xff\xfe"), "'" + std::string(39, 'x') + "\xff...'");
+}
+
+TEST(DateFields, DisplayTextEscapesWhatATerminalMustNotGetRaw) {
+    struct Case {
+        std::string_view text;
+        std::string_view utf8;   // shown to a UTF-8 locale
+        std::string_view ascii;  // shown to any other
+    };
+    const Case cases[] = {
+        {"year '139'", "year '139'", "year '139'"},
+        {"\xef\xbc\x91\xc3\xa9", "\xef\xbc\x91\xc3\xa9", "\\xEF\\xBC\\x91\\xC3\\xA9"},
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", "\\xF0\\x9F\\x98\\x80"},  // U+1F600, four bytes
+        {std::string_view("a\0b\x1b[2J\x7f", 8), "a\\x00b\\x1B[2J\\x7F", "a\\x00b\\x1B[2J\\x7F"},
+        {"\xc2\x9b" "1m", "\\xC2\\x9B1m", "\\xC2\\x9B1m"},                 // C1 control CSI
+        {"\xc3", "\\xC3", "\\xC3"},                                         // cut short
+        {"\xc3(", "\\xC3(", "\\xC3("},                                       // no continuation
+        {"\xc0\xaf\xe0\x80\xaf", "\\xC0\\xAF\\xE0\\x80\\xAF", "\\xC0\\xAF\\xE0\\x80\\xAF"},  // overlong
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80", "\\xED\\xA0\\x80"},               // a surrogate
+        {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80", "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
+        {"a\\x41", "a\\\\x41", "a\\\\x41"},  // a typed backslash stays apart from an escape
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(displayText(c.text, true), c.utf8) << c.text;
+        EXPECT_EQ(displayText(c.text, false), c.ascii) << c.text;
+    }
+}
+
+TEST(DateFields, MessagesNameTheRealFault) {
+    struct Case {
+        std::string_view line;
+        bool convert;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"thoth 1 139 bc.", true, "era 'bc.' is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."},
+        {"1 1 139 extra", true, "expected MONTH DAY YEAR, found 4 words: one word too many"},
+        {"I Akhet (Thoth) 1 2 3 139", true, "expected MONTH DAY YEAR, found 7 words: 2 words too many"},
+        {"1 1 139BC AD", true, "year '139BC AD' has a second era, 'AD'"},
+        {"1 1 139 BC AD", true, "year '139 BC AD' has a second era, 'AD'"},
+        {"1 1 999999999", true, "year 999999999 A.D. lies outside 4299 B.C. to 2199 A.D."},
+        {"1 1 9999999999", true, "year 9999999999 A.D. lies outside 4299 B.C. to 2199 A.D."},
+        {"1 1 0000000000000000000000000000099999999999 BC", true,
+         "year 99999999999 B.C. lies outside 4299 B.C. to 2199 A.D."},
+        {"139 bc. 7 20", false, "era 'bc.' is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."},
+        {"9999999999 7 20", false,
+         "year 9999999999 A.D. lies outside Julian January 1, 4299 B.C. to Julian December 31, 2199 A.D."},
+        {"139 B.C. A.D. 7 20", false, "year '139 B.C. A.D.' has a second era, 'A.D.'"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string_view> words = wordsOf(c.line);
+        std::string error;
+        if (c.convert) {
+            const Reading<Fields> fields = groupConvertWords(words);
+            error = fields.value ? readConvertQuestion(fields.value->first, fields.value->second, fields.value->third).error
+                                 : fields.error;
+        } else {
+            const Reading<Fields> fields = groupEgyptianWords(words);
+            error = fields.value ? readEgyptianQuestion(CalendarKind::Julian, fields.value->first,
+                                                        fields.value->second, fields.value->third)
+                                       .error
+                                 : fields.error;
+        }
+        EXPECT_EQ(error, c.error) << c.line;
+    }
 }
 
 }  // namespace
