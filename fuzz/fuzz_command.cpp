@@ -9,8 +9,10 @@
 //   end and nothing to standard error; any other status is one of the usage
 //   or date statuses, with standard output empty and exactly one line on
 //   standard error, "kovra: ...; see 'kovra --help'".
-// - Batch: exactly one JSON object or text line per input line (LF, CR and
-//   CR LF end a line, the last needs none), and in CSV one header line and
+// - Batch: exactly one JSON object or text line per input line that is not
+//   blank or a comment (LF, CR and CR LF end a line, the last needs none;
+//   a January 1 that comes round on December 31 gives its two days on one
+//   text line), and in CSV one header line and
 //   one or two rows per input line (two only for a January 1 that comes
 //   round on December 31); one line on standard error per bad line; status 0
 //   when none was bad, 7 otherwise.
@@ -34,20 +36,26 @@ std::size_t countOf(std::string_view text, char c) {
     return n;
 }
 
-// Lines as the batch reads them: LF, CR and CR LF end a line.
+// Lines as the batch reads them (LF, CR and CR LF end a line), less those it
+// skips: blanks only, or a comment whose first character that is no blank
+// is '#'. A line too long to keep is never skipped.
+bool isSkippedLine(std::string_view line) {
+    if (line.size() > 1000) return false;
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
 std::size_t inputLines(std::string_view input) {
     std::size_t lines = 0;
-    bool open = false;
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        if (input[i] == '\n' || input[i] == '\r') {
-            ++lines;
-            open = false;
-            if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') ++i;
-        } else {
-            open = true;
-        }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= input.size(); ++i) {
+        const bool end = i == input.size();
+        if (!end && input[i] != '\n' && input[i] != '\r') continue;
+        if (!(end && start == i)) lines += isSkippedLine(input.substr(start, i - start)) ? 0 : 1;
+        if (!end && input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    return lines + (open ? 1 : 0);
+    return lines;
 }
 
 bool printableLines(std::string_view text) {
@@ -108,7 +116,7 @@ void checkBatch(std::uint8_t choice, std::string_view input) {
         if (format == "--format=json") {
             require(outLines == lines, "one JSON object per input line", input);
         } else {
-            require(outLines >= lines && outLines <= 2 * lines, "a text line or two per input line", input);
+            require(outLines == lines, "one text line per input line", input);
         }
     } else {
         require(outLines == lines, "one output line per input line", input);
