@@ -1,0 +1,35 @@
+// The two questions the commands answer, as the readers of arguments and
+// batch lines make them and the answers take them. Every year of every era
+// has become an EraYear here, and every Julian, Gregorian or ISO date or
+// day number a day number.
+#pragma once
+
+#include "calendar/calendars.hpp"
+#include "calendar/julian_day_number.hpp"
+#include "calendar/years.hpp"
+
+namespace kovra::command {
+
+// A date of the Egyptian, Alexandrian or Armenian year, in a year of an era.
+struct DateQuestion {
+    calendar::CalendarId calendar = calendar::CalendarId::Egyptian;  // Egyptian, Alexandrian or Armenian
+    int month = 0;  // [1, 13], 13 for the added days
+    int day = 0;    // [1, 30]; [1, 5] in month 13, [1, 6] in the Alexandrian year
+    // A Julian year (Era::BC or Era::AD): the date, or both dates, of that
+    // calendar within that Julian year. Or a year of the calendar's own eras
+    // (Nabonassar or Philip for the Egyptian, Diocletian for the Alexandrian,
+    // Armenian for the Armenian): one day. A regnal year of the Canon arrives
+    // as its Nabonassar year.
+    calendar::EraYear year;
+    friend bool operator==(const DateQuestion&, const DateQuestion&) = default;
+};
+
+// A day, given as a Julian, Gregorian or ISO date or as a day number, and the
+// calendar whose date of it is asked for.
+struct DayQuestion {
+    calendar::CalendarId calendar = calendar::CalendarId::Egyptian;  // Egyptian, Alexandrian or Armenian
+    calendar::DayNumber dayNumber = 0;
+    friend bool operator==(const DayQuestion&, const DayQuestion&) = default;
+};
+
+}  // namespace kovra::command
