@@ -8,7 +8,6 @@
 # so that an include of a room above or beside it is a missing file. The
 # includes keep their form, "calendar/core.hpp"; none may climb with "../"
 # (tests/layering checks both).
-cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH kovra_rooms_root)
 set(kovra_room_common common)
 set(kovra_room_calendar calendar common)
 set(kovra_room_console console common)
@@ -22,6 +21,7 @@ function(kovra_room_include_path target room)
   if(NOT DEFINED kovra_room_${room})
     message(FATAL_ERROR "no room ${room}")
   endif()
+  cmake_path(GET CMAKE_CURRENT_FUNCTION_LIST_DIR PARENT_PATH kovra_rooms_root)
   set(folder ${PROJECT_BINARY_DIR}/rooms/${room})
   file(MAKE_DIRECTORY ${folder})
   foreach(seen IN LISTS kovra_room_${room})
