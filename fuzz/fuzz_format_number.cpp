@@ -22,7 +22,7 @@
 
 #include "console/format_number.hpp"
 #include "fuzz_check.hpp"
-#include "tests/console/format_number_oracle.hpp"
+#include "console/format_number_oracle.hpp"
 
 namespace {
 

@@ -4,10 +4,12 @@
 # transcripts, which must come out byte for byte as on x86-64. There the
 # 64-bit evaluation is the portable one in integer arithmetic: long double is
 # not the x87 format. The terminal test (tmux), the hostile-input launcher,
-# fuzzing and the sanitizers stay on x86-64.
+# fuzzing and the sanitizers stay on x86-64. Under CI (CI=true) a test that
+# did not run fails the stage, as in the test command (scripts/ctest-rules.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/ctest-rules.sh
 kovra_ensure_packages cmake ninja-build g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user libgtest-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -68,7 +70,7 @@ declare -a DRIVEN DRIVEN_DIR DRIVEN_CMD
 eval "$plan"
 
 echo "left to x86-64: the tmux terminal test and the hostile-input launcher tests"
-KOVRA_EMULATED=1 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$EXCLUDE"
+KOVRA_EMULATED=1 run_ctest "$build" -E "$EXCLUDE"
 
 # The tests that drive the program, the golden transcripts (made on x86-64)
 # among them: their output must be byte for byte the same here.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds KOVRA with the portable 64-bit evaluation (integer arithmetic) on
 # x86-64 too, and runs every test: the results must not depend on which
-# evaluation the platform has.
+# evaluation the platform has. Under CI (CI=true) a test that did not run
+# fails the stage, as in the test command (scripts/ctest-rules.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/ctest-rules.sh
 kovra_ensure_packages "${kovra_test_packages[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -14,4 +16,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=
 grep -q 'KOVRA_PORTABLE_ARITHMETIC=1' "$build/compile_commands.json" ||
   { echo "the portable evaluation is not switched on in $build" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+run_ctest "$build"

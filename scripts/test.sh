@@ -64,41 +64,7 @@ provide_decimal_comma_locale() {
 }
 
 # --- CTest, with tests that did not run counted -----------------------------
-# ctest's JUnit file marks a test that did not run (a GoogleTest skip that
-# gtest_discover_tests caught, a disabled test, a missing program) with
-# status="notrun"; a program that runs several GoogleTest cases prints
-# "[  SKIPPED ]" for a skipped one in its output, which the file keeps too.
-not_run_tests() {  # junit file -> one line per test that did not run in full
-  awk '
-    /<testcase / {
-      name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name)
-      ran = ($0 !~ /status="(notrun|disabled)"/)
-      if (!ran) print name " (did not run)"
-    }
-    ran && /^\[  SKIPPED \] [^0-9]/ {
-      skipped = substr($0, 14); sub(/ \([0-9]+ ms\)$/, "", skipped)
-      print name ": " skipped " (skipped)"
-    }
-  ' "$1" | sort -u
-}
-
-run_ctest() {  # build dir, then further ctest options
-  local dir=$1 junit=$here/$1/ctest-results.xml
-  shift
-  rm -f "$junit"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$junit" "$@"
-  [ -f "$junit" ] || { echo "ctest wrote no $junit" >&2; exit 1; }
-  local not_run
-  not_run=$(not_run_tests "$junit")
-  if [ -n "$not_run" ]; then
-    echo "tests that did not run in $dir:"
-    sed 's/^/  /' <<<"$not_run"
-    if [ "${CI:-}" = true ]; then
-      echo "under CI a test that did not run is a failure" >&2
-      exit 1
-    fi
-  fi
-}
+source scripts/ctest-rules.sh
 
 build_and_test() {  # dir, then cmake options
   local dir=$1; shift

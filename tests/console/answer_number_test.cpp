@@ -544,9 +544,12 @@ std::uint64_t answerDigest(std::string_view line, const std::optional<kovra::Rea
 std::size_t scaled(std::size_t count) { return kovra::test::kUnderSanitizer ? count / 10 : count; }
 
 // Each answer against the strtold reference where there is one, and the whole
-// set against its digest everywhere (not under the sanitizers, which run a
-// tenth of the set).
-void expectMatchesReference(const std::vector<DecimalText>& cases, std::uint64_t expectedDigest) {
+// set against its digest everywhere but under the sanitizers, which run the
+// first tenth of the set only. That first tenth has a digest of its own,
+// checked in every build: where long double is not the x87 format the
+// digests are the only reference values.
+void expectMatchesReference(const std::vector<DecimalText>& cases, std::uint64_t expectedDigest,
+                            std::uint64_t expectedFirstTenthDigest) {
     std::atomic<std::uint64_t> digest{0};
     kovra::test::expectNoMismatch(cases, [&digest](const DecimalText& d) {
         const std::string line = d.text();
@@ -563,6 +566,14 @@ void expectMatchesReference(const std::vector<DecimalText>& cases, std::uint64_t
     if (!kovra::test::kUnderSanitizer) {
         EXPECT_EQ(digest.load(), expectedDigest) << std::hex << "digest 0x" << digest.load();
     }
+    const std::size_t firstTenth = 100'000;
+    ASSERT_GE(cases.size(), firstTenth);
+    std::uint64_t firstTenthDigest = 0;
+    for (std::size_t i = 0; i < firstTenth; ++i) {
+        const std::string line = cases[i].text();
+        firstTenthDigest += answerDigest(line, answerNumber(line));
+    }
+    EXPECT_EQ(firstTenthDigest, expectedFirstTenthDigest) << std::hex << "first tenth's digest 0x" << firstTenthDigest;
 }
 
 
@@ -570,7 +581,7 @@ TEST(AnswerNumber, RandomShapesMatchReference) {
     DecimalGenerator generate(7);
     std::vector<DecimalText> cases;
     for (std::size_t i = 0; i < scaled(1'000'000); ++i) cases.push_back(generate.anyShape());
-    expectMatchesReference(cases, 0x7c3158191fd7a718u);
+    expectMatchesReference(cases, 0x7c3158191fd7a718u, 0x136a32044cf9fa11u);
 }
 
 TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
@@ -596,7 +607,7 @@ TEST(AnswerNumber, DigitsNearRoundingPointsMatchReference) {
         const auto& [digits, position] = anchors[i % anchors.size()];
         cases.push_back(generate.nearAnchor(digits, position));
     }
-    expectMatchesReference(cases, 0x3d9e5842ddcb8096u);
+    expectMatchesReference(cases, 0x3d9e5842ddcb8096u, 0xb9a0fa4b870ffd5du);
 }
 
 #if KOVRA_STRTOLD_REFERENCE

@@ -39,6 +39,7 @@ void expectSameLines(const ConversionResult& result, const std::string& what) {
     for (const int column : {1, 30}) {
         const std::string pieces = bothWays(result, column, true);
         const std::string items = bothWays(result, column, false);
+        ASSERT_NE(items.find("Julian date"), std::string::npos) << what << ": no report line to compare";
         ASSERT_EQ(pieces, items) << what << ", from column " << column;
     }
 }
@@ -54,6 +55,7 @@ TEST(ReportLines, PiecesGiveTheLinesOfTheItemsForEveryDateOfTheDialoguesYears) {
     const int stride = test::emulatorStride(7, "years");
     CalendarEngine engine;
     long compared = 0;
+    long years = 0;
     for (int year = -4299; year <= 2199; year += stride) {
         if (year == 0) continue;
         const EstimatedYear answers = year < 0 ? EstimatedYear{Real(-year), 0} : EstimatedYear{0, Real(year)};
@@ -73,8 +75,14 @@ TEST(ReportLines, PiecesGiveTheLinesOfTheItemsForEveryDateOfTheDialoguesYears) {
             }
         }
         ASSERT_EQ(reports.byPieces.str(), reports.byItems.str()) << "the reports of year " << year;
+        ++years;
     }
     std::printf("%ld reports compared\n", compared);
+    // The 4299 + 2199 years, every stride-th from 4299 B.C., and in each
+    // every date but the one or none that falls on January 1.
+    EXPECT_EQ(years, (4299 + 2199) / stride + 1 - (4299 % stride == 0 ? 1 : 0)) << "years compared";
+    EXPECT_GE(compared, 364 * years);
+    EXPECT_LE(compared, 365 * years);
 }
 
 TEST(ReportLines, OtherResultsGoItemByItem) {
