@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "command/date_fields.hpp"
+#include "command/display_text.hpp"
 #include "command/option_names.hpp"
 
 namespace kovra::command {
@@ -18,9 +18,13 @@ std::optional<Format> formatNamed(std::string_view name) {
 
 // The long options each place knows, without their "--".
 constexpr std::array<std::string_view, 2> programOptions = {"help", "version"};
-constexpr std::array<std::string_view, 4> convertOptions = {"batch", "format", "help", "version"};
-constexpr std::array<std::string_view, 6> egyptianOptions = {"batch", "format", "gregorian",
-                                                             "help", "julian", "version"};
+constexpr std::array<std::string_view, 5> convertOptions = {"batch", "calendar", "format", "help", "version"};
+constexpr std::array<std::string_view, 9> egyptianOptions = {"batch", "calendar", "format", "gregorian", "help",
+                                                             "iso", "jdn", "julian", "version"};
+
+// The calendars whose dates the commands read and give, by a name or a
+// prefix that names one alone (--calendar=arm).
+constexpr std::array<std::string_view, 3> dateCalendars = {"egyptian", "alexandrian", "armenian"};
 
 std::span<const std::string_view> optionsOf(std::optional<Action> command) {
     if (!command) return programOptions;
@@ -65,6 +69,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     };
     bool formatGiven = false;
     bool calendarGiven = false;
+    bool dateCalendarGiven = false;
 
     for (; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -107,6 +112,41 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             continue;
         }
 
+        if (name == "jdn" || name == "iso") {
+            // --jdn N, --iso DATE: the form of egyptian's date, the date its word.
+            const auto given = name == "jdn" ? Invocation::DayGiven::DayNumber : Invocation::DayGiven::Iso;
+            if (calendarGiven && invocation.dayGiven != given) {
+                fault("give one of --julian, --gregorian, --jdn and --iso");
+            } else {
+                invocation.dayGiven = given;
+                calendarGiven = true;
+            }
+            if (value) invocation.words.push_back(*value);
+            continue;
+        }
+        if (name == "calendar") {
+            if (!value) {
+                if (i + 1 == args.size()) {
+                    fault("option --calendar needs a value: egyptian, alexandrian or armenian");
+                    continue;
+                }
+                value = args[++i];
+            }
+            const OptionMatch calendarMatch = matchLongOption(*value, dateCalendars);
+            if (calendarMatch.kind != OptionMatch::Found) {
+                fault("calendar " + quotedText(*value) + " is not egyptian, alexandrian or armenian");
+                continue;
+            }
+            const calendar::CalendarId id = *calendar::calendarNamed(calendarMatch.name);
+            if (dateCalendarGiven && id != invocation.dateCalendar) {
+                fault("two different calendars given");
+            } else {
+                invocation.dateCalendar = id;
+                dateCalendarGiven = true;
+            }
+            continue;
+        }
+
         if (name != "format" && value) {
             fault("option --" + std::string(name) + " takes no value");
         } else if (name == "help" || name == "version") {
@@ -132,7 +172,9 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             }
         } else {  // julian or gregorian, which only egyptian knows
             const CalendarKind kind = name == "julian" ? CalendarKind::Julian : CalendarKind::Gregorian;
-            if (calendarGiven && kind != invocation.calendar) {
+            if (calendarGiven && invocation.dayGiven != Invocation::DayGiven::Date) {
+                fault("give one of --julian, --gregorian, --jdn and --iso");
+            } else if (calendarGiven && kind != invocation.calendar) {
                 fault("give either --julian or --gregorian, not both");
             } else {
                 invocation.calendar = kind;
@@ -151,7 +193,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     if (!command) return {std::nullopt, "no command given"};
     invocation.action = *command;
     if (invocation.action == Action::Egyptian && !calendarGiven) {
-        return {std::nullopt, prefix + "say which calendar the date is in: --julian or --gregorian"};
+        return {std::nullopt, prefix + "say which calendar the date is in: --julian or --gregorian, or give --jdn or --iso"};
     }
     if (invocation.batch) {
         if (!invocation.words.empty()) {
@@ -161,8 +203,11 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
         return {invocation, {}};
     }
     if (invocation.words.empty()) {
-        return {std::nullopt, prefix + (invocation.action == Action::Convert ? "missing MONTH DAY YEAR"
-                                                                             : "missing YEAR MONTH DAY")};
+        const Invocation::DayGiven given = invocation.dayGiven;
+        return {std::nullopt, prefix + (invocation.action == Action::Convert       ? "missing MONTH DAY YEAR"
+                                        : given == Invocation::DayGiven::DayNumber ? "missing the day number"
+                                        : given == Invocation::DayGiven::Iso       ? "missing the ISO date"
+                                                                                   : "missing YEAR MONTH DAY")};
     }
     return {invocation, {}};
 }

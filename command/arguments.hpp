@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendars.hpp"
 #include "calendar/day_number.hpp"
 #include "command/writers.hpp"
 
@@ -27,6 +28,10 @@ struct Invocation {
     Format format = Format::Text;
     bool batch = false;
     CalendarKind calendar = CalendarKind::Julian;  // egyptian only
+    // The calendar of the dates (--calendar), and how egyptian's day is
+    // given: a Julian or Gregorian date, a day number (--jdn), an ISO date (--iso).
+    calendar::CalendarId dateCalendar = calendar::CalendarId::Egyptian;
+    enum class DayGiven { Date, DayNumber, Iso } dayGiven = DayGiven::Date;
     std::vector<std::string_view> words;           // the date words, in order
 };
 

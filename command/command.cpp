@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -11,6 +12,8 @@
 #include "command/date_fields.hpp"
 #include "command/display_text.hpp"
 #include "command/line_reader.hpp"
+#include "command/question_days.hpp"
+#include "command/questions.hpp"
 #include "command/texts.hpp"
 #include "command/writers.hpp"
 
@@ -83,39 +86,122 @@ std::string prefixOf(const Invocation& invocation) {
     return invocation.action == Action::Convert ? "convert: " : "egyptian: ";
 }
 
+// --- the questions answered -------------------------------------------------
+
+// Until the answers take the questions themselves: the questions put to
+// today's answers. A date of the Egyptian year in a Julian year goes to the
+// dialogue's engine as before; any other names its days through
+// command/question_days.hpp, each answered from its day number.
+struct Answered {
+    std::optional<ConvertAnswer> convert;
+    std::optional<DayRecord> day;
+    std::string error;
+};
+
+Answered answerDateQuestion(const DateQuestion& question) {
+    const calendar::Era era = question.year.era;
+    if (question.calendar == calendar::CalendarId::Egyptian && (era == calendar::Era::BC || era == calendar::Era::AD)) {
+        const Year year{static_cast<int>(question.year.number), era == calendar::Era::BC ? EraLabel::BC : EraLabel::AD};
+        return {answerConvert(ConvertQuestion{question.month, question.day, year}), {}, {}};
+    }
+    const QuestionDays days = daysOf(question);
+    ConvertAnswer answer;
+    answer.question = {question.month, question.day,
+                       yearOfAstronomical(calendarDayOf(CalendarKind::Julian, days.days[0]).year)};
+    for (const calendar::DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(day);
+    return {answer, {}, {}};
+}
+
+Answered answerDayQuestion(const DayQuestion& question) {
+    if (question.calendar != calendar::CalendarId::Egyptian) {
+        return {{}, {}, "the " + std::string(calendarTitle(question.calendar)) + " date of a day is not given yet"};
+    }
+    const CalendarDay julian = calendarDayOf(CalendarKind::Julian, question.dayNumber);
+    return {{}, answerEgyptian(EgyptianQuestion{CalendarKind::Julian, yearOfAstronomical(julian.year), julian.month, julian.day}), {}};
+}
+
 // --- one date from the arguments -------------------------------------------------
+
+std::vector<std::string_view> wordsOfArguments(const std::vector<std::string_view>& args) {
+    std::vector<std::string_view> words;
+    for (const std::string_view arg : args) {
+        for (const std::string_view word : wordsOf(arg)) words.push_back(word);
+    }
+    return words;
+}
+
+Reading<DateQuestion> dateQuestionOfFields(calendar::CalendarId calendar, const Fields& fields) {
+    return fields.wholeDay ? readWholeDayQuestion(calendar, fields.first, fields.third)
+                           : readDateQuestion(calendar, fields.first, fields.second, fields.third);
+}
+
+// convert's arguments: MONTH DAY YEAR, a fourth only as the era of the year
+// ("139" "AD"), or what can only have been meant as one ("139" "bc."); a day
+// named whole and YEAR; or the words of all of them as a batch line has
+// them ("17 Tybi" "year 9 of Ptolemy III"). The error of the first reading
+// stands unless the words read otherwise. Empty: a usage error.
+std::optional<Reading<DateQuestion>> convertQuestionOfArguments(calendar::CalendarId calendar,
+                                                                const std::vector<std::string_view>& args) {
+    std::optional<Reading<DateQuestion>> first;
+    if (args.size() == 3) {
+        first = readDateQuestion(calendar, args[0], args[1], args[2]);
+    } else if (args.size() == 4 && isEraShaped(args[3])) {
+        first = readDateQuestion(calendar, args[0], args[1], std::string(args[2]) + " " + std::string(args[3]));
+    } else if (args.size() == 2 && readWholeDay(calendar, args[0]).dayShaped) {
+        first = readWholeDayQuestion(calendar, args[0], args[1]);
+    }
+    if (first && first->value) return first;
+    const Reading<Fields> fields = groupConvertWords(wordsOfArguments(args), calendar);
+    if (fields.value) {
+        Reading<DateQuestion> grouped = dateQuestionOfFields(calendar, *fields.value);
+        if (grouped.value || !first) return grouped;
+    }
+    return first;
+}
 
 int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
     const std::vector<std::string_view>& words = invocation.words;
+    const auto badDate = [&](const std::string& error) {
+        note(err, prefixOf(invocation) + error + std::string(texts::seeHelp), surroundings);
+        return kBadDate;
+    };
+    Answered answered;
     if (invocation.action == Action::Convert) {
-        // Three arguments; a fourth only as the era of the year ("139" "AD"),
-        // or what can only have been meant as one ("139" "bc.").
-        const bool shaped = words.size() == 3 || (words.size() == 4 && isEraShaped(words[3]));
-        if (!shaped) {
+        const std::optional<Reading<DateQuestion>> question =
+            convertQuestionOfArguments(invocation.dateCalendar, words);
+        if (!question) {
             return usageError(err,
                               prefixOf(invocation) + "expected MONTH DAY YEAR, found " +
                                   std::to_string(words.size()) + (words.size() == 1 ? " argument" : " arguments"),
                               surroundings);
         }
-        const std::string year = words.size() == 3 ? std::string(words[2])
-                                                   : std::string(words[2]) + " " + std::string(words[3]);
-        const Reading<ConvertQuestion> question = readConvertQuestion(words[0], words[1], year);
-        if (!question.value) {
-            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
-            return kBadDate;
-        }
-        writeConvert(output.text, invocation.format, answerConvert(*question.value));
+        if (!question->value) return badDate(question->error);
+        answered = answerDateQuestion(*question->value);
     } else {
-        const Reading<Fields> fields = groupEgyptianWords(words);
-        if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error, surroundings);
-        const Reading<EgyptianQuestion> question = readEgyptianQuestion(
-            invocation.calendar, fields.value->first, fields.value->second, fields.value->third);
-        if (!question.value) {
-            note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
-            return kBadDate;
+        Reading<DayQuestion> question;
+        if (invocation.dayGiven == Invocation::DayGiven::Date) {
+            const Reading<Fields> fields = groupEgyptianWords(words);
+            if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error, surroundings);
+            question = readCalendarDayQuestion(invocation.dateCalendar, invocation.calendar, fields.value->first,
+                                               fields.value->second, fields.value->third);
+        } else {
+            const bool dayNumber = invocation.dayGiven == Invocation::DayGiven::DayNumber;
+            if (words.size() != 1) {
+                return usageError(err,
+                                  prefixOf(invocation) + "expected " +
+                                      (dayNumber ? "one day number" : "one ISO date") + ", found " +
+                                      std::to_string(words.size()) + " arguments",
+                                  surroundings);
+            }
+            question = dayNumber ? readDayNumberQuestion(invocation.dateCalendar, words[0])
+                                 : readIsoDayQuestion(invocation.dateCalendar, words[0]);
         }
-        writeEgyptian(output.text, invocation.format, answerEgyptian(*question.value));
+        if (!question.value) return badDate(question.error);
+        answered = answerDayQuestion(*question.value);
     }
+    if (!answered.error.empty()) return badDate(answered.error);
+    if (answered.convert) writeConvert(output.text, invocation.format, *answered.convert);
+    if (answered.day) writeEgyptian(output.text, invocation.format, *answered.day);
     return kDone;
 }
 
@@ -131,20 +217,39 @@ std::string faultText(LineFault fault, const LineReader& reader) {
 }
 
 // The question of a batch line. The usual line, three words, is its three
-// fields as they stand (what grouping would make of it); any other is
-// grouped first.
-Reading<ConvertQuestion> convertQuestionOf(const std::vector<std::string_view>& words) {
-    if (words.size() == 3) return readConvertQuestion(words[0], words[1], words[2]);
-    const Reading<Fields> fields = groupConvertWords(words);
-    if (!fields.value) return Reading<ConvertQuestion>::failed(fields.error);
-    return readConvertQuestion(fields.value->first, fields.value->second, fields.value->third);
+// fields as they stand when they read so; any other is grouped first.
+Reading<DateQuestion> convertQuestionOf(calendar::CalendarId calendar, const std::vector<std::string_view>& words) {
+    if (words.size() == 3) {
+        Reading<DateQuestion> question = readDateQuestion(calendar, words[0], words[1], words[2]);
+        if (question.value) return question;
+        const Reading<Fields> fields = groupConvertWords(words, calendar);
+        if (fields.value && fields.value->wholeDay) {
+            Reading<DateQuestion> grouped = dateQuestionOfFields(calendar, *fields.value);
+            if (grouped.value) return grouped;
+        }
+        return question;
+    }
+    const Reading<Fields> fields = groupConvertWords(words, calendar);
+    if (!fields.value) return Reading<DateQuestion>::failed(fields.error);
+    return dateQuestionOfFields(calendar, *fields.value);
 }
 
-Reading<EgyptianQuestion> egyptianQuestionOf(CalendarKind calendar, const std::vector<std::string_view>& words) {
-    if (words.size() == 3) return readEgyptianQuestion(calendar, words[0], words[1], words[2]);
+Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vector<std::string_view>& words) {
+    const calendar::CalendarId calendar = invocation.dateCalendar;
+    if (invocation.dayGiven != Invocation::DayGiven::Date) {
+        const bool dayNumber = invocation.dayGiven == Invocation::DayGiven::DayNumber;
+        if (words.size() != 1) {
+            return Reading<DayQuestion>::failed(std::string("expected ") +
+                                                (dayNumber ? "one day number" : "one ISO date") + ", found " +
+                                                std::to_string(words.size()) + " words");
+        }
+        return dayNumber ? readDayNumberQuestion(calendar, words[0]) : readIsoDayQuestion(calendar, words[0]);
+    }
+    if (words.size() == 3) return readCalendarDayQuestion(calendar, invocation.calendar, words[0], words[1], words[2]);
     const Reading<Fields> fields = groupEgyptianWords(words);
-    if (!fields.value) return Reading<EgyptianQuestion>::failed(fields.error);
-    return readEgyptianQuestion(calendar, fields.value->first, fields.value->second, fields.value->third);
+    if (!fields.value) return Reading<DayQuestion>::failed(fields.error);
+    return readCalendarDayQuestion(calendar, invocation.calendar, fields.value->first, fields.value->second,
+                                   fields.value->third);
 }
 
 // A line with no date to convert: blanks only, or a comment, whose first
@@ -180,22 +285,19 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (fault != LineFault::TooLong && isSkipped(line)) continue;
         if (fault != LineFault::None) {
             error = faultText(fault, reader);
-        } else if (invocation.action == Action::Convert) {
-            wordsOf(line, words);
-            const Reading<ConvertQuestion> question = convertQuestionOf(words);
-            if (question.value) {
-                writeConvertLine(output.text, invocation.format, number, answerConvert(*question.value));
-            } else {
-                error = question.error;
-            }
         } else {
             wordsOf(line, words);
-            const Reading<EgyptianQuestion> question = egyptianQuestionOf(invocation.calendar, words);
-            if (question.value) {
-                writeEgyptianLine(output.text, invocation.format, number, answerEgyptian(*question.value));
+            Answered answered;
+            if (invocation.action == Action::Convert) {
+                const Reading<DateQuestion> question = convertQuestionOf(invocation.dateCalendar, words);
+                answered = question.value ? answerDateQuestion(*question.value) : Answered{{}, {}, question.error};
             } else {
-                error = question.error;
+                const Reading<DayQuestion> question = dayQuestionOf(invocation, words);
+                answered = question.value ? answerDayQuestion(*question.value) : Answered{{}, {}, question.error};
             }
+            if (answered.convert) writeConvertLine(output.text, invocation.format, number, *answered.convert);
+            if (answered.day) writeEgyptianLine(output.text, invocation.format, number, *answered.day);
+            error = answered.error;
         }
         if (!error.empty()) {
             anyBad = true;

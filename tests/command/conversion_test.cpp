@@ -58,12 +58,12 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
                     // either calendar's date of that day.
                     for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
                         const CalendarDay& date = kind == CalendarKind::Julian ? found.julian : found.gregorian;
-                        const Reading<EgyptianQuestion> question =
-                            readEgyptianQuestion(kind, std::to_string(yearOfAstronomical(date.year).number) +
-                                                           (date.year > 0 ? "AD" : "BC"),
-                                                 std::to_string(date.month), std::to_string(date.day));
+                        const Reading<DayQuestion> question = readCalendarDayQuestion(
+                            calendar::CalendarId::Egyptian, kind,
+                            std::to_string(yearOfAstronomical(date.year).number) + (date.year > 0 ? "AD" : "BC"),
+                            std::to_string(date.month), std::to_string(date.day));
                         ASSERT_TRUE(question.value) << question.error;
-                        const DayRecord back = answerEgyptian(*question.value);
+                        const DayRecord back = dayRecordOf(question.value->dayNumber);
                         ASSERT_EQ(back.egyptian, found.egyptian);
                         ASSERT_EQ(back.dayNumber, found.dayNumber);
                         ASSERT_EQ(back.julian, found.julian);

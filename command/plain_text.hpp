@@ -1,0 +1,70 @@
+// Small helpers the readers share: blanks, digits, whole numbers, words.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovra::command {
+
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char lowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+inline std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A run of digits as a number, [0, 999999999]; none for anything else or a
+// number of more than 9 digits after its leading zeros (never a year or day).
+inline std::optional<int> wholeNumberOf(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    int significant = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) return std::nullopt;
+        if ((value != 0 || c != '0') && ++significant > 9) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+inline bool isDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+// The words of a text, split at blanks and tabs.
+inline void wordsOf(std::string_view line, std::vector<std::string_view>& words) {  // into `words`, reused
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+}
+inline std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    wordsOf(line, words);
+    return words;
+}
+
+// words[from, to) joined by single blanks.
+inline std::string joinedWords(const std::vector<std::string_view>& words, std::size_t from, std::size_t to) {
+    std::string result;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) result += ' ';
+        result += words[i];
+    }
+    return result;
+}
+
+}  // namespace kovra::command
