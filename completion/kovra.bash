@@ -1,5 +1,6 @@
 # bash completion for kovra: the commands, their options, the format names,
-# the Egyptian month names for convert and the Julian ones for egyptian.
+# the calendars, the Egyptian, Alexandrian or Armenian month names for
+# convert and the Julian ones for egyptian.
 _kovra() {
     local cur prev words cword
     if declare -F _init_completion >/dev/null; then
@@ -12,7 +13,7 @@ _kovra() {
     fi
 
     if [[ $cword -eq 1 ]]; then
-        COMPREPLY=($(compgen -W 'convert egyptian --help -h --version -V' -- "$cur"))
+        COMPREPLY=($(compgen -W 'convert egyptian reigns thoth months --help -h --version -V' -- "$cur"))
         return
     fi
 
@@ -30,6 +31,26 @@ _kovra() {
         COMPREPLY=($(compgen -W "$formats" -- "${cur#--format=}"))
         return
     fi
+    local calendars='egyptian alexandrian armenian'
+    if [[ $cur == = && $prev == --calendar ]]; then
+        COMPREPLY=($calendars)
+        return
+    fi
+    if [[ $prev == --calendar || ($prev == = && ${words[cword-2]} == --calendar) ]]; then
+        COMPREPLY=($(compgen -W "$calendars" -- "$cur"))
+        return
+    fi
+    if [[ $cur == --calendar=* ]]; then
+        COMPREPLY=($(compgen -W "$calendars" -- "${cur#--calendar=}"))
+        return
+    fi
+    # The calendar of the dates, for the month names.
+    local dates=egyptian w before=
+    for w in "${words[@]:2}"; do
+        case $w in --calendar=*) dates=${w#--calendar=} ;; esac
+        [[ $before == --calendar && $w != = ]] && dates=$w
+        [[ $w != = ]] && before=$w
+    done
 
     # Which date word the cursor is on: 0 for the first. Options, and the
     # value of a --format given apart, are no date words; after "--" every
@@ -40,7 +61,7 @@ _kovra() {
             position=$((position + 1))
         elif [[ ${words[i]} == -- ]]; then
             ended=1
-        elif [[ ${words[i]} == --format ]]; then
+        elif [[ ${words[i]} == --format || ${words[i]} == --calendar ]]; then
             [[ ${words[i+1]-} == = ]] && i=$((i + 1))
             i=$((i + 1))
         elif [[ ${words[i]} != -?* ]]; then
@@ -52,19 +73,34 @@ _kovra() {
     case ${words[1]} in
     convert)
         if [[ $cur == -* && -z $ended ]]; then
-            COMPREPLY=($(compgen -W "$options" -- "$cur"))
+            COMPREPLY=($(compgen -W "$options --calendar=" -- "$cur"))
+        elif [[ $position -eq 0 && $dates == arm* ]]; then
+            COMPREPLY=($(compgen -W 'Navasard Hori Sahmi Tre Gaghots Arats Mehekan
+                                     Areg Ahekan Mareri Margats Hrotits Aveliats' -- "$cur"))
+        elif [[ $position -eq 0 && $dates == al* ]]; then
+            COMPREPLY=($(compgen -W 'Thoth Phaophi Athyr Choiak Tybi Mecheir Phamenoth
+                                     Pharmouthi Pachon Payni Epeiph Mesore Epagomenai' -- "$cur"))
         elif [[ $position -eq 0 ]]; then
             COMPREPLY=($(compgen -W 'Thoth Phaophi Hathyr Choaik Tybi Mecheir Phamenoth
                                      Pharmouthi Pachons Payni Epeiph Mesore epagomenal' -- "$cur"))
         fi
         ;;
+    reigns)
+        [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--format= --help" -- "$cur"))
+        ;;
+    thoth)
+        [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--from= --to= --format= --help" -- "$cur"))
+        ;;
+    months)
+        [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--calendar= --format= --help" -- "$cur"))
+        ;;
     egyptian)
-        local calendar=--julian\ --gregorian word
+        local calendar='--julian --gregorian --jdn --iso' word
         for word in "${words[@]:2}"; do
-            [[ $word == --julian || $word == --gregorian ]] && calendar=
+            [[ $word == --julian || $word == --gregorian || $word == --jdn || $word == --iso ]] && calendar=
         done
         if [[ $cur == -* && -z $ended ]]; then
-            COMPREPLY=($(compgen -W "$calendar $options" -- "$cur"))
+            COMPREPLY=($(compgen -W "$calendar --calendar= $options" -- "$cur"))
         elif [[ $position -eq 1 ]]; then
             COMPREPLY=($(compgen -W 'January February March April May June July
                                      August September October November December' -- "$cur"))

@@ -22,19 +22,20 @@ offers() {
   fi
 }
 
-offers "kovra " "convert egyptian --help -h --version -V"
+offers "kovra " "convert egyptian reigns thoth months --help -h --version -V"
 offers "kovra c" "convert"
 offers "kovra e" "egyptian"
 offers "kovra --v" "--version"
-offers "kovra convert --" "--batch --format= --help"
+offers "kovra convert --" "--batch --format= --help --calendar="
 offers "kovra convert --format=" "text csv json"
 offers "kovra convert --format=j" "json"
 offers "kovra convert --format " "text csv json"
 offers "kovra convert Th" "Thoth"
 offers "kovra convert ep" "epagomenal"
-offers "kovra egyptian --" "--julian --gregorian --batch --format= --help"
-offers "kovra egyptian --j" "--julian"
-offers "kovra egyptian --julian --" "--batch --format= --help"
+offers "kovra egyptian --" "--julian --gregorian --jdn --iso --calendar= --batch --format= --help"
+offers "kovra egyptian --j" "--julian --jdn"
+offers "kovra egyptian --i" "--iso"
+offers "kovra egyptian --julian --" "--calendar= --batch --format= --help"
 offers "kovra egyptian --gregorian --batch --f" "--format="
 # The month names where the month stands: first for convert, second for egyptian.
 offers "kovra convert --format=json Ph" "Phaophi Phamenoth Pharmouthi"
@@ -48,6 +49,17 @@ offers "kovra egyptian --julian 139 July " ""
 offers "kovra egyptian --julian -- 139 M" "March May"
 offers "kovra convert -- T" "Thoth Tybi"
 offers "kovra convert -- --h" ""
+# The calendars, and the month names of the calendar given.
+offers "kovra convert --calendar=" "egyptian alexandrian armenian"
+offers "kovra convert --calendar=ar" "armenian"
+offers "kovra convert --calendar armenian Na" "Navasard"
+offers "kovra convert --calendar=armenian A" "Arats Areg Ahekan Aveliats"
+offers "kovra convert --calendar=alexandrian Ep" "Epeiph Epagomenai"
+offers "kovra egyptian --calendar=armenian --jdn --" "--calendar= --batch --format= --help"
+offers "kovra t" "thoth"
+offers "kovra thoth --" "--from= --to= --format= --help"
+offers "kovra months --c" "--calendar="
+offers "kovra reigns --" "--format= --help"
 
 # As plain bash splits the words: "=" a word of its own.
 offers_split() {  # expected, words...
