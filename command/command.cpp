@@ -79,6 +79,26 @@ void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surr
     if (failure.code != EPIPE) note(err, std::string(texts::writeError) + std::strerror(failure.code), surroundings);
 }
 
+// The readers' questions as the answers take them.
+DateQuestion dateQuestionOf(const ConvertQuestion& question) {
+    return {calendar::CalendarId::Egyptian, question.month, question.day,
+            {question.year.number, question.year.era == EraLabel::AD ? calendar::Era::AD : calendar::Era::BC}};
+}
+DayQuestion dayQuestionOf(const EgyptianQuestion& question) {
+    const calendar::EraYear year{question.year.number,
+                                 question.year.era == EraLabel::AD ? calendar::Era::AD : calendar::Era::BC};
+    const std::int64_t astronomical = calendar::astronomicalYearOf(year);
+    return {calendar::CalendarId::Egyptian,
+            question.calendar == CalendarKind::Julian
+                ? calendar::dayNumberOf(calendar::JulianDate{astronomical, question.month, question.day})
+                : calendar::dayNumberOf(calendar::GregorianDate{astronomical, question.month, question.day})};
+}
+
+// The writer of a run: its format, its calendar, batch or not.
+Writer writerOf(const Invocation& invocation) {
+    return {invocation.format, calendar::CalendarId::Egyptian, invocation.batch};
+}
+
 std::string prefixOf(const Invocation& invocation) {
     return invocation.action == Action::Convert ? "convert: " : "egyptian: ";
 }
@@ -104,7 +124,12 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
             note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
             return kBadDate;
         }
-        writeConvert(output.text, invocation.format, answerConvert(*question.value));
+        const ConvertAnswer answer = answerDate(dateQuestionOf(*question.value));
+        if (answer.dayCount == 0) {
+            note(err, prefixOf(invocation) + std::string(texts::noSuchDay) + std::string(texts::seeHelp), surroundings);
+            return kBadDate;
+        }
+        writerOf(invocation).convert(output.text, 0, answer);
     } else {
         const Reading<Fields> fields = groupEgyptianWords(words);
         if (!fields.value) return usageError(err, prefixOf(invocation) + fields.error, surroundings);
@@ -114,7 +139,7 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
             note(err, prefixOf(invocation) + question.error + std::string(texts::seeHelp), surroundings);
             return kBadDate;
         }
-        writeEgyptian(output.text, invocation.format, answerEgyptian(*question.value));
+        writerOf(invocation).egyptian(output.text, 0, answerDay(dayQuestionOf(*question.value)));
     }
     return kDone;
 }
@@ -156,7 +181,8 @@ bool isSkipped(std::string_view line) {
 
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
              const Surroundings& surroundings) {
-    if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
+    const Writer writer = writerOf(invocation);
+    writer.header(output.text);
     // The reader's chunk is large: on the heap, not the stack of a web worker.
     const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
     LineReader& reader = *reader_;
@@ -184,7 +210,12 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
             wordsOf(line, words);
             const Reading<ConvertQuestion> question = convertQuestionOf(words);
             if (question.value) {
-                writeConvertLine(output.text, invocation.format, number, answerConvert(*question.value));
+                const ConvertAnswer answer = answerDate(dateQuestionOf(*question.value));
+                if (answer.dayCount > 0) {
+                    writer.convert(output.text, number, answer);
+                } else {
+                    error = texts::noSuchDay;
+                }
             } else {
                 error = question.error;
             }
@@ -192,14 +223,14 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
             wordsOf(line, words);
             const Reading<EgyptianQuestion> question = egyptianQuestionOf(invocation.calendar, words);
             if (question.value) {
-                writeEgyptianLine(output.text, invocation.format, number, answerEgyptian(*question.value));
+                writer.egyptian(output.text, number, answerDay(dayQuestionOf(*question.value)));
             } else {
                 error = question.error;
             }
         }
         if (!error.empty()) {
             anyBad = true;
-            writeErrorLine(output.text, invocation.format, number, displayText(error, surroundings.utf8Locale));
+            writer.error(output.text, number, displayText(error, surroundings.utf8Locale));
             // The answers so far go out first: where both streams reach the
             // same terminal or file, the note follows the line it is about.
             // On one terminal the answer line says it already.

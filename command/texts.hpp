@@ -113,6 +113,9 @@ inline constexpr std::string_view egyptianUsage =
 
 inline constexpr std::string_view programPrefix = "kovra: ";
 inline constexpr std::string_view seeHelp = "; see 'kovra --help'";
+// A date that no day of the asked year bears: a sixth added day the year
+// lacks, or the Alexandrian 5 Tybi in the Julian year before a leap year.
+inline constexpr std::string_view noSuchDay = "no day of that year bears this date";
 inline constexpr std::string_view writeError = "write error: ";
 inline constexpr std::string_view readError = "cannot read standard input: ";
 
