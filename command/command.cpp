@@ -1,7 +1,6 @@
 #include "command/command.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "command/line_reader.hpp"
 #include "command/texts.hpp"
 #include "command/writers.hpp"
+#include "common/notes.hpp"
 
 namespace kovra::command {
 
@@ -61,9 +61,7 @@ private:
 
 // A line on standard error, its user's text shown as the locale allows.
 void note(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
-    std::string line(texts::programPrefix);
-    line += displayText(message, surroundings.utf8Locale);
-    line += '\n';
+    const std::string line = notes::line(displayText(message, surroundings.utf8Locale));
     err.write(line.data(), static_cast<std::streamsize>(line.size()));
     err.flush();
 }
@@ -76,7 +74,7 @@ int usageError(std::ostream& err, std::string_view message, const Surroundings& 
 // A reader that went away ends the run without a word; any other failure
 // is named.
 void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surroundings& surroundings) {
-    if (failure.code != EPIPE) note(err, std::string(texts::writeError) + std::strerror(failure.code), surroundings);
+    if (failure.code != EPIPE) note(err, notes::withReason(notes::writeError, failure.code), surroundings);
 }
 
 // The readers' questions as the answers take them.
@@ -141,7 +139,7 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
         }
         writerOf(invocation).egyptian(output.text, 0, answerDay(dayQuestionOf(*question.value)));
     }
-    return kDone;
+    return kNormalEnd;
 }
 
 // --- many dates from standard input -------------------------------------------
@@ -239,7 +237,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         }
         output.flushIfFull();
     }
-    return anyBad ? kBadLines : kDone;
+    return anyBad ? kBadLines : kNormalEnd;
 }
 
 int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err,
@@ -252,10 +250,10 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
         output.text += invocation.topic == Action::Convert    ? texts::convertUsage
                        : invocation.topic == Action::Egyptian ? texts::egyptianUsage
                                                               : texts::usage;
-        return kDone;
+        return kNormalEnd;
     case Action::Version:
         output.text += texts::version;
-        return kDone;
+        return kNormalEnd;
     case Action::Convert:
     case Action::Egyptian:
         break;
@@ -276,7 +274,7 @@ int runCommand(std::span<const std::string_view> args, std::istream& in, std::os
             return status;
         } catch (const WriteFailure& failure) {
             noteWriteFailure(err, failure, surroundings);
-            return kWriteFailed;
+            return kOutputFailed;
         } catch (const ReadFailure& failure) {
             // What was converted before the fault still goes out.
             try {
@@ -284,8 +282,8 @@ int runCommand(std::span<const std::string_view> args, std::istream& in, std::os
             } catch (const WriteFailure& writeFailure) {
                 noteWriteFailure(err, writeFailure, surroundings);
             }
-            note(err, std::string(texts::readError) + failure.reason, surroundings);
-            return kReadError;
+            note(err, std::string(notes::readError) + std::string(notes::reasonSeparator) + failure.reason, surroundings);
+            return kReadFailed;
         }
     } catch (...) {
         // Out of memory, or a stream that throws what no stream should.

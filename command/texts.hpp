@@ -1,7 +1,11 @@
 // The command line's fixed texts: usage, version, the error lines' frame.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
+
+#include "common/exit_status.hpp"
 
 // The project's version, from the build (command/CMakeLists.txt).
 #ifndef KOVRA_VERSION
@@ -18,7 +22,7 @@ inline constexpr std::string_view version =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-inline constexpr std::string_view usage =
+inline constexpr std::string_view usageOptions =
     "Usage: kovra\n"
     "       kovra convert [--format=FORMAT] MONTH DAY YEAR\n"
     "       kovra convert --batch [--format=FORMAT]\n"
@@ -43,10 +47,8 @@ inline constexpr std::string_view usage =
     "  -h, --help       this text; after a command, that command's usage\n"
     "  -V, --version    the version and the licence\n"
     "A long option may be shortened while it names one option alone: --form=csv.\n"
-    "\n"
-    "Exit status: 0 done; 3 standard output could not be written; 4 standard\n"
-    "input could not be read; 5 usage error; 6 bad date; 7 --batch had bad lines;\n"
-    "8 internal error (out of memory).\n"
+    "\n";
+inline constexpr std::string_view usageExamples =
     "\n"
     "Examples:\n"
     "  kovra convert Thoth 1 139AD\n"
@@ -54,6 +56,21 @@ inline constexpr std::string_view usage =
     "  printf '1 1 139\\n6 16 140\\n' | kovra convert --batch --format=csv\n"
     "\n"
     "'kovra convert --help' and 'kovra egyptian --help' tell the dates they take.\n";
+
+// Texts written as one: the parts, joined when the program is compiled.
+template <const std::string_view&... parts>
+struct Joined {
+    static constexpr auto bytes = [] {
+        std::array<char, (parts.size() + ...)> joined{};
+        std::size_t at = 0;
+        ((std::copy(parts.begin(), parts.end(), joined.begin() + at), at += parts.size()), ...);
+        return joined;
+    }();
+    static constexpr std::string_view text{bytes.data(), bytes.size()};
+};
+
+// The whole help: the options, the exit statuses, the examples.
+inline constexpr std::string_view usage = Joined<usageOptions, commandExitStatuses, usageExamples>::text;
 
 inline constexpr std::string_view convertUsage =
     "Usage: kovra convert [--format=FORMAT] MONTH DAY YEAR\n"
@@ -111,12 +128,9 @@ inline constexpr std::string_view egyptianUsage =
     "  kovra egyptian --julian \"747 B.C.\" February 26 --format=json\n"
     "  printf '139 7 20\\n1900 2 29\\n' | kovra egyptian --gregorian --batch\n";
 
-inline constexpr std::string_view programPrefix = "kovra: ";
 inline constexpr std::string_view seeHelp = "; see 'kovra --help'";
 // A date that no day of the asked year bears: a sixth added day the year
 // lacks, or the Alexandrian 5 Tybi in the Julian year before a leap year.
 inline constexpr std::string_view noSuchDay = "no day of that year bears this date";
-inline constexpr std::string_view writeError = "write error: ";
-inline constexpr std::string_view readError = "cannot read standard input: ";
 
 }  // namespace kovra::command::texts
