@@ -14,12 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendars.hpp"
 #include "calendar/day_number.hpp"
 #include "command/writers.hpp"
 
 namespace kovra::command {
 
-enum class Action { Help, Version, Convert, Egyptian };
+enum class Action { Help, Version, Convert, Egyptian, Reigns, Thoth, Months };
 
 struct Invocation {
     Action action = Action::Help;
@@ -28,6 +29,9 @@ struct Invocation {
     bool batch = false;
     CalendarKind calendar = CalendarKind::Julian;  // egyptian only
     std::vector<std::string_view> words;           // the date words, in order
+    // thoth: the Julian years --from and --to, as given; none: the accepted range's ends.
+    std::optional<std::string_view> from, to;
+    calendar::CalendarId listed = calendar::CalendarId::Egyptian;  // months: --calendar
 };
 
 struct ParsedArguments {

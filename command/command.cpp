@@ -10,6 +10,7 @@
 #include "command/date_fields.hpp"
 #include "command/display_text.hpp"
 #include "command/line_reader.hpp"
+#include "command/listings.hpp"
 #include "command/texts.hpp"
 #include "command/writers.hpp"
 #include "common/notes.hpp"
@@ -142,6 +143,41 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
     return kNormalEnd;
 }
 
+// The help of a command, or of the whole program.
+std::string_view usageOf(Action topic) {
+    switch (topic) {
+    case Action::Convert: return texts::convertUsage;
+    case Action::Egyptian: return texts::egyptianUsage;
+    case Action::Reigns: return texts::reignsUsage;
+    case Action::Thoth: return texts::thothUsage;
+    case Action::Months: return texts::monthsUsage;
+    default: return texts::usage;
+    }
+}
+
+// --- the table of the first days of Thoth ------------------------------------
+
+int runThoth(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
+    std::int64_t years[2] = {calendar::firstAcceptedAstronomicalYear, calendar::lastAcceptedAstronomicalYear};
+    const std::optional<std::string_view> given[2] = {invocation.from, invocation.to};
+    for (int k = 0; k < 2; ++k) {
+        if (!given[k]) continue;
+        const Reading<Year> year = readYearInRange(*given[k]);
+        if (!year.value) {
+            note(err, "thoth: " + year.error + std::string(texts::seeHelp), surroundings);
+            return kBadDate;
+        }
+        years[k] = calendar::astronomicalYearOf(
+            {year.value->number, year.value->era == EraLabel::AD ? calendar::Era::AD : calendar::Era::BC});
+    }
+    if (years[0] > years[1]) {
+        note(err, "thoth: the year --from comes after the year --to" + std::string(texts::seeHelp), surroundings);
+        return kBadDate;
+    }
+    writeFirstDaysOfThoth(output.text, invocation.format, years[0], years[1]);
+    return kNormalEnd;
+}
+
 // --- many dates from standard input -------------------------------------------
 
 std::string faultText(LineFault fault, const LineReader& reader) {
@@ -247,10 +283,16 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
     const Invocation& invocation = *parsed.invocation;
     switch (invocation.action) {
     case Action::Help:
-        output.text += invocation.topic == Action::Convert    ? texts::convertUsage
-                       : invocation.topic == Action::Egyptian ? texts::egyptianUsage
-                                                              : texts::usage;
+        output.text += usageOf(invocation.topic);
         return kNormalEnd;
+    case Action::Reigns:
+        writeReigns(output.text, invocation.format);
+        return kNormalEnd;
+    case Action::Months:
+        writeMonthNames(output.text, invocation.format, invocation.listed, surroundings.utf8Locale);
+        return kNormalEnd;
+    case Action::Thoth:
+        return runThoth(invocation, output, err, surroundings);
     case Action::Version:
         output.text += texts::version;
         return kNormalEnd;

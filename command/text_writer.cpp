@@ -18,28 +18,19 @@ char* putWesternDate(char* p, const calendar::JulianDate& date) {
     return put(p, eraOf(date.year));
 }
 
-// "Egyptian year 887, I Akhet (Thoth)" and the like.
+// "Egyptian year 887, I Akhet (Thoth), day 1" and the like: each calendar's
+// words for its year and the names of its months, by CalendarId.
+inline constexpr std::array<Padded, 3> yearWords = paddedAll(std::array<std::string_view, 3>{
+    "Egyptian year ", "Alexandrian year ", "Armenian year "});
+inline constexpr std::array<const std::array<Padded, 13>*, 3> monthNames = {&egyptianMonthName, &greekName,
+                                                                            &armenianMonthName};
+
 char* putOwnDate(char* p, const DayRecord& d) {
-    switch (d.calendar) {
-    case calendar::CalendarId::Alexandrian:
-        p = put(p, "Alexandrian year ");
-        p = put(p, d.date.year);
-        p = put(p, ", ");
-        p = put(p, monthNameOf(greekName, d.date.month));
-        break;
-    case calendar::CalendarId::Armenian:
-        p = put(p, "Armenian year ");
-        p = put(p, d.date.year);
-        p = put(p, ", ");
-        p = put(p, monthNameOf(armenianMonthName, d.date.month));
-        break;
-    default:
-        p = put(p, "Egyptian year ");
-        p = put(p, d.date.year);
-        p = put(p, ", ");
-        p = put(p, monthNameOf(egyptianMonthName, d.date.month));
-        break;
-    }
+    const auto id = static_cast<std::size_t>(d.calendar);
+    p = put(p, yearWords[id]);
+    p = put(p, d.date.year);
+    p = put(p, ", ");
+    p = put(p, monthNameOf(*monthNames[id], d.date.month));
     p = put(p, ", day ");
     return put(p, d.date.day);
 }

@@ -72,9 +72,9 @@ TEST(Command, BadArgumentsGiveOneLineAndNoOutput) {
     };
     const Case cases[] = {
         {{"--frobnicate"}, kUsageError, "unknown option '--frobnicate'"},
-        {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert and egyptian)"},
+        {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert, egyptian, reigns, thoth and months)"},
         {{"--batch"}, kUsageError, "unknown option '--batch'"},
-        {{"--", "--help"}, kUsageError, "unknown command '--help' (the commands are convert and egyptian)"},
+        {{"--", "--help"}, kUsageError, "unknown command '--help' (the commands are convert, egyptian, reigns, thoth and months)"},
         {{"convert", "--batch=yes"}, kUsageError, "convert: option --batch takes no value"},
         {{"convert", "--he=lp"}, kUsageError, "convert: option --help takes no value"},
         {{"convert", "--gr", "1", "1", "1"}, kUsageError, "convert: unknown option '--gr'"},
