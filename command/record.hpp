@@ -188,10 +188,22 @@ struct ReignYear {
     const Padded* name = nullptr;
     std::int64_t year = 0;
 };
+// The reign of each Nabonassar year of the Canon's span, by its place in the
+// table, looked up once per field of millions of records: [0, 907].
+inline constexpr auto reignIndexOfYear = [] {
+    std::array<std::uint8_t, calendar::lastCanonYear + 1> index{};
+    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+        const calendar::Reign& reign = calendar::canonOfKingsRows[k];
+        for (std::int64_t year = reign.firstYear; year <= reign.lastYear(); ++year) {
+            index[static_cast<std::size_t>(year)] = static_cast<std::uint8_t>(k);
+        }
+    }
+    return index;
+}();
 inline ReignYear reignYearOf(std::int64_t nabonassarYear) {
-    const std::optional<calendar::RegnalYear> regnal = calendar::regnalYearOf(nabonassarYear);
-    if (!regnal) return {};
-    return {&reignName[static_cast<std::size_t>(regnal->reign - calendar::canonOfKingsRows)], regnal->year};
+    if (nabonassarYear < calendar::firstCanonYear || nabonassarYear > calendar::lastCanonYear) return {};
+    const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(nabonassarYear)];
+    return {&reignName[k], nabonassarYear - calendar::canonOfKingsRows[k].firstYear + 1};
 }
 
 // --- the description -------------------------------------------------------------
