@@ -29,6 +29,10 @@ namespace {
 
 using kovra::fuzz::require;
 using namespace kovra::command;
+using kovra::kBadDate;
+using kovra::kBadLines;
+using kovra::kNormalEnd;
+using kovra::kUsageError;
 
 std::size_t countOf(std::string_view text, char c) {
     std::size_t n = 0;
