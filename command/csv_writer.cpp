@@ -1,5 +1,6 @@
 #include "command/csv_writer.hpp"
 
+#include "command/output_text.hpp"
 #include "command/record.hpp"
 
 namespace kovra::command::csv {
@@ -124,23 +125,8 @@ char* putDay(char* p, const DayRecord& d) {
     });
 }
 
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
+using output::appendCsvField;
+using output::appendNumber;
 
 }  // namespace
 
@@ -175,7 +161,7 @@ void writeError(std::string& out, calendar::CalendarId calendar, std::uint64_t l
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ',';
     out.append(withColumns(calendar, [](const auto& columns) { return countColumns(columns); }), ',');
-    appendField(out, error);
+    appendCsvField(out, error);
     out += "\r\n";
 }
 

@@ -1,5 +1,6 @@
 #include "command/json_writer.hpp"
 
+#include "command/output_text.hpp"
 #include "command/record.hpp"
 
 namespace kovra::command::json {
@@ -75,29 +76,8 @@ const Padded& ownYearKey(calendar::CalendarId id) {
     return keys[static_cast<std::size_t>(id)];
 }
 
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-void appendString(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+using output::appendJsonString;
+using output::appendNumber;
 
 }  // namespace
 
@@ -163,7 +143,7 @@ void writeError(std::string& out, std::uint64_t line, std::string_view error) {
     out += "{\"line\":";
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ",\"error\":";
-    appendString(out, error);
+    appendJsonString(out, error);
     out += "}\n";
 }
 

@@ -1,12 +1,14 @@
 #include "command/listings.hpp"
 
-#include <charconv>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "calendar/reigns.hpp"
 #include "command/conversions.hpp"
 #include "command/display_text.hpp"
+#include "command/output_text.hpp"
 #include "command/record.hpp"
 #include "command/writers.hpp"
 
@@ -14,53 +16,10 @@ namespace kovra::command {
 
 namespace {
 
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+using output::appendCsvField;
+using output::appendNumber;
 
-// RFC 4180: quotes only where the field needs them.
-void appendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-// A JSON string in ASCII: quotes, backslashes and control characters
-// escaped, and every character beyond ASCII (the names are well-formed
-// UTF-8 of the Basic Multilingual Plane) as \uXXXX.
-void appendJsonString(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    const auto escape = [&out](unsigned code) {
-        out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += hex[(code >> shift) & 0xF];
-    };
-    out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '"' || byte == '\\') {
-            out += '\\';
-            out += static_cast<char>(byte);
-        } else if (byte < 0x20) {
-            escape(byte);
-        } else if (byte < 0x80) {
-            out += static_cast<char>(byte);
-        } else {
-            const int extra = byte >= 0xE0 ? 2 : 1;
-            unsigned code = byte & (extra == 2 ? 0x0Fu : 0x1Fu);
-            for (int k = 0; k < extra && i + 1 < text.size(); ++k) code = (code << 6) | (text[++i] & 0x3F);
-            escape(code);
-        }
-    }
-    out += '"';
-}
+void appendJsonString(std::string& out, std::string_view text) { output::appendJsonString(out, text, true); }
 
 // "July 20, 139 A.D."
 std::string westernDateText(std::int64_t year, int month, int day) {
@@ -73,42 +32,104 @@ std::string westernDateText(std::int64_t year, int month, int day) {
     return text;
 }
 
-// {"year":139,"era":"A.D.","month":7,"day":20,"monthName":"July","astronomicalYear":139}
-void appendJsonDate(std::string& out, std::int64_t year, int month, int day) {
-    out += "{\"year\":";
-    appendNumber(out, calendar::yearNumberOfAstronomical(year));
-    out += year > 0 ? ",\"era\":\"A.D.\"" : ",\"era\":\"B.C.\"";
-    out += ",\"month\":";
-    appendNumber(out, month);
-    out += ",\"day\":";
-    appendNumber(out, day);
-    out += ",\"monthName\":\"";
-    out += julianMonthName[static_cast<std::size_t>(month - 1)];
-    out += "\",\"astronomicalYear\":";
-    appendNumber(out, year);
-    out += '}';
+// One field of a listed row: its group (a nested object in JSON, the prefix
+// of its column in CSV; empty for none), its key and its value.
+struct Cell {
+    std::string_view group;
+    std::string_view key;
+    using Value = std::variant<std::int64_t, std::string_view, bool, std::vector<std::string_view>, std::string>;
+    Value value;
+};
+using Row = std::vector<Cell>;
+
+// The cells of a Julian or Gregorian date: year, era, month, day, monthName, astronomicalYear.
+void addDate(Row& row, std::string_view group, std::int64_t year, int month, int day) {
+    row.push_back({group, "year", calendar::yearNumberOfAstronomical(year)});
+    row.push_back({group, "era", std::string_view(year > 0 ? "A.D." : "B.C.")});
+    row.push_back({group, "month", std::int64_t{month}});
+    row.push_back({group, "day", std::int64_t{day}});
+    row.push_back({group, "monthName", julianMonthName[static_cast<std::size_t>(month - 1)]});
+    row.push_back({group, "astronomicalYear", year});
 }
 
-// year,era,month,day,monthName,astronomicalYear
-void appendCsvDate(std::string& out, std::int64_t year, int month, int day) {
-    appendNumber(out, calendar::yearNumberOfAstronomical(year));
-    out += year > 0 ? ",A.D.," : ",B.C.,";
-    appendNumber(out, month);
-    out += ',';
-    appendNumber(out, day);
-    out += ',';
-    out += julianMonthName[static_cast<std::size_t>(month - 1)];
-    out += ',';
-    appendNumber(out, year);
-}
-std::string csvDateColumns(std::string_view prefix) {
-    std::string columns;
-    for (const std::string_view key : {"Year", "Era", "Month", "Day", "MonthName", "AstronomicalYear"}) {
-        if (!columns.empty()) columns += ',';
-        columns += prefix;
-        columns += key;
+void appendColumn(std::string& out, const Cell& cell) {
+    if (cell.group.empty()) {
+        out += cell.key;
+        return;
     }
-    return columns;
+    out += cell.group;
+    out += static_cast<char>(cell.key[0] - 'a' + 'A');
+    out += cell.key.substr(1);
+}
+
+// A cell's value in JSON or in CSV, where a list is one field parted by ";".
+void appendValue(std::string& out, const Cell::Value& value, bool json) {
+    std::visit(
+        [&out, json](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::int64_t>) {
+                appendNumber(out, v);
+            } else if constexpr (std::is_same_v<V, bool>) {
+                out += v ? "true" : "false";
+            } else if constexpr (std::is_same_v<V, std::vector<std::string_view>>) {
+                std::string joined = json ? "[" : "";
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    if (i > 0) joined += json ? ',' : ';';
+                    if (json) {
+                        appendJsonString(joined, v[i]);
+                    } else {
+                        joined += v[i];
+                    }
+                }
+                if (json) {
+                    out += joined + "]";
+                } else {
+                    appendCsvField(out, joined);
+                }
+            } else if (json) {
+                appendJsonString(out, v);
+            } else {
+                appendCsvField(out, v);
+            }
+        },
+        value);
+}
+
+// A row in CSV (the header before the first) or as a JSON object.
+void writeRow(std::string& out, Format format, const Row& row, bool first) {
+    if (format == Format::Csv) {
+        if (first) {
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                if (k > 0) out += ',';
+                appendColumn(out, row[k]);
+            }
+            out += "\r\n";
+        }
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0) out += ',';
+            appendValue(out, row[k].value, false);
+        }
+        out += "\r\n";
+        return;
+    }
+    out += '{';
+    std::string_view open;  // the group whose object is open
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        const Cell& cell = row[k];
+        if (cell.group != open && !open.empty()) out += '}';
+        if (k > 0) out += ',';
+        if (cell.group != open && !cell.group.empty()) {
+            appendJsonString(out, cell.group);
+            out += ":{";
+        }
+        open = cell.group;
+        appendJsonString(out, cell.key);
+        out += ':';
+        appendValue(out, cell.value, true);
+        // The object of the last group closes with the row.
+    }
+    if (!open.empty()) out += '}';
+    out += "}\n";
 }
 
 void appendIsoDate(std::string& out, const calendar::GregorianDate& date) {
@@ -116,19 +137,21 @@ void appendIsoDate(std::string& out, const calendar::GregorianDate& date) {
     out.append(text, record::put(text, record::IsoDate{date.year, date.month, date.day}));
 }
 
+std::string isoDateOf(const calendar::GregorianDate& date) {
+    std::string text;
+    appendIsoDate(text, date);
+    return text;
+}
+
 }  // namespace
 
 void writeReigns(std::string& out, Format format) {
-    if (format == Format::Csv) {
-        out += "order,name,greekName,firstNabonassarYear,lastNabonassarYear,years,kingless," +
-               csvDateColumns("firstThoth") + ",aliases\r\n";
-    }
+    bool first = true;
     for (const calendar::Reign& reign : calendar::canonOfKings) {
         const calendar::JulianDate thoth =
             calendar::julianDateOf(calendar::dayNumberOf(calendar::EgyptianDate{reign.firstYear, 1, 1}));
         const std::vector<std::string_view> aliases = calendar::aliasesOf(reign);
-        switch (format) {
-        case Format::Text:
+        if (format == Format::Text) {
             // "Ptolemy III Euergetes (Ptolemaios Euergetes): Nabonassar 502 to 526, 25 years,
             // from 1 Thoth = Julian October 24, 247 B.C.; also Ptolemy III, Euergetes"
             out += reign.name;
@@ -148,70 +171,36 @@ void writeReigns(std::string& out, Format format) {
                 out += aliases[k];
             }
             out += '\n';
-            break;
-        case Format::Csv: {
-            appendNumber(out, reign.order);
-            out += ',';
-            appendCsvField(out, reign.name);
-            out += ',';
-            appendCsvField(out, reign.greekName);
-            out += ',';
-            appendNumber(out, reign.firstYear);
-            out += ',';
-            appendNumber(out, reign.lastYear());
-            out += ',';
-            appendNumber(out, reign.years);
-            out += reign.kingless ? ",true," : ",false,";
-            appendCsvDate(out, thoth.year, thoth.month, thoth.day);
-            out += ',';
-            appendCsvField(out, reign.aliases);  // as the table gives them, parted by ";"
-            out += "\r\n";
-            break;
+            continue;
         }
-        case Format::Json:
-            out += "{\"order\":";
-            appendNumber(out, reign.order);
-            out += ",\"name\":";
-            appendJsonString(out, reign.name);
-            out += ",\"greekName\":";
-            appendJsonString(out, reign.greekName);
-            out += ",\"firstNabonassarYear\":";
-            appendNumber(out, reign.firstYear);
-            out += ",\"lastNabonassarYear\":";
-            appendNumber(out, reign.lastYear());
-            out += ",\"years\":";
-            appendNumber(out, reign.years);
-            out += reign.kingless ? ",\"kingless\":true" : ",\"kingless\":false";
-            out += ",\"firstThoth\":";
-            appendJsonDate(out, thoth.year, thoth.month, thoth.day);
-            out += ",\"aliases\":[";
-            for (std::size_t k = 0; k < aliases.size(); ++k) {
-                if (k > 0) out += ',';
-                appendJsonString(out, aliases[k]);
-            }
-            out += "]}\n";
-            break;
-        }
+        Row row = {
+            {{}, "order", std::int64_t{reign.order}},
+            {{}, "name", reign.name},
+            {{}, "greekName", reign.greekName},
+            {{}, "firstNabonassarYear", reign.firstYear},
+            {{}, "lastNabonassarYear", reign.lastYear()},
+            {{}, "years", std::int64_t{reign.years}},
+            {{}, "kingless", reign.kingless},
+        };
+        addDate(row, "firstThoth", thoth.year, thoth.month, thoth.day);
+        row.push_back({{}, "aliases", aliases});
+        writeRow(out, format, row, first);
+        first = false;
     }
 }
 
 void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYear, std::int64_t lastYear) {
-    if (format == Format::Csv) {
-        out += "nabonassarYear," + csvDateColumns("julian") + "," + csvDateColumns("gregorian") +
-               ",gregorianIso,julianDayNumber\r\n";
-    }
     const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{firstYear, 1, 1});
     const calendar::DayNumber end = calendar::dayNumberOf(calendar::JulianDate{lastYear + 1, 1, 1});
     // The first Egyptian year whose 1 Thoth is on or after the first day.
     std::int64_t year = calendar::egyptianDateOf(first).year;
     if (calendar::dayNumberOf(calendar::EgyptianDate{year, 1, 1}) < first) ++year;
+    bool firstRow = true;
     for (calendar::DayNumber day = calendar::dayNumberOf(calendar::EgyptianDate{year, 1, 1}); day < end;
          day += calendar::wanderingYearDays, ++year) {
-        const DayRecord record = dayRecordOf(calendar::CalendarId::Egyptian, day);
-        const calendar::JulianDate& j = record.julian;
-        const calendar::GregorianDate& g = record.gregorian;
-        switch (format) {
-        case Format::Text:
+        const calendar::JulianDate j = calendar::julianDateOf(day);
+        const calendar::GregorianDate g = calendar::gregorianDateOf(day);
+        if (format == Format::Text) {
             // "Egyptian year 887: 1 Thoth = Julian July 20, 139 A.D. = Gregorian July 19, 139 A.D. (JDN 1772028)"
             out += "Egyptian year ";
             appendNumber(out, year);
@@ -222,36 +211,15 @@ void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYe
             out += " (JDN ";
             appendNumber(out, day);
             out += ")\n";
-            break;
-        case Format::Csv: {
-            appendNumber(out, year);
-            out += ',';
-            appendCsvDate(out, j.year, j.month, j.day);
-            out += ',';
-            appendCsvDate(out, g.year, g.month, g.day);
-            out += ',';
-            appendIsoDate(out, g);
-            out += ',';
-            appendNumber(out, day);
-            out += "\r\n";
-            break;
+            continue;
         }
-        case Format::Json: {
-            out += "{\"nabonassarYear\":";
-            appendNumber(out, year);
-            out += ",\"julian\":";
-            appendJsonDate(out, j.year, j.month, j.day);
-            out += ",\"gregorian\":";
-            appendJsonDate(out, g.year, g.month, g.day);
-            out.pop_back();
-            out += ",\"iso\":\"";
-            appendIsoDate(out, g);
-            out += "\"},\"julianDayNumber\":";
-            appendNumber(out, day);
-            out += "}\n";
-            break;
-        }
-        }
+        Row row = {{{}, "nabonassarYear", year}};
+        addDate(row, "julian", j.year, j.month, j.day);
+        addDate(row, "gregorian", g.year, g.month, g.day);
+        row.push_back({"gregorian", "iso", isoDateOf(g)});
+        row.push_back({{}, "julianDayNumber", day});
+        writeRow(out, format, row, firstRow);
+        firstRow = false;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "command/text_writer.hpp"
 
+#include "command/output_text.hpp"
 #include "command/record.hpp"
 
 namespace kovra::command::text {
@@ -76,10 +77,7 @@ char* putDay(char* p, const DayRecord& d) {
     return p;
 }
 
-void appendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+using output::appendNumber;
 
 }  // namespace
 

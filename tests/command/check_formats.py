@@ -9,6 +9,8 @@ import json
 import subprocess
 import sys
 
+from columns import flatten
+
 kovra = sys.argv[1]
 failures = []
 
@@ -131,18 +133,6 @@ for args, stdin, rows in [
 # Every field in every format: each column of the CSV (the record's
 # description, flattened) is a key of the JSON with the same value, and
 # every JSON key a column; the text line carries the values people read.
-def flatten(value, prefix=""):
-    """The JSON object as CSV columns: nested keys joined in camel case, null as empty."""
-    out = {}
-    for key, item in value.items():
-        name = prefix + key[0].upper() + key[1:] if prefix else key
-        if isinstance(item, dict):
-            out.update(flatten(item, name))
-        elif key == "reign" and item is None:
-            out.update({name + "Name": "", name + "Year": ""})
-        else:
-            out[name] = "" if item is None else str(item).lower() if isinstance(item, bool) else str(item)
-    return out
 
 
 def egyptian_columns(obj):

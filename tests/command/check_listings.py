@@ -12,6 +12,8 @@ import json
 import subprocess
 import sys
 
+from columns import flatten
+
 kovra = sys.argv[1]
 failures = []
 
@@ -27,17 +29,6 @@ def run(args, stdin=""):
     return done.stdout.decode("utf-8")
 
 
-def flatten(value, prefix=""):
-    out = {}
-    for key, item in value.items():
-        name = prefix + key[0].upper() + key[1:] if prefix else key
-        if isinstance(item, dict):
-            out.update(flatten(item, name))
-        elif isinstance(item, list):
-            out[name] = ";".join(item)
-        else:
-            out[name] = str(item).lower() if isinstance(item, bool) else str(item)
-    return out
 
 
 def both(args):
