@@ -68,6 +68,14 @@ const NamedMonth epagomenalDayNames[] = {
     {5, {"Birth of Nephthys"}},
 };
 
+// The common Latin forms beyond the first of each month.
+const NamedMonth armenianCommonForms[] = {
+    {1, {"Navasardi", "Nawasardi"}}, {2, {"Huerri", "Gorr"}}, {3, {"Sah'mi", "Sam"}},
+    {4, {"Trê", "Dre"}}, {5, {"Khagots", "Kagots", "Khalots"}}, {6, {"Araths", "Aryats"}},
+    {7, {"Mehekani", "Meheki"}}, {8, {"Aregi"}}, {9, {"Ahekani", "Aheki"}}, {10, {}},
+    {11, {"Margaths"}}, {12, {"Hrotiths", "Grotits"}}, {13, {"Aveleaths", "Avelyats", "Havelyats"}},
+};
+
 std::optional<int> numberOf(std::string_view text, int last) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int number = 0;
@@ -177,19 +185,52 @@ std::optional<int> epagomenalDayOfName(std::string_view text) {
 }
 
 std::optional<int> armenianMonthOfName(std::string_view text) {
-    // The common Latin forms beyond the first of each month.
-    static const NamedMonth commonForms[] = {
-        {1, {"Navasardi", "Nawasardi"}}, {2, {"Huerri", "Gorr"}}, {3, {"Sah'mi", "Sam"}},
-        {4, {"Trê", "Dre"}}, {5, {"Khagots", "Kagots", "Khalots"}}, {6, {"Araths", "Aryats"}},
-        {7, {"Mehekani", "Meheki"}}, {8, {"Aregi"}}, {9, {"Ahekani", "Aheki"}}, {10, {}},
-        {11, {"Margaths"}}, {12, {"Hrotiths", "Grotits"}}, {13, {"Aveleaths", "Avelyats", "Havelyats"}},
-    };
     const std::string folded = foldedName(text);
     if (const auto number = numberOf(folded, 13)) return number;
     if (const auto month = rowOf(armenianMonthName, folded)) return month;
     if (const auto month = rowOf(armenianTransliteration, folded)) return month;
     if (const auto month = rowOf(armenianScriptName, folded)) return month;
-    return monthAmong(commonForms, folded);
+    return monthAmong(armenianCommonForms, folded);
+}
+
+namespace {
+
+template <std::size_t N>
+void addRows(std::vector<AcceptedName>& names, const std::array<std::string_view, N>& row) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!row[k].empty()) names.push_back({std::string(row[k]), static_cast<int>(k) + 1});
+    }
+}
+void addNamed(std::vector<AcceptedName>& names, std::span<const NamedMonth> months) {
+    for (const NamedMonth& month : months) {
+        for (const std::string_view name : month.names) names.push_back({std::string(name), month.month});
+    }
+}
+
+}  // namespace
+
+std::vector<AcceptedName> acceptedEgyptianMonthNames() {
+    std::vector<AcceptedName> names;
+    addRows(names, egyptianMonthName);
+    constexpr std::string_view numerals[] = {"I", "II", "III", "IV"};
+    for (const NamedMonth& season : seasonWords) {
+        for (const std::string_view word : season.names) {
+            for (int k = 0; k < 4; ++k) {
+                names.push_back({std::string(numerals[k]) + " " + std::string(word), season.month * 4 + k + 1});
+            }
+        }
+    }
+    addNamed(names, egyptianMonthNames);
+    return names;
+}
+
+std::vector<AcceptedName> acceptedArmenianMonthNames() {
+    std::vector<AcceptedName> names;
+    addRows(names, armenianMonthName);
+    addRows(names, armenianTransliteration);
+    addRows(names, armenianScriptName);
+    addNamed(names, armenianCommonForms);
+    return names;
 }
 
 }  // namespace kovra::calendar

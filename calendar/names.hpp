@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovra::calendar {
 
@@ -86,5 +87,18 @@ std::optional<int> epagomenalDayOfName(std::string_view text);
 // The month of the Armenian year, 1..13: its number, a common Latin form,
 // the transliteration or the Armenian script.
 std::optional<int> armenianMonthOfName(std::string_view text);
+
+// A name that a month is read by, and its number [1, 13].
+struct AcceptedName {
+    std::string name;
+    int month = 0;
+};
+// Every name egyptianMonthOfName takes, numbers aside: the report's names,
+// the season notation ("II Peret", for each spelling of the season; "Peret
+// II" and "2 Peret" are read too), and the Greek and Coptic names with their
+// variants, in that order.
+std::vector<AcceptedName> acceptedEgyptianMonthNames();
+// Every name armenianMonthOfName takes, numbers aside.
+std::vector<AcceptedName> acceptedArmenianMonthNames();
 
 }  // namespace kovra::calendar

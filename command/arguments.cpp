@@ -26,10 +26,34 @@ constexpr std::array<std::string_view, 9> egyptianOptions = {"batch", "calendar"
 // prefix that names one alone (--calendar=arm).
 constexpr std::array<std::string_view, 3> dateCalendars = {"egyptian", "alexandrian", "armenian"};
 
+constexpr std::array<std::string_view, 3> reignsOptions = {"format", "help", "version"};
+constexpr std::array<std::string_view, 5> thothOptions = {"format", "from", "help", "to", "version"};
+constexpr std::array<std::string_view, 4> monthsOptions = {"calendar", "format", "help", "version"};
+
 std::span<const std::string_view> optionsOf(std::optional<Action> command) {
     if (!command) return programOptions;
-    return *command == Action::Convert ? std::span<const std::string_view>(convertOptions)
-                                       : std::span<const std::string_view>(egyptianOptions);
+    switch (*command) {
+    case Action::Convert: return convertOptions;
+    case Action::Egyptian: return egyptianOptions;
+    case Action::Reigns: return reignsOptions;
+    case Action::Thoth: return thothOptions;
+    case Action::Months: return monthsOptions;
+    default: return programOptions;
+    }
+}
+
+// The commands by name, and the prefix of their messages.
+struct CommandName {
+    std::string_view name;
+    Action action;
+};
+constexpr CommandName commandNames[] = {{"convert", Action::Convert}, {"egyptian", Action::Egyptian},
+                                        {"reigns", Action::Reigns},   {"thoth", Action::Thoth},
+                                        {"months", Action::Months}};
+
+// The options that take a value, after "=" or as the next argument.
+bool takesValue(std::string_view name) {
+    return name == "format" || name == "from" || name == "to" || name == "calendar";
 }
 
 // "--" and a name, or "-" and a letter. A lone "-", and "-5" or "-1E3", are
@@ -56,10 +80,14 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     if (i == args.size()) return {std::nullopt, "no command given"};
 
     std::optional<Action> command;
-    if (args[i] == "convert") command = Action::Convert;
-    if (args[i] == "egyptian") command = Action::Egyptian;
+    std::string prefix;
+    for (const CommandName& known : commandNames) {
+        if (args[i] == known.name) {
+            command = known.action;
+            prefix = std::string(known.name) + ": ";
+        }
+    }
     if (command) ++i;
-    const std::string prefix = !command ? "" : *command == Action::Convert ? "convert: " : "egyptian: ";
 
     Invocation invocation;
     std::optional<Action> helpOrVersion;
@@ -77,7 +105,8 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             if (command) {
                 invocation.words.push_back(arg);
             } else {
-                fault("unknown command " + quotedText(arg) + " (the commands are convert and egyptian)");
+                fault("unknown command " + quotedText(arg) +
+                      " (the commands are convert, egyptian, reigns, thoth and months)");
             }
             continue;
         }
@@ -142,13 +171,18 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
                 fault("two different calendars given");
             } else {
                 invocation.dateCalendar = id;
+                invocation.listed = id;
                 dateCalendarGiven = true;
             }
             continue;
         }
 
-        if (name != "format" && value) {
+        if (!takesValue(name) && value) {
             fault("option --" + std::string(name) + " takes no value");
+        } else if (takesValue(name) && name != "format" && !value && i + 1 == args.size()) {
+            fault("option --" + std::string(name) + " needs a value");
+        } else if (name == "from" || name == "to") {
+            (name == "from" ? invocation.from : invocation.to) = value ? *value : args[++i];
         } else if (name == "help" || name == "version") {
             if (!helpOrVersion) helpOrVersion = name == "help" ? Action::Help : Action::Version;
         } else if (name == "batch") {
@@ -192,6 +226,13 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
     if (!error.empty()) return {std::nullopt, error};
     if (!command) return {std::nullopt, "no command given"};
     invocation.action = *command;
+    if (invocation.action == Action::Reigns || invocation.action == Action::Thoth ||
+        invocation.action == Action::Months) {
+        if (!invocation.words.empty()) {
+            return {std::nullopt, prefix + "unexpected argument " + quotedText(invocation.words.front())};
+        }
+        return {invocation, {}};
+    }
     if (invocation.action == Action::Egyptian && !calendarGiven) {
         return {std::nullopt, prefix + "say which calendar the date is in: --julian or --gregorian, or give --jdn or --iso"};
     }

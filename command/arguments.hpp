@@ -1,5 +1,5 @@
 // The command line's shape: which command, which options, which date words.
-// The date words themselves are read later (command/date_fields.hpp): a fault
+// The date words themselves are read later (command/question_reader.hpp): a fault
 // here is a usage error, a fault in the date a bad date.
 //
 // Options behave as GNU tools' do: they may stand anywhere before "--", a
@@ -20,7 +20,7 @@
 
 namespace kovra::command {
 
-enum class Action { Help, Version, Convert, Egyptian };
+enum class Action { Help, Version, Convert, Egyptian, Reigns, Thoth, Months };
 
 struct Invocation {
     Action action = Action::Help;
@@ -33,6 +33,9 @@ struct Invocation {
     calendar::CalendarId dateCalendar = calendar::CalendarId::Egyptian;
     enum class DayGiven { Date, DayNumber, Iso } dayGiven = DayGiven::Date;
     std::vector<std::string_view> words;           // the date words, in order
+    // thoth: the Julian years --from and --to, as given; none: the accepted range's ends.
+    std::optional<std::string_view> from, to;
+    calendar::CalendarId listed = calendar::CalendarId::Egyptian;  // months: --calendar
 };
 
 struct ParsedArguments {

@@ -1,7 +1,6 @@
 #include "command/command.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -9,13 +8,17 @@
 
 #include "command/arguments.hpp"
 #include "command/conversions.hpp"
-#include "command/date_fields.hpp"
+#include "command/day_reader.hpp"
 #include "command/display_text.hpp"
 #include "command/line_reader.hpp"
-#include "command/question_days.hpp"
+#include "command/listings.hpp"
+#include "command/question_reader.hpp"
 #include "command/questions.hpp"
+#include "command/word_groups.hpp"
+#include "command/year_reader.hpp"
 #include "command/texts.hpp"
 #include "command/writers.hpp"
+#include "common/notes.hpp"
 
 namespace kovra::command {
 
@@ -64,9 +67,7 @@ private:
 
 // A line on standard error, its user's text shown as the locale allows.
 void note(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
-    std::string line(texts::programPrefix);
-    line += displayText(message, surroundings.utf8Locale);
-    line += '\n';
+    const std::string line = notes::line(displayText(message, surroundings.utf8Locale));
     err.write(line.data(), static_cast<std::streamsize>(line.size()));
     err.flush();
 }
@@ -79,45 +80,16 @@ int usageError(std::ostream& err, std::string_view message, const Surroundings& 
 // A reader that went away ends the run without a word; any other failure
 // is named.
 void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surroundings& surroundings) {
-    if (failure.code != EPIPE) note(err, std::string(texts::writeError) + std::strerror(failure.code), surroundings);
+    if (failure.code != EPIPE) note(err, notes::withReason(notes::writeError, failure.code), surroundings);
+}
+
+// The writer of a run: its format, its calendar, batch or not.
+Writer writerOf(const Invocation& invocation) {
+    return {invocation.format, invocation.dateCalendar, invocation.batch};
 }
 
 std::string prefixOf(const Invocation& invocation) {
     return invocation.action == Action::Convert ? "convert: " : "egyptian: ";
-}
-
-// --- the questions answered -------------------------------------------------
-
-// Until the answers take the questions themselves: the questions put to
-// today's answers. A date of the Egyptian year in a Julian year goes to the
-// dialogue's engine as before; any other names its days through
-// command/question_days.hpp, each answered from its day number.
-struct Answered {
-    std::optional<ConvertAnswer> convert;
-    std::optional<DayRecord> day;
-    std::string error;
-};
-
-Answered answerDateQuestion(const DateQuestion& question) {
-    const calendar::Era era = question.year.era;
-    if (question.calendar == calendar::CalendarId::Egyptian && (era == calendar::Era::BC || era == calendar::Era::AD)) {
-        const Year year{static_cast<int>(question.year.number), era == calendar::Era::BC ? EraLabel::BC : EraLabel::AD};
-        return {answerConvert(ConvertQuestion{question.month, question.day, year}), {}, {}};
-    }
-    const QuestionDays days = daysOf(question);
-    ConvertAnswer answer;
-    answer.question = {question.month, question.day,
-                       yearOfAstronomical(calendarDayOf(CalendarKind::Julian, days.days[0]).year)};
-    for (const calendar::DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(day);
-    return {answer, {}, {}};
-}
-
-Answered answerDayQuestion(const DayQuestion& question) {
-    if (question.calendar != calendar::CalendarId::Egyptian) {
-        return {{}, {}, "the " + std::string(calendarTitle(question.calendar)) + " date of a day is not given yet"};
-    }
-    const CalendarDay julian = calendarDayOf(CalendarKind::Julian, question.dayNumber);
-    return {{}, answerEgyptian(EgyptianQuestion{CalendarKind::Julian, yearOfAstronomical(julian.year), julian.month, julian.day}), {}};
 }
 
 // --- one date from the arguments -------------------------------------------------
@@ -165,7 +137,6 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
         note(err, prefixOf(invocation) + error + std::string(texts::seeHelp), surroundings);
         return kBadDate;
     };
-    Answered answered;
     if (invocation.action == Action::Convert) {
         const std::optional<Reading<DateQuestion>> question =
             convertQuestionOfArguments(invocation.dateCalendar, words);
@@ -176,7 +147,9 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
                               surroundings);
         }
         if (!question->value) return badDate(question->error);
-        answered = answerDateQuestion(*question->value);
+        const ConvertAnswer answer = answerDate(*question->value);
+        if (answer.dayCount == 0) return badDate(std::string(texts::noSuchDay));
+        writerOf(invocation).convert(output.text, 0, answer);
     } else {
         Reading<DayQuestion> question;
         if (invocation.dayGiven == Invocation::DayGiven::Date) {
@@ -197,12 +170,44 @@ int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, 
                                  : readIsoDayQuestion(invocation.dateCalendar, words[0]);
         }
         if (!question.value) return badDate(question.error);
-        answered = answerDayQuestion(*question.value);
+        writerOf(invocation).egyptian(output.text, 0, answerDay(*question.value));
     }
-    if (!answered.error.empty()) return badDate(answered.error);
-    if (answered.convert) writeConvert(output.text, invocation.format, *answered.convert);
-    if (answered.day) writeEgyptian(output.text, invocation.format, *answered.day);
-    return kDone;
+    return kNormalEnd;
+}
+
+// The help of a command, or of the whole program.
+std::string_view usageOf(Action topic) {
+    switch (topic) {
+    case Action::Convert: return texts::convertUsage;
+    case Action::Egyptian: return texts::egyptianUsage;
+    case Action::Reigns: return texts::reignsUsage;
+    case Action::Thoth: return texts::thothUsage;
+    case Action::Months: return texts::monthsUsage;
+    default: return texts::usage;
+    }
+}
+
+// --- the table of the first days of Thoth ------------------------------------
+
+int runThoth(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
+    std::int64_t years[2] = {calendar::firstAcceptedAstronomicalYear, calendar::lastAcceptedAstronomicalYear};
+    const std::optional<std::string_view> given[2] = {invocation.from, invocation.to};
+    for (int k = 0; k < 2; ++k) {
+        if (!given[k]) continue;
+        const Reading<Year> year = readYearInRange(*given[k]);
+        if (!year.value) {
+            note(err, "thoth: " + year.error + std::string(texts::seeHelp), surroundings);
+            return kBadDate;
+        }
+        years[k] = calendar::astronomicalYearOf(
+            {year.value->number, year.value->era == EraLabel::AD ? calendar::Era::AD : calendar::Era::BC});
+    }
+    if (years[0] > years[1]) {
+        note(err, "thoth: the year --from comes after the year --to" + std::string(texts::seeHelp), surroundings);
+        return kBadDate;
+    }
+    writeFirstDaysOfThoth(output.text, invocation.format, years[0], years[1]);
+    return kNormalEnd;
 }
 
 // --- many dates from standard input -------------------------------------------
@@ -261,7 +266,8 @@ bool isSkipped(std::string_view line) {
 
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
              const Surroundings& surroundings) {
-    if (invocation.format == Format::Csv) writeCsvHeader(output.text, true);
+    const Writer writer = writerOf(invocation);
+    writer.header(output.text);
     // The reader's chunk is large: on the heap, not the stack of a web worker.
     const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
     LineReader& reader = *reader_;
@@ -287,21 +293,27 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
             error = faultText(fault, reader);
         } else {
             wordsOf(line, words);
-            Answered answered;
             if (invocation.action == Action::Convert) {
                 const Reading<DateQuestion> question = convertQuestionOf(invocation.dateCalendar, words);
-                answered = question.value ? answerDateQuestion(*question.value) : Answered{{}, {}, question.error};
+                if (!question.value) {
+                    error = question.error;
+                } else if (const ConvertAnswer answer = answerDate(*question.value); answer.dayCount > 0) {
+                    writer.convert(output.text, number, answer);
+                } else {
+                    error = texts::noSuchDay;
+                }
             } else {
                 const Reading<DayQuestion> question = dayQuestionOf(invocation, words);
-                answered = question.value ? answerDayQuestion(*question.value) : Answered{{}, {}, question.error};
+                if (question.value) {
+                    writer.egyptian(output.text, number, answerDay(*question.value));
+                } else {
+                    error = question.error;
+                }
             }
-            if (answered.convert) writeConvertLine(output.text, invocation.format, number, *answered.convert);
-            if (answered.day) writeEgyptianLine(output.text, invocation.format, number, *answered.day);
-            error = answered.error;
         }
         if (!error.empty()) {
             anyBad = true;
-            writeErrorLine(output.text, invocation.format, number, displayText(error, surroundings.utf8Locale));
+            writer.error(output.text, number, displayText(error, surroundings.utf8Locale));
             // The answers so far go out first: where both streams reach the
             // same terminal or file, the note follows the line it is about.
             // On one terminal the answer line says it already.
@@ -310,7 +322,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         }
         output.flushIfFull();
     }
-    return anyBad ? kBadLines : kDone;
+    return anyBad ? kBadLines : kNormalEnd;
 }
 
 int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err,
@@ -320,13 +332,19 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
     const Invocation& invocation = *parsed.invocation;
     switch (invocation.action) {
     case Action::Help:
-        output.text += invocation.topic == Action::Convert    ? texts::convertUsage
-                       : invocation.topic == Action::Egyptian ? texts::egyptianUsage
-                                                              : texts::usage;
-        return kDone;
+        output.text += usageOf(invocation.topic);
+        return kNormalEnd;
+    case Action::Reigns:
+        writeReigns(output.text, invocation.format);
+        return kNormalEnd;
+    case Action::Months:
+        writeMonthNames(output.text, invocation.format, invocation.listed, surroundings.utf8Locale);
+        return kNormalEnd;
+    case Action::Thoth:
+        return runThoth(invocation, output, err, surroundings);
     case Action::Version:
         output.text += texts::version;
-        return kDone;
+        return kNormalEnd;
     case Action::Convert:
     case Action::Egyptian:
         break;
@@ -347,7 +365,7 @@ int runCommand(std::span<const std::string_view> args, std::istream& in, std::os
             return status;
         } catch (const WriteFailure& failure) {
             noteWriteFailure(err, failure, surroundings);
-            return kWriteFailed;
+            return kOutputFailed;
         } catch (const ReadFailure& failure) {
             // What was converted before the fault still goes out.
             try {
@@ -355,8 +373,8 @@ int runCommand(std::span<const std::string_view> args, std::istream& in, std::os
             } catch (const WriteFailure& writeFailure) {
                 noteWriteFailure(err, writeFailure, surroundings);
             }
-            note(err, std::string(texts::readError) + failure.reason, surroundings);
-            return kReadError;
+            note(err, std::string(notes::readError) + std::string(notes::reasonSeparator) + failure.reason, surroundings);
+            return kReadFailed;
         }
     } catch (...) {
         // Out of memory, or a stream that throws what no stream should.

@@ -16,17 +16,6 @@
 
 namespace kovra::command {
 
-// The exit statuses of a command: those it shares with the dialogue, and its own.
-enum CommandStatus : int {
-    kDone = kNormalEnd,
-    kWriteFailed = kOutputFailed,  // "kovra: write error: <reason>", nothing for a closed pipe
-    kReadError = kReadFailed,      // "kovra: cannot read standard input: <reason>"
-    kUsageError = 5,   // the command line's shape: unknown option, missing or extra argument
-    kBadDate = 6,      // the date of the arguments: month 14, day 31, 4300BC
-    kBadLines = 7,     // --batch: at least one line was bad (each has its error row)
-    kInternal = 8,     // out of memory, or a fault in the program itself
-};
-
 // What the command knows of where its text goes.
 struct Surroundings {
     // The locale's character set is UTF-8: a user's text in a message shows
@@ -42,13 +31,13 @@ struct Surroundings {
 // A read or write failure is reported when the stream buffer throws a
 // std::system_error (its code gives the reason) or, for output, when it
 // takes fewer bytes than it was given; a reader that went away (EPIPE) ends
-// the run with kWriteFailed and no line.
+// the run with kOutputFailed and no line.
 int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
                const Surroundings& surroundings = {}) noexcept;
 
 // One run on strings: what standard output and standard error received.
 struct CommandOutput {
-    int status = kDone;
+    int status = kNormalEnd;
     std::string out;
     std::string err;
 };

@@ -1,7 +1,6 @@
 #include "command/standard_io.hpp"
 
 #include <cerrno>
-#include <csignal>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -17,6 +16,7 @@
 #include <unistd.h>
 
 #include "command/arguments.hpp"
+#include "common/descriptor_io.hpp"
 #include "command/command.hpp"
 
 namespace kovra::command {
@@ -33,10 +33,7 @@ public:
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        ssize_t count;
-        do {
-            count = ::read(fd_, data_, sizeof data_);
-        } while (count < 0 && errno == EINTR);
+        const long count = descriptor::readSome(fd_, data_, sizeof data_);
         if (count < 0) throw std::system_error(errno, std::generic_category());
         if (count == 0) return traits_type::eof();
         setg(data_, data_, data_ + count);
@@ -44,15 +41,9 @@ protected:
     }
 
     std::streamsize xsputn(const char* data, std::streamsize size) override {
-        std::streamsize done = 0;
-        while (done < size) {
-            const ssize_t count = ::write(fd_, data + done, static_cast<std::size_t>(size - done));
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0) throw std::system_error(errno, std::generic_category());
-            if (count == 0) throw std::system_error(EIO, std::generic_category());
-            done += count;
-        }
-        return done;
+        const int error = descriptor::writeAll(fd_, {data, static_cast<std::size_t>(size)});
+        if (error != 0) throw std::system_error(error, std::generic_category());
+        return size;
     }
 
     int_type overflow(int_type c) override {
@@ -67,19 +58,12 @@ private:
     char data_[1 << 16];
 };
 
-// Standard error is written for the user's eyes only: a failure there is
-// dropped, it cannot be reported anywhere.
+// Standard error, best effort (common/descriptor_io.hpp).
 class ErrorBuffer : public std::streambuf {
 protected:
     std::streamsize xsputn(const char* data, std::streamsize size) override {
-        std::streamsize done = 0;
-        while (done < size) {
-            const ssize_t count = ::write(STDERR_FILENO, data + done, static_cast<std::size_t>(size - done));
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) return size;
-            done += count;
-        }
-        return done;
+        descriptor::writeToStandardError({data, static_cast<std::size_t>(size)});
+        return size;
     }
     int_type overflow(int_type c) override {
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
@@ -115,10 +99,7 @@ bool startsDialogue(int argc, char** argv) {
 }
 
 int runCommandLine(int argc, char** argv) {
-    // A closed pipe, or a file at its size limit, must fail the write with a
-    // reason instead of ending the process by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    descriptor::failWritesInsteadOfSignals();
     DescriptorBuffer input(STDIN_FILENO);
     DescriptorBuffer output(STDOUT_FILENO);
     ErrorBuffer error;

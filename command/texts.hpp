@@ -1,7 +1,11 @@
 // The command line's fixed texts: usage, version, the error lines' frame.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
+
+#include "common/exit_status.hpp"
 
 // The project's version, from the build (command/CMakeLists.txt).
 #ifndef KOVRA_VERSION
@@ -18,12 +22,16 @@ inline constexpr std::string_view version =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-inline constexpr std::string_view usage =
+inline constexpr std::string_view usageOptions =
     "Usage: kovra\n"
-    "       kovra convert [--format=FORMAT] MONTH DAY YEAR\n"
-    "       kovra convert --batch [--format=FORMAT]\n"
-    "       kovra egyptian (--julian | --gregorian) [--format=FORMAT] YEAR MONTH DAY\n"
-    "       kovra egyptian (--julian | --gregorian) --batch [--format=FORMAT]\n"
+    "       kovra convert [--calendar=NAME] [--format=FORMAT] MONTH DAY YEAR\n"
+    "       kovra convert --batch [--calendar=NAME] [--format=FORMAT]\n"
+    "       kovra egyptian (--julian | --gregorian) [OPTION]... YEAR MONTH DAY\n"
+    "       kovra egyptian (--jdn N | --iso DATE) [OPTION]...\n"
+    "       kovra egyptian (--julian|--gregorian|--jdn|--iso) --batch [OPTION]...\n"
+    "       kovra reigns [--format=FORMAT]\n"
+    "       kovra thoth [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
+    "       kovra months [--calendar=CALENDAR] [--format=FORMAT]\n"
     "       kovra --help | -h\n"
     "       kovra --version | -V\n"
     "\n"
@@ -32,30 +40,57 @@ inline constexpr std::string_view usage =
     "\n"
     "  convert   the Julian date on which an Egyptian civil date falls in a\n"
     "            Julian year, and the proleptic Gregorian date of that day\n"
-    "  egyptian  the Egyptian civil date of a Julian or Gregorian date\n"
+    "  egyptian  the Egyptian civil date of a Julian or Gregorian date, or of a\n"
+    "            Julian Day Number\n"
+    "  reigns    the reigns of the Canon of Kings, from Nabonassar to Antoninus\n"
+    "  thoth     1 Thoth of each Egyptian year in a range of Julian years\n"
+    "  months    every month name the commands read, with its number\n"
     "Every day comes with its Julian Day Number (JDN) and weekday.\n"
     "\n"
     "Options:\n"
     "  --batch          one date on each line of standard input\n"
     "  --format=FORMAT  text (the default), csv or json\n"
-    "  --julian, --gregorian\n"
-    "                   the calendar of the date egyptian is given\n"
+    "  --calendar=NAME  egyptian (the default), alexandrian or armenian: the\n"
+    "                   calendar of the date convert reads and egyptian gives\n"
+    "  --julian, --gregorian, --jdn, --iso\n"
+    "                   the form of the date egyptian is given\n"
     "  -h, --help       this text; after a command, that command's usage\n"
     "  -V, --version    the version and the licence\n"
     "A long option may be shortened while it names one option alone: --form=csv.\n"
-    "\n"
-    "Exit status: 0 done; 3 standard output could not be written; 4 standard\n"
-    "input could not be read; 5 usage error; 6 bad date; 7 --batch had bad lines;\n"
-    "8 internal error (out of memory).\n"
+    "\n";
+inline constexpr std::string_view usageExamples =
     "\n"
     "Examples:\n"
     "  kovra convert Thoth 1 139AD\n"
     "  kovra egyptian --gregorian 2000 Jan 1 --format=json\n"
     "  printf '1 1 139\\n6 16 140\\n' | kovra convert --batch --format=csv\n"
     "\n"
-    "'kovra convert --help' and 'kovra egyptian --help' tell the dates they take.\n";
+    "'kovra COMMAND --help' tells what each command takes.\n";
 
-inline constexpr std::string_view convertUsage =
+// Texts written as one: the parts, joined when the program is compiled.
+template <const std::string_view&... parts>
+struct Joined {
+    static constexpr auto bytes = [] {
+        std::array<char, (parts.size() + ...)> joined{};
+        std::size_t at = 0;
+        ((std::copy(parts.begin(), parts.end(), joined.begin() + at), at += parts.size()), ...);
+        return joined;
+    }();
+    static constexpr std::string_view text{bytes.data(), bytes.size()};
+};
+
+// The whole help: the options, the exit statuses, the examples.
+inline constexpr std::string_view usage = Joined<usageOptions, commandExitStatuses, usageExamples>::text;
+
+// The options every command has, and the head of its examples.
+inline constexpr std::string_view commonOptions =
+    "  --format=FORMAT  text (the default), csv or json\n"
+    "  -h, --help       this text\n"
+    "  -V, --version    the version and the licence\n"
+    "\n"
+    "Examples:\n";
+
+inline constexpr std::string_view convertUsageHead =
     "Usage: kovra convert [--calendar=NAME] [--format=FORMAT] MONTH DAY YEAR\n"
     "       kovra convert --batch [--calendar=NAME] [--format=FORMAT]\n"
     "\n"
@@ -77,19 +112,16 @@ inline constexpr std::string_view convertUsage =
     "Options:\n"
     "  --batch          read lines \"MONTH DAY YEAR\" from standard input; blank\n"
     "                   lines and lines whose first non-blank is # are skipped\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian or armenian\n"
-    "  --format=FORMAT  text (the default), csv or json\n"
-    "  -h, --help       this text\n"
-    "  -V, --version    the version and the licence\n"
-    "\n"
-    "Examples:\n"
+    "  --calendar=NAME  egyptian (the default), alexandrian or armenian\n";
+inline constexpr std::string_view convertExamples =
     "  kovra convert Thoth 1 139AD\n"
     "  kovra convert \"II Peret (Mecheir)\" 16 \"140 A.D.\" --format=json\n"
     "  printf '# day 1 of Thoth\\n1 1 139\\n1 1 140\\n' | kovra convert --batch\n";
 
-inline constexpr std::string_view egyptianUsage =
-    "Usage: kovra egyptian (--julian | --gregorian) [--format=FORMAT] YEAR MONTH DAY\n"
-    "       kovra egyptian (--julian | --gregorian) --batch [--format=FORMAT]\n"
+inline constexpr std::string_view egyptianUsageHead =
+    "Usage: kovra egyptian (--julian | --gregorian) [OPTION]... YEAR MONTH DAY\n"
+    "       kovra egyptian (--jdn N | --iso DATE) [OPTION]...\n"
+    "       kovra egyptian (--julian|--gregorian|--jdn|--iso) --batch [OPTION]...\n"
     "\n"
     "The Egyptian civil date of a Julian or proleptic Gregorian date, with its\n"
     "year in the era of Nabonassar (1 Thoth of year 1 is Julian February 26,\n"
@@ -109,19 +141,72 @@ inline constexpr std::string_view egyptianUsage =
     "  --iso            the date is an ISO 8601 Gregorian one: --iso -0746-02-18\n"
     "  --calendar=NAME  egyptian (the default), alexandrian or armenian\n"
     "  --batch          read lines \"YEAR MONTH DAY\" from standard input; blank\n"
-    "                   lines and lines whose first non-blank is # are skipped\n"
-    "  --format=FORMAT  text (the default), csv or json\n"
-    "  -h, --help       this text\n"
-    "  -V, --version    the version and the licence\n"
-    "\n"
-    "Examples:\n"
+    "                   lines and lines whose first non-blank is # are skipped\n";
+inline constexpr std::string_view egyptianExamples =
     "  kovra egyptian --gregorian 2000 Jan 1\n"
     "  kovra egyptian --julian \"747 B.C.\" February 26 --format=json\n"
     "  printf '139 7 20\\n1900 2 29\\n' | kovra egyptian --gregorian --batch\n";
 
-inline constexpr std::string_view programPrefix = "kovra: ";
+inline constexpr std::string_view reignsUsageHead =
+    "Usage: kovra reigns [--format=FORMAT]\n"
+    "\n"
+    "Every reign of the Canon of Kings, from Nabonassar to Antoninus Pius, in\n"
+    "the Canon's order: its name, its Greek name in the Canon, its first and\n"
+    "last Nabonassar years, its length, the Julian date of the first 1 Thoth\n"
+    "of its first year, and the names a regnal year may be given by. The Canon\n"
+    "counts whole Egyptian years from 1 Thoth: the year in which a ruler\n"
+    "changes goes to one of them, reigns of less than a year are left out, and\n"
+    "two periods are kingless. A document's own count may differ in the year\n"
+    "of an accession.\n"
+    "\n"
+    "Options:\n";
+inline constexpr std::string_view reignsExamples =
+    "  kovra reigns\n"
+    "  kovra reigns --format=csv\n";
+
+inline constexpr std::string_view thothUsageHead =
+    "Usage: kovra thoth [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
+    "\n"
+    "1 Thoth, the first day of the Egyptian civil year, of each year that\n"
+    "begins within the Julian years from --from to --to: its Nabonassar year,\n"
+    "its Julian and proleptic Gregorian dates, and its Julian Day Number. The\n"
+    "wandering year of 365 days moves back a day against the Julian year\n"
+    "every four years.\n"
+    "\n"
+    "Options:\n"
+    "  --from YEAR      the first Julian year (default 4299 B.C.)\n"
+    "  --to YEAR        the last Julian year (default 2199 A.D.)\n";
+inline constexpr std::string_view thothExamples =
+    "  kovra thoth --from 136 --to 139\n"
+    "  kovra thoth --from 750BC --to 740BC --format=json\n";
+
+inline constexpr std::string_view monthsUsageHead =
+    "Usage: kovra months [--calendar=CALENDAR] [--format=FORMAT]\n"
+    "\n"
+    "Every name the commands read a month by, with its number: for the\n"
+    "Egyptian and Alexandrian years the names of the report, the season\n"
+    "notation (\"II Peret\"; \"Peret II\" and \"2 Peret\" are read too) and the\n"
+    "Greek and Coptic names with their variants; for the Armenian year its\n"
+    "Latin forms, transliteration and Armenian script. A month is also read\n"
+    "by its number, and names are read without regard to case or accents.\n"
+    "\n"
+    "Options:\n"
+    "  --calendar=CALENDAR\n"
+    "                   egyptian (the default), alexandrian or armenian\n";
+inline constexpr std::string_view monthsExamples =
+    "  kovra months\n"
+    "  kovra months --calendar=armenian --format=json\n";
+
+// A command's help: what it does and takes, the common options, examples.
+inline constexpr std::string_view convertUsage = Joined<convertUsageHead, commonOptions, convertExamples>::text;
+inline constexpr std::string_view egyptianUsage = Joined<egyptianUsageHead, commonOptions, egyptianExamples>::text;
+inline constexpr std::string_view reignsUsage = Joined<reignsUsageHead, commonOptions, reignsExamples>::text;
+inline constexpr std::string_view thothUsage = Joined<thothUsageHead, commonOptions, thothExamples>::text;
+inline constexpr std::string_view monthsUsage = Joined<monthsUsageHead, commonOptions, monthsExamples>::text;
+
 inline constexpr std::string_view seeHelp = "; see 'kovra --help'";
-inline constexpr std::string_view writeError = "write error: ";
-inline constexpr std::string_view readError = "cannot read standard input: ";
+// A date that no day of the asked year bears: a sixth added day the year
+// lacks, or the Alexandrian 5 Tybi in the Julian year before a leap year.
+inline constexpr std::string_view noSuchDay = "no day of that year bears this date";
 
 }  // namespace kovra::command::texts

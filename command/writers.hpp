@@ -1,31 +1,33 @@
-// The three output formats. Each writer appends whole lines to a string:
-//   text  one line per day, for people;
-//   csv   RFC 4180 (CR LF line ends, quotes only where a field needs them),
-//         a header, then one row per day;
-//   json  one object per answer on a line of its own (JSON Lines in batch).
-// In batch, text gives one line per input line (the two days of a date on
-// January 1 of a Julian leap year parted by "; "), CSV rows begin with the
-// input line number and end with an error column, and a bad line gives a
-// line, a row or an object carrying its error.
+// The three output formats, each in a file of its own over one description of
+// the record (command/record.hpp): text (text_writer), CSV (csv_writer), JSON
+// (json_writer). Each writer appends whole lines to a string. In batch, text
+// gives one line per input line, CSV rows begin with the input line number
+// and end with an error column, JSON gives one object per line, and a bad
+// line gives a line, a row or an object carrying its error.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "calendar/calendars.hpp"
 #include "command/conversions.hpp"
 
 namespace kovra::command {
 
 enum class Format { Text, Csv, Json };
 
-void writeCsvHeader(std::string& out, bool batch);
+// What a run writes, whatever the command: its format, its calendar (for the
+// CSV columns) and whether it reads lines of a batch.
+struct Writer {
+    Format format = Format::Text;
+    calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
+    bool batch = false;
 
-void writeConvert(std::string& out, Format format, const ConvertAnswer& answer);
-void writeEgyptian(std::string& out, Format format, const DayRecord& day);
-// The batch forms: the line number leads each CSV row.
-void writeConvertLine(std::string& out, Format format, std::uint64_t line, const ConvertAnswer& answer);
-void writeEgyptianLine(std::string& out, Format format, std::uint64_t line, const DayRecord& day);
-void writeErrorLine(std::string& out, Format format, std::uint64_t line, std::string_view error);
+    void header(std::string& out) const;  // the CSV header in batch, before any line
+    void convert(std::string& out, std::uint64_t line, const ConvertAnswer& answer) const;
+    void egyptian(std::string& out, std::uint64_t line, const DayRecord& day) const;
+    void error(std::string& out, std::uint64_t line, std::string_view error) const;
+};
 
 }  // namespace kovra::command

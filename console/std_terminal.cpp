@@ -1,7 +1,6 @@
 #include "console/std_terminal.hpp"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/descriptor_io.hpp"
 #include "console/console_errors.hpp"
 #include "console/terminal_mode.hpp"
 
@@ -37,16 +37,10 @@ bool isPipe(int fd) {
 }  // namespace
 
 std::size_t FileByteSource::read(char* into, std::size_t room) {
-    for (;;) {
-        const ssize_t count = ::read(fd_, into, room);
-        if (count >= 0) return static_cast<std::size_t>(count);
-        if (errno == EINTR) {
-            // Continued after a stop: the reader draws its answer again first.
-            if (KeyByKeyMode::continuedSince(false)) return 0;
-            continue;
-        }
-        throw ReadFailed(errno);
-    }
+    // Continued after a stop: the reader draws its answer again first.
+    const long count = descriptor::readSome(fd_, into, room, [] { return KeyByKeyMode::continuedSince(false); });
+    if (count < 0) throw ReadFailed(errno);
+    return static_cast<std::size_t>(count);
 }
 
 bool FileByteSource::takeContinued() { return KeyByKeyMode::continuedSince(true); }
@@ -61,20 +55,11 @@ bool FileByteSource::byteFollows() {
 }
 
 void FileByteSink::write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw OutputFailed(errno);
-        if (count == 0) throw OutputFailed{};
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
+    if (const int error = descriptor::writeAll(fd_, bytes); error != 0) throw OutputFailed(error);
 }
 
 StandardTerminal::StandardTerminal() : source_(STDIN_FILENO), sink_(STDOUT_FILENO) {
-    // A closed pipe, or a file grown to the file size limit, must make the
-    // write fail, not end the process by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    descriptor::failWritesInsteadOfSignals();
     facts_.inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
     facts_.outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     facts_.takesEscapeSequences = termTakesEscapeSequences();
@@ -116,8 +101,6 @@ StandardTerminal::~StandardTerminal() {
     if (echoFd_ >= 0) ::close(echoFd_);
 }
 
-void StandardTerminal::writeToStandardError(std::string_view line) {
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
-}
+void StandardTerminal::writeToStandardError(std::string_view line) { descriptor::writeToStandardError(line); }
 
 }  // namespace kovra

@@ -136,4 +136,20 @@ void Dialogue::showFarewell() {
     console_.printLines(farewell());
 }
 
+RunEnd runToEnd(Dialogue& dialogue, Console& console) {
+    try {
+        dialogue.run();
+        console.flush();
+        return {Outcome::Farewell};
+    } catch (const ErrorStop&) {
+        return {Outcome::ErrorStop};
+    } catch (const InputEnded&) {
+        return {Outcome::InputEnded};
+    } catch (const ReadFailed& failed) {
+        return {Outcome::ReadFailed, failed.systemError};
+    } catch (const OutputFailed& failed) {
+        return {Outcome::OutputFailed, failed.systemError};
+    }
+}
+
 }  // namespace kovra

@@ -36,4 +36,7 @@ private:
     CalendarEngine engine_;
 };
 
+// Runs the dialogue to its end and hands over all of its output.
+RunEnd runToEnd(Dialogue& dialogue, Console& console);
+
 }  // namespace kovra

@@ -1,30 +1,12 @@
 #include "dialogue/outcome.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
-#include "console/console.hpp"
-#include "dialogue/dialogue.hpp"
+#include "common/notes.hpp"
 #include "dialogue/texts.hpp"
 
 namespace kovra {
-
-RunEnd runToEnd(Dialogue& dialogue, Console& console) {
-    try {
-        dialogue.run();
-        console.flush();
-        return {Outcome::Farewell};
-    } catch (const ErrorStop&) {
-        return {Outcome::ErrorStop};
-    } catch (const InputEnded&) {
-        return {Outcome::InputEnded};
-    } catch (const ReadFailed& failed) {
-        return {Outcome::ReadFailed, failed.systemError};
-    } catch (const OutputFailed& failed) {
-        return {Outcome::OutputFailed, failed.systemError};
-    }
-}
 
 ExitStatus exitStatusOf(Outcome outcome) {
     switch (outcome) {
@@ -44,16 +26,7 @@ ExitStatus exitStatusOf(Outcome outcome) {
 
 namespace {
 
-std::string note(std::string_view what, int systemError) {
-    std::string line(texts::noteLead);
-    line += what;
-    if (systemError != 0) {
-        line += texts::reasonSeparator;
-        line += std::strerror(systemError);
-    }
-    line += '\n';
-    return line;
-}
+std::string note(std::string_view what, int systemError) { return notes::line(notes::withReason(what, systemError)); }
 
 }  // namespace
 
@@ -65,9 +38,9 @@ std::string noteOf(const RunEnd& end) {
         case Outcome::InputEnded:
             return note(texts::inputEndedNote, 0);
         case Outcome::ReadFailed:
-            return note(texts::readErrorNote, end.systemError);
+            return note(notes::readError, end.systemError);
         case Outcome::OutputFailed:
-            return end.systemError == EPIPE ? std::string() : note(texts::writeErrorNote, end.systemError);
+            return end.systemError == EPIPE ? std::string() : note(notes::writeError, end.systemError);
     }
     return {};
 }

@@ -9,9 +9,6 @@
 
 namespace kovra {
 
-class Console;
-class Dialogue;
-
 // The error stop "Error <n>[ at pgm-ctr: <place>]" has been written.
 struct ErrorStop : std::runtime_error {
     ErrorStop(int errorNumber, int placeNumber)
@@ -26,9 +23,6 @@ struct RunEnd {
     Outcome outcome = Outcome::Farewell;
     int systemError = 0;  // the errno of a failed read or write, when known
 };
-
-// Runs the dialogue to its end and hands over all of its output.
-RunEnd runToEnd(Dialogue& dialogue, Console& console);
 
 ExitStatus exitStatusOf(Outcome outcome);
 

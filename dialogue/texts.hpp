@@ -109,11 +109,8 @@ inline std::string errorStopMessage(int errorNumber, int placeNumber) {
     return message;
 }
 
-// Lines on standard error: the program's name, then the reason.
-inline constexpr std::string_view noteLead = "kovra: ";
+// The dialogue's own line on standard error (the others, shared with the
+// commands, are in common/notes.hpp).
 inline constexpr std::string_view inputEndedNote = "the input ended before the answer";
-inline constexpr std::string_view writeErrorNote = "write error";
-inline constexpr std::string_view readErrorNote = "cannot read standard input";
-inline constexpr std::string_view reasonSeparator = ": ";
 
 }  // namespace kovra::texts

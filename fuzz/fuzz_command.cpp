@@ -29,6 +29,10 @@ namespace {
 
 using kovra::fuzz::require;
 using namespace kovra::command;
+using kovra::kBadDate;
+using kovra::kBadLines;
+using kovra::kNormalEnd;
+using kovra::kUsageError;
 
 std::size_t countOf(std::string_view text, char c) {
     std::size_t n = 0;
@@ -78,7 +82,7 @@ void checkArguments(std::string_view data) {
     // A batch command would read standard input: give it one line.
     const CommandOutput output = runCommandOnText(args, "1 1 139\n");
     require(printableLines(output.out), "standard output is printable ASCII and line ends", data);
-    if (output.status == kDone) {
+    if (output.status == kNormalEnd) {
         require(!output.out.empty() && output.out.back() == '\n', "a success ends in a line end", data);
         require(output.err.empty(), "a success writes nothing on standard error", data);
         return;
@@ -103,7 +107,7 @@ void checkBatch(std::uint8_t choice, std::string_view input) {
     const CommandOutput output = runCommandOnText(args, input);
     const std::size_t lines = inputLines(input);
     const std::size_t bad = countOf(output.err, '\n');
-    require(output.status == (bad == 0 ? kDone : kBadLines), "the status says whether a line was bad", input);
+    require(output.status == (bad == 0 ? kNormalEnd : kBadLines), "the status says whether a line was bad", input);
     require(printableLines(output.out), "standard output is printable ASCII and line ends", input);
     require(bad <= lines, "at most one error line per input line", input);
     const std::size_t outLines = countOf(output.out, '\n');

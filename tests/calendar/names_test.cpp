@@ -131,3 +131,24 @@ TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
 
 }  // namespace
 }  // namespace kovra
+
+namespace kovra::calendar {
+namespace {
+
+// Every name that `kovra months` lists is read back as the month it is
+// listed with, and every month has names.
+TEST(Names, EveryListedMonthNameIsReadAsItsMonth) {
+    for (const auto& [list, read] :
+         {std::pair{acceptedEgyptianMonthNames(), &egyptianMonthOfName},
+          std::pair{acceptedArmenianMonthNames(), &armenianMonthOfName}}) {
+        std::array<int, 14> seen{};
+        for (const AcceptedName& name : list) {
+            EXPECT_EQ(read(name.name), std::optional<int>(name.month)) << name.name;
+            ++seen[static_cast<std::size_t>(name.month)];
+        }
+        for (int month = 1; month <= 13; ++month) EXPECT_GT(seen[static_cast<std::size_t>(month)], 0) << month;
+    }
+}
+
+}  // namespace
+}  // namespace kovra::calendar

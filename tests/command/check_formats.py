@@ -9,6 +9,8 @@ import json
 import subprocess
 import sys
 
+from columns import flatten
+
 kovra = sys.argv[1]
 failures = []
 
@@ -23,7 +25,18 @@ def check(condition, message):
         failures.append(message)
 
 
-CALENDAR_DATE = {"year": int, "era": str, "month": int, "day": int, "monthName": str}
+class Nullable:
+    """A value of the kind, or null."""
+
+    def __init__(self, kind):
+        self.kind = kind
+
+
+CALENDAR_DATE = {"year": int, "era": str, "month": int, "day": int, "monthName": str, "astronomicalYear": int}
+GREGORIAN_DATE = dict(CALENDAR_DATE, iso=str)
+REIGN = Nullable({"name": str, "year": int})
+ERAS = {"nabonassarYear": int, "philipYear": Nullable(int), "reign": REIGN}
+EGYPTIAN_NAMES = {"monthName": str, "season": Nullable(str), "greekName": str, "dayName": Nullable(str)}
 
 
 def check_shape(value, shape, where):
@@ -34,6 +47,10 @@ def check_shape(value, shape, where):
     for key, kind in shape.items():
         if key not in value:
             continue
+        if isinstance(kind, Nullable):
+            if value[key] is None:
+                continue
+            kind = kind.kind
         if isinstance(kind, dict):
             check_shape(value[key], kind, f"{where}.{key}")
         elif isinstance(kind, list):
@@ -46,13 +63,13 @@ def check_shape(value, shape, where):
         check(value["era"] in ("A.D.", "B.C."), f"{where}.era: {value['era']!r}")
 
 
-DAY = {"julian": CALENDAR_DATE, "gregorian": CALENDAR_DATE, "julianDayNumber": int, "weekday": str}
+DAY = {"julian": CALENDAR_DATE, "gregorian": GREGORIAN_DATE, "julianDayNumber": int, "weekday": str}
 CONVERT = {
-    "egyptian": {"month": int, "day": int, "monthName": str},
+    "egyptian": dict({"month": int, "day": int}, **EGYPTIAN_NAMES),
     "year": {"number": int, "era": str},
-    "dates": [dict(DAY, egyptianYear=int)],
+    "dates": [dict(DAY, egyptianYear=int, **ERAS)],
 }
-EGYPTIAN = dict(DAY, egyptian={"year": int, "month": int, "day": int, "monthName": str})
+EGYPTIAN = dict(DAY, egyptian=dict({"year": int, "month": int, "day": int}, **EGYPTIAN_NAMES, **ERAS))
 ERROR = {"line": int, "error": str}
 
 # One-shot JSON.
@@ -111,6 +128,44 @@ for args, stdin, rows in [
         # A quote and a comma in an error survive the quoting.
         check(table[-1][-1].startswith("month '\"Thoth\",' is not"), f"{args}: the last error: {table[-1]}")
         check(table[2][-1].startswith("month '14'"), f"{args}: the error of line 2: {table[2]}")
+
+
+# Every field in every format: each column of the CSV (the record's
+# description, flattened) is a key of the JSON with the same value, and
+# every JSON key a column; the text line carries the values people read.
+
+
+def egyptian_columns(obj):
+    """The egyptian command's object as columns: its eras and reign stand beside the dates in CSV."""
+    obj = dict(obj)
+    own = dict(obj.pop("egyptian"))
+    lifted = {key: own.pop(key) for key in ("nabonassarYear", "philipYear", "reign")}
+    return dict(flatten(obj), **flatten({"egyptian": own}), **flatten(lifted))
+
+
+def convert_columns(obj, i):
+    head = flatten({"egyptian": obj["egyptian"]})
+    entry = dict(obj["dates"][i])
+    entry.pop("egyptianYear")
+    return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry))
+
+
+for date in [["139", "7", "20"], ["238BC", "3", "7"], ["747BC", "2", "26"], ["140", "12", "30"], ["800BC", "1", "1"]]:
+    obj = json.loads(run(["egyptian", "--julian", "--format=json"] + date)[1])
+    rows = list(csv.DictReader(io.StringIO(run(["egyptian", "--julian", "--format=csv"] + date)[1], newline="")))
+    check(len(rows) == 1 and rows[0] == egyptian_columns(obj), f"egyptian {date}: CSV and JSON differ: {rows} {obj}")
+    line = run(["egyptian", "--julian"] + date)[1]
+    reign = obj["egyptian"]["reign"]
+    for value in [obj["egyptian"]["year"], obj["julianDayNumber"], obj["gregorian"]["iso"], obj["weekday"],
+                  obj["egyptian"]["monthName"], obj["egyptian"]["philipYear"], obj["egyptian"]["dayName"],
+                  reign and reign["name"], reign and f'{reign["name"]} year {reign["year"]}']:
+        check(value is None or str(value) in line, f"egyptian {date}: {value!r} not in the text {line!r}")
+for date in [["6", "16", "140"], ["5", "17", "238BC"], ["13", "3", "139"]]:
+    obj = json.loads(run(["convert", "--format=json"] + date)[1])
+    rows = list(csv.DictReader(io.StringIO(run(["convert", "--format=csv"] + date)[1], newline="")))
+    check(len(rows) == len(obj["dates"]), f"convert {date}: {len(rows)} rows")
+    for i, row in enumerate(rows):
+        check(row == convert_columns(obj, i), f"convert {date}: row {i} differs from the JSON: {row} {obj}")
 
 for failure in failures:
     print("FAILED:", failure)

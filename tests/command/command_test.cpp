@@ -72,9 +72,9 @@ TEST(Command, BadArgumentsGiveOneLineAndNoOutput) {
     };
     const Case cases[] = {
         {{"--frobnicate"}, kUsageError, "unknown option '--frobnicate'"},
-        {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert and egyptian)"},
+        {{"foo"}, kUsageError, "unknown command 'foo' (the commands are convert, egyptian, reigns, thoth and months)"},
         {{"--batch"}, kUsageError, "unknown option '--batch'"},
-        {{"--", "--help"}, kUsageError, "unknown command '--help' (the commands are convert and egyptian)"},
+        {{"--", "--help"}, kUsageError, "unknown command '--help' (the commands are convert, egyptian, reigns, thoth and months)"},
         {{"convert", "--batch=yes"}, kUsageError, "convert: option --batch takes no value"},
         {{"convert", "--he=lp"}, kUsageError, "convert: option --help takes no value"},
         {{"convert", "--gr", "1", "1", "1"}, kUsageError, "convert: unknown option '--gr'"},
@@ -156,7 +156,7 @@ TEST(Command, HelpAndVersionWinWhereverTheyStand) {
     };
     for (const Case& c : cases) {
         const CommandOutput output = run(c.args);
-        EXPECT_EQ(output.status, kDone) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(output.status, kNormalEnd) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(output.out, c.out) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(output.err, "") << c.args[0] << " " << c.args[1];
     }
@@ -249,7 +249,7 @@ TEST(Command, BatchSkipsBlankAndCommentLinesAndAnswersEachOtherOnOneLine) {
     for (std::string row; std::getline(rows, row);) lineColumn.push_back(row.substr(0, row.find(',')));
     EXPECT_EQ(lineColumn, (std::vector<std::string>{"line", "6", "6", "7", "8"}));
     // A good file that ends in blank lines is good.
-    EXPECT_EQ(run({"egyptian", "--julian", "--batch"}, "# year month day\n139 7 20\n\n\n").status, kDone);
+    EXPECT_EQ(run({"egyptian", "--julian", "--batch"}, "# year month day\n139 7 20\n\n\n").status, kNormalEnd);
     EXPECT_EQ(run({"convert", "--batch", "--format=json"}, "\n#\n").out, "");
 }
 
@@ -285,7 +285,7 @@ TEST(Command, TheSurroundingsShapeTheMessages) {
 
 TEST(Command, FormEntryPoints) {
     const CommandOutput text = convertOne("Thoth", "1", "139AD", "text");
-    EXPECT_EQ(text.status, kDone);
+    EXPECT_EQ(text.status, kNormalEnd);
     EXPECT_EQ(text.out, run({"convert", "Thoth", "1", "139AD"}).out);
     const CommandOutput json = egyptianOne("gregorian", "139", "7", "19", "json");
     EXPECT_EQ(json.out, run({"egyptian", "--gregorian", "--format=json", "139", "7", "19"}).out);
@@ -343,7 +343,7 @@ TEST(Command, ReadErrorIsNoEndOfInput) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string_view args[] = {"convert", "--batch", "--format=csv"};
-    EXPECT_EQ(runCommand(args, in, out, err), kReadError);
+    EXPECT_EQ(runCommand(args, in, out, err), kReadFailed);
     // The lines read before the fault are converted and written.
     EXPECT_EQ(out.str(), run({"convert", "--batch", "--format=csv"}, "1 1 139\n14 1 1\n").out);
     EXPECT_EQ(err.str(),
@@ -365,7 +365,7 @@ TEST(Command, AReaderThatWentAwayEndsTheRunSilently) {
         std::istringstream in("1 1 139\n14 1 1\n");
         std::ostream out(&pipe);
         std::ostringstream err;
-        EXPECT_EQ(runCommand(args, in, out, err), kWriteFailed) << args[0];
+        EXPECT_EQ(runCommand(args, in, out, err), kOutputFailed) << args[0];
         EXPECT_EQ(err.str(), "") << args[0];
     }
 }
@@ -377,7 +377,7 @@ TEST(Command, WriteErrorGivesItsReason) {
         std::ostream out(&output);
         std::ostringstream err;
         const std::string_view help[] = {"--help"};
-        EXPECT_EQ(runCommand(help, in, out, err), kWriteFailed);
+        EXPECT_EQ(runCommand(help, in, out, err), kOutputFailed);
         EXPECT_EQ(output.written.size(), 100u);
         if (throws) {
             EXPECT_EQ(err.str(), "kovra: write error: No space left on device\n");
@@ -417,7 +417,7 @@ TEST(Command, BatchAnswersEachLineBeforeWaitingForTheNext) {
     std::istream in(&input);
     std::ostringstream err;
     const std::string_view args[] = {"convert", "--batch"};
-    EXPECT_EQ(runCommand(args, in, out, err), kDone);
+    EXPECT_EQ(runCommand(args, in, out, err), kNormalEnd);
     const std::string first = run({"convert", "1", "1", "139"}).out;
     ASSERT_EQ(input.outputSeen.size(), 3u);
     EXPECT_EQ(input.outputSeen[0], 0u);

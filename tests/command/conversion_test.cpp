@@ -1,17 +1,27 @@
 // Both questions over their whole domain: every Egyptian date in every
 // accepted year through the dialogue's engine, checked against the day-number
-// arithmetic and the oracle, and turned back by `egyptian` from its Julian and
-// from its Gregorian date.
+// arithmetic and the oracle, and turned back from its Julian and from its
+// Gregorian date; the Alexandrian and Armenian dates of every year, and the
+// era years, against first principles.
 #include <gtest/gtest.h>
 
+#include "calendar/reigns.hpp"
 #include "command/conversions.hpp"
+#include "command/question_reader.hpp"
 #include "support/egyptian_oracle.hpp"
 #include "support/emulation.hpp"
+#include "support/every_egyptian_date.hpp"
 
 namespace kovra::command {
 namespace {
 
-CalendarDay fromOracle(const oracle::CalendarDate& date) { return {date.year, date.month, date.day}; }
+using calendar::CalendarId;
+using calendar::Era;
+using calendar::EraYear;
+
+bool sameDay(const calendar::GregorianDate& date, const oracle::CalendarDate& expected) {
+    return date.year == expected.year && date.month == expected.month && date.day == expected.day;
+}
 
 TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
     long conversions = 0;
@@ -20,58 +30,60 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
     // A stride of 7 still meets every year of the four-year leap cycle.
     const int stride = kovra::test::emulatorStride(7, "years converted both ways");
     long years = 0;
-    for (std::int64_t year = astronomicalYearOf(firstYear); year <= astronomicalYearOf(lastYear); year += stride) {
+    for (std::int64_t year = calendar::firstAcceptedAstronomicalYear; year <= calendar::lastAcceptedAstronomicalYear;
+         year += stride) {
         ++years;
-        if (isLeapYear(CalendarKind::Julian, year)) ++leapYears;
-        for (int month = 1; month <= 13; ++month) {
-            for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
-                const ConvertAnswer answer = answerConvert({month, day, yearOfAstronomical(year)});
-                const DayRecord& first = answer.days[0];
-                ++conversions;
+        if (calendar::isJulianLeapYear(year)) ++leapYears;
+        kovra::test::forEveryEgyptianDate([&](int month, int day) {
+            const ConvertAnswer answer =
+                answerDate({CalendarId::Egyptian, month, day, calendar::eraYearOfAstronomical(year)});
+            const DayRecord& first = answer.days[0];
+            ++conversions;
 
-                // The engine's Julian date, read by the day-number arithmetic,
-                // is the day the engine numbered; that day bears the Egyptian
-                // date, and the oracle finds the same first day in the year.
-                ASSERT_EQ(first.julian.year, year);
-                ASSERT_EQ(dayNumberOf(CalendarKind::Julian, first.julian), first.dayNumber)
-                    << month << " " << day << " " << year;
-                ASSERT_EQ(first.gregorian, calendarDayOf(CalendarKind::Gregorian, first.dayNumber));
-                const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year);
-                ASSERT_EQ(first.dayNumber, expected.dayNumber);
-                ASSERT_EQ(first.gregorian, fromOracle(expected.gregorian));
-                ASSERT_EQ(first.weekday, weekdayOf(first.dayNumber));
+            // The engine's Julian date, read by the day-number arithmetic,
+            // is the day the engine numbered; that day bears the Egyptian
+            // date, and the oracle finds the same first day in the year.
+            ASSERT_EQ(first.julian.year, year);
+            ASSERT_EQ(calendar::dayNumberOf(first.julian), first.dayNumber) << month << " " << day << " " << year;
+            ASSERT_EQ(first.gregorian, calendar::gregorianDateOf(first.dayNumber));
+            const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year);
+            ASSERT_EQ(first.dayNumber, expected.dayNumber);
+            ASSERT_TRUE(sameDay(first.gregorian, expected.gregorian));
+            ASSERT_EQ(first.weekday, calendar::weekdayOf(first.dayNumber));
 
-                // A second day exactly for January 1 of a leap year: December 31.
-                const bool januaryFirstOfLeapYear = first.julian.month == 1 && first.julian.day == 1 &&
-                                                    isLeapYear(CalendarKind::Julian, year);
-                ASSERT_EQ(answer.dayCount, januaryFirstOfLeapYear ? 2u : 1u);
-                if (januaryFirstOfLeapYear) {
-                    ++twoDays;
-                    ASSERT_EQ(answer.days[1].julian, (CalendarDay{year, 12, 31}));
-                    ASSERT_EQ(answer.days[1].egyptian.year, first.egyptian.year + 1);
-                }
+            // A second day exactly for January 1 of a leap year: December 31.
+            const bool januaryFirstOfLeapYear =
+                first.julian.month == 1 && first.julian.day == 1 && calendar::isJulianLeapYear(year);
+            ASSERT_EQ(answer.dayCount, januaryFirstOfLeapYear ? 2u : 1u);
+            if (januaryFirstOfLeapYear) {
+                ++twoDays;
+                ASSERT_EQ(answer.days[1].julian, (calendar::JulianDate{year, 12, 31}));
+                ASSERT_EQ(answer.days[1].egyptian.year, first.egyptian.year + 1);
+            }
 
-                for (const DayRecord& found : answer.dates()) {
-                    ASSERT_EQ(found.egyptian.month, month);
-                    ASSERT_EQ(found.egyptian.day, day);
-                    // And back: egyptian(convert(M, D, Y)) gives M and D, from
-                    // either calendar's date of that day.
-                    for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
-                        const CalendarDay& date = kind == CalendarKind::Julian ? found.julian : found.gregorian;
-                        const Reading<DayQuestion> question = readCalendarDayQuestion(
-                            calendar::CalendarId::Egyptian, kind,
-                            std::to_string(yearOfAstronomical(date.year).number) + (date.year > 0 ? "AD" : "BC"),
-                            std::to_string(date.month), std::to_string(date.day));
-                        ASSERT_TRUE(question.value) << question.error;
-                        const DayRecord back = dayRecordOf(question.value->dayNumber);
-                        ASSERT_EQ(back.egyptian, found.egyptian);
-                        ASSERT_EQ(back.dayNumber, found.dayNumber);
-                        ASSERT_EQ(back.julian, found.julian);
-                        ASSERT_EQ(back.gregorian, found.gregorian);
-                    }
+            for (const DayRecord& found : answer.dates()) {
+                ASSERT_EQ(found.egyptian.month, month);
+                ASSERT_EQ(found.egyptian.day, day);
+                ASSERT_EQ(found.date.year, found.egyptian.year);
+                // And back: egyptian(convert(M, D, Y)) gives M and D, from
+                // either calendar's date of that day as its words are read.
+                for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
+                    const std::int64_t year = kind == CalendarKind::Julian ? found.julian.year : found.gregorian.year;
+                    const int dateMonth = kind == CalendarKind::Julian ? found.julian.month : found.gregorian.month;
+                    const int dateDay = kind == CalendarKind::Julian ? found.julian.day : found.gregorian.day;
+                    const Reading<DayQuestion> question = readCalendarDayQuestion(
+                        CalendarId::Egyptian, kind,
+                        std::to_string(calendar::yearNumberOfAstronomical(year)) + (year > 0 ? "AD" : "BC"),
+                        std::to_string(dateMonth), std::to_string(dateDay));
+                    ASSERT_TRUE(question.value) << question.error;
+                    const DayRecord again = answerDay(*question.value);
+                    ASSERT_EQ(again.egyptian, found.egyptian);
+                    ASSERT_EQ(again.dayNumber, found.dayNumber);
+                    ASSERT_EQ(again.julian, found.julian);
+                    ASSERT_EQ(again.gregorian, found.gregorian);
                 }
             }
-        }
+        });
     }
     EXPECT_EQ(conversions, years * 365);
     // One date of the 365 falls on January 1 in each leap year.
@@ -84,19 +96,146 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
 
 TEST(Conversions, TheFixedCorrespondences) {
     // 1 Thoth of Egyptian year 887 in 139 A.D.
-    const ConvertAnswer thoth = answerConvert({1, 1, {139, EraLabel::AD}});
+    const ConvertAnswer thoth = answerDate({CalendarId::Egyptian, 1, 1, {139, Era::AD}});
     ASSERT_EQ(thoth.dayCount, 1u);
-    EXPECT_EQ(thoth.days[0].julian, (CalendarDay{139, 7, 20}));
-    EXPECT_EQ(thoth.days[0].gregorian, (CalendarDay{139, 7, 19}));
+    EXPECT_EQ(thoth.days[0].julian, (calendar::JulianDate{139, 7, 20}));
+    EXPECT_EQ(thoth.days[0].gregorian, (calendar::GregorianDate{139, 7, 19}));
     EXPECT_EQ(thoth.days[0].dayNumber, 1772028);
     EXPECT_EQ(thoth.days[0].egyptian.year, 887);
     // 1 Thoth of year 1 of the era, and the engine's base correspondence in 4299 B.C.
-    const ConvertAnswer epoch = answerConvert({1, 1, {747, EraLabel::BC}});
-    EXPECT_EQ(epoch.days[0].dayNumber, firstThothOfNabonassar);
-    EXPECT_EQ(epoch.days[0].julian, (CalendarDay{-746, 2, 26}));
-    const ConvertAnswer anchor = answerConvert({6, 2, {4299, EraLabel::BC}});
-    EXPECT_EQ(anchor.days[0].julian, (CalendarDay{-4298, 1, 1}));
+    const ConvertAnswer epoch = answerDate({CalendarId::Egyptian, 1, 1, {747, Era::BC}});
+    EXPECT_EQ(epoch.days[0].dayNumber, calendar::firstThothOfNabonassar);
+    EXPECT_EQ(epoch.days[0].julian, (calendar::JulianDate{-746, 2, 26}));
+    const ConvertAnswer anchor = answerDate({CalendarId::Egyptian, 6, 2, {4299, Era::BC}});
+    EXPECT_EQ(anchor.days[0].julian, (calendar::JulianDate{-4298, 1, 1}));
     EXPECT_EQ(anchor.dayCount, 1u);  // 4299 B.C. is a common year
+}
+
+// The dates the sources print, each given in a regnal year (as its
+// Nabonassar year) and, where the era's own year differs, in Philip's era.
+TEST(Conversions, ThePublishedDatesOfTheReigns) {
+    struct Case {
+        std::string_view reign;
+        std::int64_t regnalYear;
+        int month, day;
+        calendar::JulianDate julian;
+    };
+    const Case cases[] = {
+        {"Ptolemy III", 9, 5, 17, {-237, 3, 7}},   // the Canopus decree, 17 Tybi: 7 March 238 B.C.
+        {"Ptolemy I", 1, 1, 1, {-304, 11, 7}},     // 7 November 305 B.C.
+        {"Ptolemy II", 1, 1, 1, {-284, 11, 2}},    // 2 November 285 B.C.
+        {"Ptolemy III", 1, 1, 1, {-246, 10, 24}},  // 24 October 247 B.C.
+    };
+    for (const Case& c : cases) {
+        const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(c.reign);
+        ASSERT_EQ(reigns.size(), 1u) << c.reign;
+        const std::optional<std::int64_t> nabonassar = calendar::nabonassarYearOf(*reigns[0], c.regnalYear);
+        ASSERT_TRUE(nabonassar);
+        const ConvertAnswer byNabonassar = answerDate({CalendarId::Egyptian, c.month, c.day, {*nabonassar, Era::Nabonassar}});
+        ASSERT_EQ(byNabonassar.dayCount, 1u);
+        EXPECT_EQ(byNabonassar.days[0].julian, c.julian) << c.reign;
+        const ConvertAnswer byPhilip = answerDate(
+            {CalendarId::Egyptian, c.month, c.day, {calendar::philipYearOfNabonassar(*nabonassar), Era::Philip}});
+        EXPECT_EQ(byPhilip.days[0].dayNumber, byNabonassar.days[0].dayNumber);
+        // And the Julian year gives the same day.
+        const ConvertAnswer byJulian =
+            answerDate({CalendarId::Egyptian, c.month, c.day, calendar::eraYearOfAstronomical(c.julian.year)});
+        EXPECT_EQ(byJulian.days[0].dayNumber, byNabonassar.days[0].dayNumber);
+    }
+}
+
+// Every date of every Nabonassar year whose days lie in the accepted range:
+// 365 days a year from the era's first day, by counting alone.
+TEST(Conversions, EveryNabonassarYearByCounting) {
+    for (std::int64_t year = -3550; year <= 2950; ++year) {
+        const calendar::DayNumber thoth = calendar::firstThothOfNabonassar + 365 * (year - 1);
+        kovra::test::forEveryEgyptianDate([&](int month, int day) {
+            const ConvertAnswer answer = answerDate({CalendarId::Egyptian, month, day, {year, Era::Nabonassar}});
+            ASSERT_EQ(answer.dayCount, 1u);
+            ASSERT_EQ(answer.days[0].dayNumber, thoth + 30 * (month - 1) + day - 1);
+            ASSERT_EQ(answer.days[0].egyptian, (calendar::EgyptianDate{year, month, day}));
+        });
+    }
+}
+
+// The Alexandrian and Armenian dates in every accepted Julian year: each
+// day found is in that year and bears the date; a Julian year holds every
+// Alexandrian date once (the sixth added day when its year has one), and
+// every Armenian date once, or twice when it falls on January 1 of a leap
+// year.
+TEST(Conversions, SiblingCalendarsInEveryJulianYear) {
+    const int stride = kovra::test::emulatorStride(3, "years of the sibling calendars");
+    for (std::int64_t year = calendar::firstAcceptedAstronomicalYear; year <= calendar::lastAcceptedAstronomicalYear;
+         year += stride) {
+        const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{year, 1, 1});
+        const calendar::DayNumber end = calendar::dayNumberOf(calendar::JulianDate{year + 1, 1, 1});
+        long alexandrianDays = 0;
+        long armenianDays = 0;
+        for (const CalendarId id : {CalendarId::Alexandrian, CalendarId::Armenian}) {
+            for (int month = 1; month <= 13; ++month) {
+                for (int day = 1; day <= (month == 13 ? 6 : 30); ++day) {
+                    const ConvertAnswer answer = answerDate({id, month, day, calendar::eraYearOfAstronomical(year)});
+                    if (id == CalendarId::Armenian && month == 13 && day == 6) {
+                        ASSERT_EQ(answer.dayCount, 0u);
+                        continue;
+                    }
+                    for (const DayRecord& found : answer.dates()) {
+                        ASSERT_GE(found.dayNumber, first);
+                        ASSERT_LT(found.dayNumber, end);
+                        ASSERT_EQ(found.date.month, month);
+                        ASSERT_EQ(found.date.day, day);
+                        ASSERT_EQ(found.julian.year, year);
+                    }
+                    (id == CalendarId::Alexandrian ? alexandrianDays : armenianDays) +=
+                        static_cast<long>(answer.dayCount);
+                    // Every Alexandrian date once, but for the sixth added day
+                    // and 5 Tybi: the New Year of a Julian leap year falls on
+                    // 5 Tybi, and the next 5 Tybi on its December 31; the year
+                    // before it has none.
+                    if (id == CalendarId::Alexandrian && !(month == 13 && day == 6) && !(month == 5 && day == 5)) {
+                        ASSERT_EQ(answer.dayCount, 1u) << year << " " << month << " " << day;
+                    }
+                    if (id == CalendarId::Alexandrian && month == 5 && day == 5) {
+                        ASSERT_EQ(answer.dayCount, calendar::isJulianLeapYear(year)       ? 2u
+                                                   : calendar::isJulianLeapYear(year + 1) ? 0u
+                                                                                          : 1u)
+                            << year;
+                    }
+                    if (id == CalendarId::Armenian && answer.dayCount == 2) {
+                        ASSERT_EQ(answer.days[0].dayNumber, first);
+                        ASSERT_EQ(answer.days[1].dayNumber, first + 365);
+                    }
+                }
+            }
+        }
+        // Each day of the Julian year is one Alexandrian and one Armenian date.
+        EXPECT_EQ(alexandrianDays, end - first) << year;
+        EXPECT_EQ(armenianDays, end - first) << year;
+    }
+}
+
+// The era years of the sibling calendars: 1 Thoth of 1 AM and 1 Navasard of
+// year 1 (shared/reference/egyptian-names.md), the sixth added day only in
+// the years that leave 3 when divided by 4, and before the reform a mark.
+TEST(Conversions, SiblingEraYears) {
+    const ConvertAnswer martyrs = answerDate({CalendarId::Alexandrian, 1, 1, {1, Era::Diocletian}});
+    ASSERT_EQ(martyrs.dayCount, 1u);
+    EXPECT_EQ(martyrs.days[0].julian, (calendar::JulianDate{284, 8, 29}));
+    const ConvertAnswer navasard = answerDate({CalendarId::Armenian, 1, 1, {1, Era::Armenian}});
+    ASSERT_EQ(navasard.dayCount, 1u);
+    EXPECT_EQ(navasard.days[0].dayNumber, 1922868);
+    EXPECT_EQ(navasard.days[0].julian, (calendar::JulianDate{552, 7, 11}));
+    for (std::int64_t year = -10; year <= 10; ++year) {
+        const ConvertAnswer sixth = answerDate({CalendarId::Alexandrian, 13, 6, {year, Era::Diocletian}});
+        EXPECT_EQ(sixth.dayCount, calendar::floorMod(year, 4) == 3 ? 1u : 0u) << year;
+    }
+    // An Egyptian era does not name an Alexandrian year.
+    EXPECT_EQ(answerDate({CalendarId::Alexandrian, 1, 1, {887, Era::Nabonassar}}).dayCount, 0u);
+    // 1 Thoth 22 B.C. (the first sixth day is its eve) is the reform's first day.
+    const DayRecord reform = answerDay({CalendarId::Alexandrian, calendar::firstSixthAddedDay});
+    EXPECT_EQ(reform.date.month, 13);
+    EXPECT_EQ(reform.date.day, 6);
+    EXPECT_EQ(reform.julian, (calendar::JulianDate{-21, 8, 29}));
 }
 
 }  // namespace

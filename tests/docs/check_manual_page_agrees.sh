@@ -22,10 +22,11 @@ section() {  # the rendered lines of one section, its heading left out
 section SYNOPSIS >"$work/synopsis"
 { section DESCRIPTION; section COMMANDS; } >"$work/description"
 
-{ "$kovra" --help; "$kovra" convert --help; "$kovra" egyptian --help; } >"$work/help"
+commands="convert egyptian reigns thoth months"
+{ "$kovra" --help; for command in $commands; do "$kovra" "$command" --help; done; } >"$work/help"
 words=$(grep -oE -- '(^| |\[|\()(--[a-z]+|-[hV])\b' "$work/help" | sed 's/^[ [(]*//' | sort -u)
 [ -n "$words" ] || fail "no options found in --help"
-for word in $words convert egyptian; do
+for word in $words $commands; do
   grep -qF -- "$word" "$work/synopsis" || fail "SYNOPSIS does not name $word"
   grep -qF -- "$word" "$work/description" || fail "neither DESCRIPTION nor COMMANDS names $word"
 done

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "child_run.hpp"
+#include "common/notes.hpp"
 #include "dialogue/texts.hpp"
 
 namespace kovra::hostile {
@@ -37,9 +38,9 @@ constexpr std::string_view kRepeatPrompt = texts::repeatQuestion;
 constexpr std::string_view kYearInstruction = texts::yearInstruction;
 constexpr std::string_view kIllegalEntry = texts::illegalEntry;
 const std::string kLastFarewellLine = std::string(texts::farewell.back()) + std::string(texts::contact) + "\n";
-const std::string kInputEndedNote = std::string(texts::noteLead) + std::string(texts::inputEndedNote) + "\n";
-const std::string kReadErrorNote = std::string(texts::noteLead) + std::string(texts::readErrorNote) + ": ";
-const std::string kWriteErrorNote = std::string(texts::noteLead) + std::string(texts::writeErrorNote) + ": ";
+const std::string kInputEndedNote = std::string(notes::programPrefix) + std::string(texts::inputEndedNote) + "\n";
+const std::string kReadErrorNote = std::string(notes::programPrefix) + std::string(notes::readError) + ": ";
+const std::string kWriteErrorNote = std::string(notes::programPrefix) + std::string(notes::writeError) + ": ";
 
 // The sample conversion: month 1, day 1, A.D. 139, and its report.
 const std::string kSampleSession = "1\n1\n0\n139\nn\n";

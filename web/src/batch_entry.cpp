@@ -78,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE int kovra_run_batch(const char* args, int count, const char
         lastErr = std::move(err).str();
         return status;
     } catch (...) {
-        return kovra::command::kInternal;
+        return kovra::kInternal;
     }
 }
 

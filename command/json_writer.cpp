@@ -1,0 +1,150 @@
+#include "command/json_writer.hpp"
+
+#include "command/output_text.hpp"
+#include "command/record.hpp"
+
+namespace kovra::command::json {
+
+namespace {
+
+using namespace record;
+
+char* putKey(char* p, const Padded& key) {
+    p = put(p, '"');
+    p = put(p, key);
+    return put(p, "\":");
+}
+
+char* putName(char* p, const Padded& name) {
+    p = put(p, '"');
+    p = put(p, name);
+    return put(p, '"');
+}
+
+template <class F>
+char* putValue(char* p, const F& f, const DayRecord& d);
+
+// The fields of a tuple as the members of an object, each after a comma but
+// the first when `first`.
+template <class Tuple>
+char* putMembers(char* p, const Tuple& fields, const DayRecord& d, bool first) {
+    std::apply(
+        [&](const auto&... f) {
+            ((p = putValue(putKey(first ? p : put(p, ','), f.key), f, d), first = false), ...);
+        },
+        fields);
+    return p;
+}
+
+template <class F>
+char* putValue(char* p, const F& f, const DayRecord& d) {
+    if constexpr (IsGroup<F>::value) {
+        if (!f.present(d)) return put(p, "null");
+        p = put(p, '{');
+        p = putMembers(p, f.fields, d, true);
+        return put(p, '}');
+    } else if constexpr (F::kind == Kind::Number) {
+        return put(p, static_cast<std::int64_t>(f.get(d)));
+    } else if constexpr (F::kind == Kind::Name) {
+        return putName(p, f.get(d));
+    } else if constexpr (F::kind == Kind::MaybeName) {
+        const Padded* name = f.get(d);
+        return name == nullptr ? put(p, "null") : putName(p, *name);
+    } else if constexpr (F::kind == Kind::MaybeNumber) {
+        const std::optional<std::int64_t> value = f.get(d);
+        return value ? put(p, *value) : put(p, "null");
+    } else if constexpr (F::kind == Kind::Flag) {
+        return f.get(d) ? put(p, "true") : put(p, "false");
+    } else {
+        p = put(p, '"');
+        p = put(p, f.get(d));
+        return put(p, '"');
+    }
+}
+
+// "julian", "gregorian", "julianDayNumber", "weekday": the keys both commands share.
+char* putDayKeys(char* p, const DayRecord& d) {
+    return putMembers(p, std::tuple_cat(std::tuple{julianDate, gregorianDate}, dayFields), d, true);
+}
+
+inline constexpr std::array<Padded, 6> eraLabel = paddedAll(std::array<std::string_view, 6>{
+    "B.C.", "A.D.", "Nabonassar", "Philip", "Diocletian", "Armenian"});
+
+const Padded& ownYearKey(calendar::CalendarId id) {
+    static constexpr std::array<Padded, 3> keys = paddedAll(std::array<std::string_view, 3>{
+        "egyptianYear", "alexandrianYear", "armenianYear"});
+    return keys[static_cast<std::size_t>(id)];
+}
+
+using output::appendJsonString;
+using output::appendNumber;
+
+}  // namespace
+
+// {"egyptian":{month, day, names},"year":{"number","era"},"dates":[...]}: the
+// question's date of its calendar, its year, and each day that bears it.
+void writeConvert(std::string& out, const ConvertAnswer& answer) {
+    Record record;
+    const DayRecord& firstDay = answer.days[0];
+    record.put([&answer, &firstDay](char* p) {
+        const DateQuestion& q = answer.question;
+        p = put(p, "{\"");
+        p = put(p, calendarKey(q.calendar));
+        p = put(p, "\":{");
+        p = withCalendarFields(q.calendar, [&](const auto& names, const auto&) {
+            return putMembers(p, std::tuple_cat(monthAndDay, names), firstDay, true);
+        });
+        p = put(p, "},\"year\":{\"number\":");
+        p = put(p, q.year.number);
+        p = put(p, ",\"era\":\"");
+        p = put(p, eraLabel[static_cast<std::size_t>(q.year.era)]);
+        return put(p, "\"},\"dates\":[");
+    });
+    for (std::size_t i = 0; i < answer.dayCount; ++i) {
+        record.put([&day = answer.days[i], i](char* p) {
+            if (i > 0) p = put(p, ',');
+            p = put(p, '{');
+            p = putDayKeys(p, day);
+            p = put(p, ",\"egyptianYear\":");
+            p = put(p, day.egyptian.year);
+            if (day.calendar != calendar::CalendarId::Egyptian) {
+                p = putKey(put(p, ','), ownYearKey(day.calendar));
+                p = put(p, day.date.year);
+            }
+            p = withCalendarFields(day.calendar, [&](const auto&, const auto& extra) {
+                return putMembers(p, std::tuple_cat(eraFields, extra), day, false);
+            });
+            return put(p, '}');
+        });
+    }
+    record.put([](char* p) { return put(p, "]}\n"); });
+    out += record.text();
+}
+
+// {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month, day,
+// names, eras, reign}}: the object named after the calendar last.
+void writeEgyptian(std::string& out, const DayRecord& day) {
+    Record record;
+    record.put([&day](char* p) {
+        p = put(p, '{');
+        p = putDayKeys(p, day);
+        p = put(p, ",\"");
+        p = put(p, calendarKey(day.calendar));
+        p = put(p, "\":{");
+        p = withCalendarFields(day.calendar, [&](const auto& names, const auto& extra) {
+            return putMembers(p, std::tuple_cat(yearOfDate, monthAndDay, names, eraFields, extra), day, true);
+        });
+        return put(p, "}}\n");
+    });
+    out += record.text();
+}
+
+void writeError(std::string& out, std::uint64_t line, std::string_view error) {
+    out += "{\"line\":";
+    appendNumber(out, static_cast<std::int64_t>(line));
+    out += ",\"error\":";
+    appendJsonString(out, error);
+    out += "}\n";
+}
+
+}  // namespace kovra::command::json

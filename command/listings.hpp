@@ -1,0 +1,28 @@
+// The tables the commands list: the reigns of the Canon of Kings, the first
+// days of the Egyptian years (the wandering year against the Julian one),
+// and the month names the commands read. Each in every format: text lines,
+// CSV with a header (CR LF line ends), JSON Lines (one object per row).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/calendars.hpp"
+#include "command/writers.hpp"
+
+namespace kovra::command {
+
+// Every reign: name, Greek name, first and last Nabonassar year, length,
+// the Julian date of its first 1 Thoth, aliases.
+void writeReigns(std::string& out, Format format);
+
+// 1 Thoth of each Egyptian year that begins within the Julian years from
+// `firstYear` to `lastYear` (astronomical, within the accepted years).
+void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYear, std::int64_t lastYear);
+
+// Every accepted name of the calendar's months (Egyptian and Alexandrian
+// share theirs), with its number. Names beyond ASCII as the locale allows
+// (`utf8`) in text and CSV; JSON escapes them.
+void writeMonthNames(std::string& out, Format format, calendar::CalendarId calendar, bool utf8);
+
+}  // namespace kovra::command

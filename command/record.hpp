@@ -1,0 +1,344 @@
+// The one description of a day's record that every output format writes:
+// its fields in groups, each with its key, its kind and its getter. JSON
+// nests the groups as objects; CSV flattens them into columns named by the
+// group and the key ("julian" + "monthName" = "julianMonthName"); text
+// writes its sentence from the same getters. Adding a field is one line in
+// its group, and every format carries it.
+//
+// A record (a text line, a CSV row, a JSON object) is built in place and
+// handed to the output string whole: a batch writes millions of them, and
+// appending piece by piece to the string costs more than the conversion.
+// A piece writes through a plain cursor (put... takes it and returns it past
+// what it wrote) and checks nothing, so that the cursor stays in a register
+// while the bytes are stored; the record checks its room once per piece.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "calendar/calendars.hpp"
+#include "calendar/reigns.hpp"
+#include "command/conversions.hpp"
+
+namespace kovra::command::record {
+
+// No piece writes more than kPieceRoom bytes: the longest, a JSON day, holds
+// under 40 numbers of at most 20 characters, 12 names of at most 48
+// characters and under 600 bytes of keys. Error texts, which have no bound,
+// go through the output string directly.
+inline constexpr std::size_t kPieceRoom = 2048;
+
+class Record {
+public:
+    static constexpr std::size_t kCapacity = 4 * kPieceRoom;
+
+    // Writes one piece: `piece(cursor)` returns the cursor past its bytes.
+    template <class Piece>
+    void put(Piece piece) {
+        if (static_cast<std::size_t>(data_ + kCapacity - end_) < kPieceRoom) throw std::length_error("record too long");
+        end_ = piece(end_);
+    }
+    std::string_view text() const { return {data_, static_cast<std::size_t>(end_ - data_)}; }
+
+private:
+    char data_[kCapacity];
+    char* end_ = data_;
+};
+
+// A short text padded with zeros to one size, so that writing it is a copy
+// the compiler makes without a call. Names and keys of the output are ASCII
+// with nothing that CSV or JSON would have to quote: a table that breaks
+// this does not compile.
+struct Padded {
+    char bytes[48] = {};
+    std::size_t size = 0;
+};
+
+constexpr Padded padded(std::string_view text) {
+    Padded result;
+    if (text.size() > sizeof result.bytes) throw std::length_error("text longer than its pad");
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '"' || c == '\\' || c == ',' || static_cast<unsigned char>(c) < 0x20 ||
+            static_cast<unsigned char>(c) >= 0x80) {
+            throw std::invalid_argument("a character to quote");
+        }
+        result.bytes[k] = c;
+    }
+    result.size = text.size();
+    return result;
+}
+
+template <std::size_t N>
+constexpr std::array<Padded, N> paddedAll(const std::array<std::string_view, N>& texts) {
+    std::array<Padded, N> result{};
+    for (std::size_t i = 0; i < N; ++i) result[i] = padded(texts[i]);
+    return result;
+}
+
+// --- the cursor's pieces ---------------------------------------------------------
+
+template <std::size_t N>
+char* put(char* p, const char (&text)[N]) {  // a literal, without its terminating zero
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
+}
+inline char* put(char* p, char c) {
+    *p = c;
+    return p + 1;
+}
+inline char* put(char* p, const Padded& text) {  // one copy of fixed size, of which the text's bytes stay
+    std::memcpy(p, text.bytes, sizeof text.bytes);
+    return p + text.size;
+}
+// A number, at most 20 characters.
+inline char* put(char* p, std::int64_t value) {
+    if (static_cast<std::uint64_t>(value) < 100) {  // a month or a day, [0, 99]: no call
+        const auto v = static_cast<unsigned>(value);
+        const bool twoDigits = v >= 10;
+        p[0] = static_cast<char>('0' + (twoDigits ? v / 10 : v));
+        p[1] = static_cast<char>('0' + v % 10);  // within the room, past the text when one digit
+        return p + (twoDigits ? 2 : 1);
+    }
+    if (static_cast<std::uint64_t>(value) <= 0xFFFFFFFFu) {  // years, day numbers: 32-bit digits
+        return std::to_chars(p, p + 20, static_cast<std::uint32_t>(value)).ptr;
+    }
+    return std::to_chars(p, p + 20, value).ptr;
+}
+inline char* put(char* p, int value) { return put(p, static_cast<std::int64_t>(value)); }
+inline char* put(char* p, std::uint64_t value) { return put(p, static_cast<std::int64_t>(value)); }
+
+// Two digits, with a leading zero: [0, 99].
+inline char* putTwoDigits(char* p, int value) {
+    p[0] = static_cast<char>('0' + value / 10);
+    p[1] = static_cast<char>('0' + value % 10);
+    return p + 2;
+}
+
+// --- the values ----------------------------------------------------------------
+
+// An ISO 8601 date of the proleptic Gregorian calendar: YYYY-MM-DD for the
+// years 0000 to 9999, a sign and at least four digits outside them
+// ("-0746-02-18").
+struct IsoDate {
+    std::int64_t year = 0;  // astronomical
+    int month = 0;
+    int day = 0;
+};
+inline char* put(char* p, const IsoDate& date) {
+    std::int64_t year = date.year;
+    if (year < 0) {
+        p = put(p, '-');
+        year = -year;
+    } else if (year > 9999) {
+        p = put(p, '+');
+    }
+    for (std::int64_t digits = 1000; digits > 1 && year < digits; digits /= 10) p = put(p, '0');
+    p = put(p, year);
+    p = put(p, '-');
+    p = putTwoDigits(p, date.month);
+    p = put(p, '-');
+    return putTwoDigits(p, date.day);
+}
+
+inline constexpr auto eraName = paddedAll(std::array<std::string_view, 2>{"B.C.", "A.D."});
+inline constexpr auto westernMonthName = paddedAll(kovra::julianMonthName);
+inline constexpr auto weekdayName = paddedAll(calendar::weekdayName);
+inline constexpr auto egyptianMonthName = paddedAll(kovra::egyptianMonthName);
+inline constexpr auto seasonName = paddedAll(calendar::seasonName);
+inline constexpr auto greekName = paddedAll(calendar::greekName);
+inline constexpr auto copticName = paddedAll(calendar::copticName);
+inline constexpr auto armenianMonthName = paddedAll(calendar::armenianMonthName);
+inline constexpr auto epagomenalDayName = paddedAll(std::array<std::string_view, 6>{
+    calendar::dayNameOf(1), calendar::dayNameOf(2), calendar::dayNameOf(3), calendar::dayNameOf(4),
+    calendar::dayNameOf(5), calendar::dayNameOf(6)});
+
+template <std::size_t N>
+constexpr std::array<Padded, N> reignNames(std::span<const calendar::Reign, N> reigns) {
+    std::array<Padded, N> result{};
+    for (std::size_t i = 0; i < N; ++i) result[i] = padded(reigns[i].name);
+    return result;
+}
+inline constexpr auto reignName = reignNames(std::span<const calendar::Reign, std::size(calendar::canonOfKingsRows)>(
+    calendar::canonOfKingsRows));
+
+inline const Padded& monthNameOf(const std::array<Padded, 13>& names, int month) {
+    return names[static_cast<std::size_t>(month - 1)];
+}
+inline const Padded& westernMonthNameOf(int month) { return westernMonthName[static_cast<std::size_t>(month - 1)]; }
+inline const Padded& eraOf(std::int64_t astronomicalYear) { return eraName[astronomicalYear > 0 ? 1 : 0]; }
+inline const Padded& eraOf(calendar::Era era) { return eraName[era == calendar::Era::AD ? 1 : 0]; }
+inline std::int64_t yearNumberOf(std::int64_t astronomicalYear) {
+    return calendar::yearNumberOfAstronomical(astronomicalYear);
+}
+// The name of an added day, or none outside month 13.
+inline const Padded* dayNameOf(int month, int day) {
+    return month == calendar::addedMonth ? &epagomenalDayName[static_cast<std::size_t>(day - 1)] : nullptr;
+}
+
+// The reign of the Canon that holds the day's Egyptian year, none outside its span.
+struct ReignYear {
+    const Padded* name = nullptr;
+    std::int64_t year = 0;
+};
+// The reign of each Nabonassar year of the Canon's span, by its place in the
+// table, looked up once per field of millions of records: [0, 907].
+inline constexpr auto reignIndexOfYear = [] {
+    std::array<std::uint8_t, calendar::lastCanonYear + 1> index{};
+    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+        const calendar::Reign& reign = calendar::canonOfKingsRows[k];
+        for (std::int64_t year = reign.firstYear; year <= reign.lastYear(); ++year) {
+            index[static_cast<std::size_t>(year)] = static_cast<std::uint8_t>(k);
+        }
+    }
+    return index;
+}();
+inline ReignYear reignYearOf(std::int64_t nabonassarYear) {
+    if (nabonassarYear < calendar::firstCanonYear || nabonassarYear > calendar::lastCanonYear) return {};
+    const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(nabonassarYear)];
+    return {&reignName[k], nabonassarYear - calendar::canonOfKingsRows[k].firstYear + 1};
+}
+
+// --- the description -------------------------------------------------------------
+
+enum class Kind {
+    Number,          // a whole number
+    Name,            // a text of the tables: const Padded&
+    MaybeName,       // a name or none: const Padded*, null when none
+    MaybeNumber,     // a number or none: std::optional<std::int64_t>
+    Flag,            // true or false
+    Iso,             // an ISO 8601 date
+};
+
+template <Kind K, class Get>
+struct Field {
+    Padded key;
+    Get get;  // the value, from the whole record: get(const DayRecord&)
+    static constexpr Kind kind = K;
+};
+template <Kind K, class Get>
+constexpr Field<K, Get> field(std::string_view key, Get get) {
+    return {padded(key), get};
+}
+
+// A group of fields: an object in JSON, a run of columns in CSV. A group
+// whose `present` says no is null in JSON and empty columns in CSV.
+template <class Present, class... Fields>
+struct Group {
+    Padded key;
+    Present present;  // present(const DayRecord&)
+    std::tuple<Fields...> fields;
+};
+inline constexpr auto always = [](const DayRecord&) { return true; };
+template <class Present, class... Fields>
+constexpr Group<Present, Fields...> groupOf(std::string_view key, Present present, std::tuple<Fields...> fields) {
+    return {padded(key), present, fields};
+}
+template <class Present, class... Fields>
+constexpr Group<Present, Fields...> groupWithKey(const Padded& key, Present present, std::tuple<Fields...> fields) {
+    return {key, present, fields};
+}
+template <class T>
+struct IsGroup : std::false_type {};
+template <class P, class... F>
+struct IsGroup<Group<P, F...>> : std::true_type {};
+
+// The fields of a Julian or Gregorian date of the record.
+template <auto member>
+constexpr auto westernDateFields() {
+    return std::tuple{
+        field<Kind::Number>("year", [](const DayRecord& d) { return yearNumberOf((d.*member).year); }),
+        field<Kind::Name>("era", [](const DayRecord& d) -> const Padded& { return eraOf((d.*member).year); }),
+        field<Kind::Number>("month", [](const DayRecord& d) { return std::int64_t{(d.*member).month}; }),
+        field<Kind::Number>("day", [](const DayRecord& d) { return std::int64_t{(d.*member).day}; }),
+        field<Kind::Name>("monthName",
+                          [](const DayRecord& d) -> const Padded& { return westernMonthNameOf((d.*member).month); }),
+        field<Kind::Number>("astronomicalYear", [](const DayRecord& d) { return (d.*member).year; }),
+    };
+}
+
+inline constexpr auto julianDate = groupOf("julian", always, westernDateFields<&DayRecord::julian>());
+inline constexpr auto gregorianDate = groupOf(
+    "gregorian", always,
+    std::tuple_cat(westernDateFields<&DayRecord::gregorian>(), std::tuple{field<Kind::Iso>("iso", [](const DayRecord& d) {
+                       return IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day};
+                   })}));
+
+// The day itself: its number and its weekday.
+inline constexpr auto dayFields = std::tuple{
+    field<Kind::Number>("julianDayNumber", [](const DayRecord& d) { return d.dayNumber; }),
+    field<Kind::Name>("weekday",
+                      [](const DayRecord& d) -> const Padded& { return weekdayName[static_cast<std::size_t>(d.weekday)]; }),
+};
+
+// Its place in the eras of the Egyptian civil year.
+inline constexpr auto eraYears = std::tuple{
+    field<Kind::Number>("nabonassarYear", [](const DayRecord& d) { return d.egyptian.year; }),
+    field<Kind::MaybeNumber>("philipYear", [](const DayRecord& d) { return calendar::philipYearOf(d.egyptian.year); }),
+};
+// The reign, an object or null in JSON, two columns in CSV.
+inline constexpr auto reign = groupOf("reign", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name != nullptr; }, std::tuple{
+    field<Kind::MaybeName>("name", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name; }),
+    field<Kind::MaybeNumber>("year", [](const DayRecord& d) -> std::optional<std::int64_t> {
+        const ReignYear reign = reignYearOf(d.egyptian.year);
+        if (reign.name == nullptr) return std::nullopt;
+        return reign.year;
+    }),
+});
+// The eras and the Canon of Kings: nabonassarYear, philipYear, reign.
+inline constexpr auto eraFields = std::tuple_cat(eraYears, std::tuple{reign});
+
+// The names of a month and day of each calendar, given as the record's date.
+inline constexpr auto egyptianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(egyptianMonthName, d.date.month); }),
+    field<Kind::MaybeName>("season", [](const DayRecord& d) -> const Padded* {
+        return d.date.month == calendar::addedMonth ? nullptr : &monthNameOf(seasonName, d.date.month);
+    }),
+    field<Kind::Name>("greekName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
+    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
+};
+inline constexpr auto alexandrianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
+    field<Kind::Name>("copticName", [](const DayRecord& d) -> const Padded& { return monthNameOf(copticName, d.date.month); }),
+    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
+};
+inline constexpr auto armenianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(armenianMonthName, d.date.month); }),
+};
+
+// The date in the asked calendar: month and day, then the names.
+inline constexpr auto monthAndDay = std::tuple{
+    field<Kind::Number>("month", [](const DayRecord& d) { return std::int64_t{d.date.month}; }),
+    field<Kind::Number>("day", [](const DayRecord& d) { return std::int64_t{d.date.day}; }),
+};
+inline constexpr auto yearOfDate =
+    std::tuple{field<Kind::Number>("year", [](const DayRecord& d) { return d.date.year; })};
+// Alexandrian dates before the first sixth added day are proleptic.
+inline constexpr auto prolepticField = std::tuple{
+    field<Kind::Flag>("proleptic", [](const DayRecord& d) { return calendar::isBeforeAlexandrianReform(d.dayNumber); })};
+
+// The key of the asked calendar's own object and the prefix of its columns:
+// "egyptian", "alexandrian", "armenian".
+inline constexpr auto calendarKeys = paddedAll(std::array<std::string_view, 3>{
+    calendar::calendars[0].name, calendar::calendars[1].name, calendar::calendars[2].name});
+inline const Padded& calendarKey(calendar::CalendarId id) { return calendarKeys[static_cast<std::size_t>(id)]; }
+
+// Calls `f(names, extra)` with the names of the calendar's month and day and
+// the fields only its dates have (the Alexandrian `proleptic`).
+template <class F>
+decltype(auto) withCalendarFields(calendar::CalendarId id, F&& f) {
+    switch (id) {
+    case calendar::CalendarId::Alexandrian: return f(alexandrianNames, prolepticField);
+    case calendar::CalendarId::Armenian: return f(armenianNames, std::tuple{});
+    default: return f(egyptianNames, std::tuple{});
+    }
+}
+
+}  // namespace kovra::command::record
