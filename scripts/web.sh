@@ -33,7 +33,7 @@ build() {
 
   rm -rf "$site"
   mkdir -p "$site"
-  cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js \
+  cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js web/page/chart.js \
     web/page/batch.js "$site/"
   # The glue inside a function of its own, so that the page can hand its
   # source to the batch's worker (a page opened from disk may start a worker

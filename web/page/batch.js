@@ -65,6 +65,8 @@
   let worker = null;
   let wasm = null;
   let downloads = [];
+  // The calendars, from the program's names once the form's program runs.
+  let calendars = [];
 
   function startWorker() {
     const source = `${kovraGlue.toString()}\nvar createKovra = kovraGlue();\n(${batchWorker.toString()})();\n`;
@@ -73,9 +75,9 @@
     URL.revokeObjectURL(url);
   }
 
-  function argumentsOf(kind, format) {
+  function argumentsOf(kind, calendar, format) {
     const head = kind === 'convert' ? ['convert'] : ['egyptian', `--${kind}`];
-    return [...head, '--batch', `--format=${format}`];
+    return [...head, '--batch', `--calendar=${calendar}`, `--format=${format}`];
   }
 
   // RFC 4180 fields: quoted fields may hold commas, quotes (doubled) and line ends.
@@ -99,7 +101,7 @@
     return rows;
   }
 
-  function table(csvText) {
+  function table(csvText, calendar) {
     const [header, ...records] = parseCsv(csvText);
     const at = (record, name) => record[header.indexOf(name)] || '';
     const date = (record, calendar) => (at(record, `${calendar}Year`)
@@ -107,12 +109,14 @@
       : '');
     const columns = [
       ['Line', (r) => at(r, 'line')],
-      ['Egyptian date', (r) => (at(r, 'egyptianYear')
-        ? `${at(r, 'egyptianMonthName')}, day ${at(r, 'egyptianDay')}, year ${at(r, 'egyptianYear')}` : '')],
+      [`${calendar.title} date`, (r) => (at(r, `${calendar.name}Year`)
+        ? `${at(r, `${calendar.name}MonthName`)}, day ${at(r, `${calendar.name}Day`)}, year ${at(r, `${calendar.name}Year`)}` : '')],
       ['Julian date', (r) => date(r, 'julian')],
       ['Gregorian date', (r) => date(r, 'gregorian')],
+      ['ISO', (r) => at(r, 'gregorianIso')],
       ['JDN', (r) => at(r, 'julianDayNumber')],
       ['Weekday', (r) => at(r, 'weekday')],
+      ['Reign', (r) => (at(r, 'reignName') ? `${at(r, 'reignName')}, year ${at(r, 'reignYear')}` : '')],
       ['Error', (r) => at(r, 'error')],
     ];
     const element = document.createElement('table');
@@ -149,12 +153,12 @@
     return a;
   }
 
-  function showOutputs(kind, [json, csv], seconds) {
+  function showOutputs(kind, calendar, [json, csv], seconds) {
     downloads.forEach((url) => URL.revokeObjectURL(url));
     downloads = [];
     const csvText = new TextDecoder().decode(csv.out);
     const lineCount = csvText ? csvText.split('\n').length - 2 : 0;
-    const { wrap, count } = table(csvText);
+    const { wrap, count } = table(csvText, calendar);
     const bad = csv.status === 7 ? ' Some lines are bad: each has its message in the Error column.' : '';
     const summary = document.createElement('p');
     summary.className = 'summary';
@@ -166,7 +170,7 @@
         className: 'error', textContent: new TextDecoder().decode(csv.err).split('\n')[0],
       }));
     }
-    const base = kind === 'convert' ? 'kovra-convert' : `kovra-egyptian-${kind}`;
+    const base = `${kind === 'convert' ? 'kovra-convert' : `kovra-egyptian-${kind}`}-${calendar.name}`;
     const links = document.createElement('p');
     links.className = 'downloads';
     links.append(downloadLink(csv.out, `${base}.csv`, 'text/csv', 'Download CSV'), ' ',
@@ -186,6 +190,7 @@
     event.preventDefault();
     if (!worker || button.disabled) return;
     const kind = form.kind.value;
+    const calendar = calendars.find((c) => c.name === form.calendar.value) || calendars[0];
     const input = await inputBytes();
     if (input.length === 0) {
       result.replaceChildren(Object.assign(document.createElement('p'), {
@@ -214,12 +219,12 @@
         }));
         return;
       }
-      showOutputs(kind, data.outputs, (performance.now() - started) / 1000);
+      showOutputs(kind, calendar, data.outputs, (performance.now() - started) / 1000);
       // For the benchmark: from Convert to the table on the page.
       window.kovraBatchSeconds = (performance.now() - started) / 1000;
       window.kovraBatchDone = (window.kovraBatchDone || 0) + 1;
     };
-    worker.postMessage({ wasm: wasm.slice(), runs: [argumentsOf(kind, 'json'), argumentsOf(kind, 'csv')], input },
+    worker.postMessage({ wasm: wasm.slice(), runs: [argumentsOf(kind, calendar.name, 'json'), argumentsOf(kind, calendar.name, 'csv')], input },
       [input.buffer]);
   });
 
@@ -230,9 +235,19 @@
     if (fileInput.value) fileInput.value = '';
   });
 
+  // Ready when the worker can start and the calendars are listed.
+  let pieces = 0;
+  const onePiece = () => { pieces += 1; if (pieces === 2) button.disabled = false; };
+  document.addEventListener('kovra-form-ready', () => {
+    calendars = JSON.parse(window.kovraFormProgram.ccall('kovra_page_names', 'string', [], [])).calendars;
+    const select = document.getElementById('batch-calendar');
+    select.replaceChildren(...calendars.map((c) => Object.assign(document.createElement('option'),
+      { value: c.name, textContent: c.title })));
+    onePiece();
+  }, { once: true });
   window.kovraWasmBytes().then((bytes) => {
     wasm = bytes;
     startWorker();
-    button.disabled = false;
+    onePiece();
   }, () => { /* the status line says why */ });
 })();

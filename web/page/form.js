@@ -1,11 +1,15 @@
-// The form: one date at a time, both ways, through the same C++ entry points
-// as `kovra convert` and `kovra egyptian` (their JSON output). A bad field
-// gets the command's own message beside it, quoting only what was typed;
-// nothing typed is cleared. The month lists come from the program's tables.
+// The form: one date at a time, both ways, through the command line's own
+// entry (window.kovraCommand runs `kovra convert` or `kovra egyptian` with
+// the argument list the fields make, in JSON). A bad field gets the
+// command's own message beside it, quoting only what was typed; nothing
+// typed is cleared. Every name in the lists comes from the program: the
+// calendars, months and eras from its tables (kovra_page_names), the reigns
+// from `kovra reigns`.
 //
 // A conversion's address: Convert writes the form's fields into the query
-// string (?form=convert&month=1&day=1&year=139&era=AD), and a page opened
-// with one fills that form and converts it, so that a result can be cited.
+// string (?form=convert&calendar=egyptian&month=1&day=1&year=139&era=AD), and
+// a page opened with one fills that form and converts it, so that a result
+// can be cited.
 'use strict';
 
 (function () {
@@ -13,39 +17,89 @@
     convert: document.getElementById('convert-form'),
     egyptian: document.getElementById('egyptian-form'),
   };
-  // The fields each form writes into its address, in order.
+  // The fields each form writes into its address, in order; a field the
+  // address lacks keeps its first value, so older addresses still open.
   const addressFields = {
-    convert: ['month', 'day', 'year', 'era'],
-    egyptian: ['calendar', 'year', 'era', 'month', 'day'],
+    convert: ['calendar', 'month', 'day', 'year', 'era', 'reign'],
+    egyptian: ['calendar', 'into', 'year', 'era', 'month', 'day', 'date'],
   };
+  const WHOLE_DATES = ['jdn', 'iso'];
 
-  function fillSelect(select, names) {
-    select.replaceChildren(...names.map((name, i) => {
+  // The program's names, read once it runs.
+  let names = null;
+  let reigns = [];
+  // The form's one instance of the program; it keeps nothing between calls.
+  let kovra = null;
+
+  function options(select, entries) {
+    select.replaceChildren(...entries.map(([value, text]) => {
       const option = document.createElement('option');
-      option.value = String(i + 1);
-      option.textContent = `${i + 1} \u2014 ${name}`;
+      option.value = value;
+      option.textContent = text;
       return option;
     }));
   }
+  const numbered = (list) => list.map((name, i) => [String(i + 1), `${i + 1} \u2014 ${name}`]);
+  const calendarNamed = (name) => names.calendars.find((c) => c.name === name) || names.calendars[0];
 
-  const monthNames = (kovra, table) => kovra.ccall('kovra_month_names', 'string', ['number'], [table])
-    .split('\n').slice(0, -1);
+  // The month list and the eras of the calendar chosen in the convert form;
+  // the month and era chosen stay where the new lists hold them.
+  function showCalendar() {
+    const form = forms.convert;
+    const calendar = calendarNamed(form.calendar.value);
+    const month = form.month.value;
+    options(form.month, numbered(calendar.months));
+    if (month) form.month.value = month;
+    const era = form.era;
+    const chosen = era.value;
+    era.querySelectorAll('option[data-era]').forEach((option) => option.remove());
+    const reignOption = era.querySelector('option[value=reign]');
+    for (const word of calendar.eras) {
+      const option = document.createElement('option');
+      option.value = word;
+      option.dataset.era = '';
+      option.textContent = `${word} (year of the era)`;
+      era.insertBefore(option, reignOption);
+    }
+    // The Canon of Kings counts Egyptian years only.
+    reignOption.disabled = calendar.name !== names.calendars[0].name;
+    era.value = [...era.options].some((o) => o.value === chosen && !o.disabled) ? chosen : 'AD';
+    showEra();
+  }
+  function showEra() {
+    forms.convert.reign.hidden = forms.convert.era.value !== 'reign';
+  }
+  function showDateForm() {
+    const form = forms.egyptian;
+    const whole = WHOLE_DATES.includes(form.calendar.value);
+    form.querySelector('.calendar-date').hidden = whole;
+    form.querySelector('.whole-date').hidden = !whole;
+  }
 
-  // The era goes in the list beside the year: a year typed with an era of its
-  // own ("44 BC") is an error, so that the list never says one era while the
-  // program reads another.
+  // A year as the command reads it, from the number typed and the count
+  // chosen beside it: "139 A.D.", "-746", "887 Nabonassar", "year 9 of ...".
+  function yearArgument(typed, era, reign) {
+    if (era === 'AD' || era === 'BC') return `${typed} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
+    if (era === 'astronomical') return typed;
+    if (era === 'reign') return `year ${typed} of ${reign}`;
+    return `${typed} ${era}`;
+  }
+
+  // The count goes in the list beside the year: a year typed with an era of
+  // its own ("44 BC") is an error, so that the list never says one era while
+  // the program reads another.
   const YEAR_WITH_ERA = /^[+-]?\d+\s*[.]?\s*[A-Za-z]/;
-  const eraText = (era) => (era === 'BC' ? 'B.C.' : 'A.D.');
 
   // The command's error line ("kovra: convert: day '31' is not ...; see
   // 'kovra --help'") names its field first; a date outside the years names
   // none, and is shown beside the year in both forms.
-  function fieldError(errors, typedYear, yearArgument) {
+  function fieldError(errors, typedYear, yearText) {
     let line = errors.split('\n')[0]
       .replace(/^kovra: (convert|egyptian): /, '')
       .replace(/; see 'kovra --help'$/, '');
-    line = line.split(`'${yearArgument}'`).join(`'${typedYear}'`);
-    const field = (line.match(/^(year|month|day)\b/) || [])[1] || (/ lies outside /.test(line) ? 'year' : null);
+    line = line.split(`'${yearText}'`).join(`'${typedYear}'`);
+    const field = (line.match(/^(year|month|day)\b/) || [])[1]
+      || (/ lies outside | of the Canon| the Canon |^era /.test(line) ? 'year' : null);
     const message = line.charAt(0).toUpperCase() + line.slice(1);
     return { field, message: message.endsWith('.') ? message : `${message}.` };
   }
@@ -68,9 +122,11 @@
   }
 
   // A list of names and values; each value carries data-field for the tests.
+  // Rows without a value (a field the answer leaves null) are left out.
   function details(rows) {
     const dl = document.createElement('dl');
     for (const [name, field, value] of rows) {
+      if (value === null || value === undefined || value === '') continue;
       const dt = document.createElement('dt');
       dt.textContent = name;
       const dd = document.createElement('dd');
@@ -105,73 +161,109 @@
   }
 
   const calendarDate = (d) => `${d.monthName} ${d.day}, ${d.year} ${d.era}`;
-  const egyptianDate = (e) => `${e.monthName}, day ${e.day}, year ${e.year} of Nabonassar`;
   const textOf = (dl) => [...dl.querySelectorAll('dt')].map((dt) => `${dt.textContent}: ${dt.nextSibling.textContent}`);
-
-  // The form's one instance of the program; it keeps nothing between calls.
-  let kovra = null;
+  const reignText = (reign) => (reign ? `${reign.name}, year ${reign.year}` : null);
+  // The rows of the eras and the reign that every day of an answer carries.
+  function eraRows(day) {
+    const [nabonassar, philip] = names.calendars[0].eras;
+    return [
+      [`${nabonassar} year`, 'nabonassarYear', day.nabonassarYear === null ? null : String(day.nabonassarYear)],
+      [`${philip} year`, 'philipYear', day.philipYear === null ? null : String(day.philipYear)],
+      ['Reign of the Canon', 'reign', reignText(day.reign)],
+    ];
+  }
+  // The rows of a date of a calendar of months: its season, Greek or Coptic
+  // name and named day, where the calendar has them.
+  const monthRows = (date) => [
+    ['Season', 'season', date.season],
+    ['Greek name', 'greekName', date.greekName],
+    ['Coptic name', 'copticName', date.copticName],
+    ['Named day', 'dayName', date.dayName],
+  ];
 
   function writeAddress(prefix) {
     const form = forms[prefix];
     const query = new URLSearchParams({ form: prefix });
-    for (const field of addressFields[prefix]) query.set(field, form.elements[field].value.trim());
+    for (const field of addressFields[prefix]) {
+      const element = form.elements[field];
+      // Only the fields in sight make the conversion.
+      if (element instanceof Element && element.closest('[hidden]')) continue;
+      query.set(field, element.value.trim());
+    }
     history.replaceState(null, '', `${location.pathname}?${query}`);
   }
 
-  // Checks the typed fields, runs the command, and returns its JSON answer,
-  // or null after showing the errors.
-  function convert(prefix, call) {
-    const form = forms[prefix];
+  // Runs the command and returns its JSON answer, or null after showing the
+  // errors beside the field they name (`field` for a message naming none).
+  function run(prefix, args, typedYear, yearText, fallbackField) {
     const result = document.getElementById(`${prefix}-result`);
-    clearErrors(form);
-    result.replaceChildren();
-    const typed = { day: form.day.value.trim(), year: form.year.value.trim() };
-    let missing = false;
-    for (const field of ['year', 'day']) {
-      if (!typed[field]) {
-        markField(prefix, field, `Enter the ${field}.`);
-        missing = true;
-      }
-    }
-    if (!missing && YEAR_WITH_ERA.test(typed.year)) {
-      markField(prefix, 'year', `Year '${typed.year}': type the number only, and choose the era in the list beside it.`);
-      missing = true;
-    }
-    if (missing) return null;
-    const yearArgument = `${typed.year} ${eraText(form.era.value)}`;
-    const status = call(yearArgument);
-    const output = kovra.ccall('kovra_form_output', 'string', [], []);
-    const errors = kovra.ccall('kovra_form_errors', 'string', [], []);
+    const { status, out, err } = window.kovraCommand(kovra, args);
     writeAddress(prefix);
     if (status !== 0) {
-      const { field, message } = fieldError(errors || 'The conversion failed.', typed.year, yearArgument);
-      if (field) markField(prefix, field, message);
+      const { field, message } = fieldError(err || 'The conversion failed.', typedYear, yearText);
+      const where = fallbackField || field;
+      if (where) markField(prefix, where, message);
       else result.replaceChildren(paragraph('error', message));
       return null;
     }
-    return JSON.parse(output);
+    return JSON.parse(out);
+  }
+
+  // The typed fields that must not be empty, checked before the command runs.
+  function typedFields(prefix, fields) {
+    const form = forms[prefix];
+    const typed = {};
+    let missing = false;
+    for (const field of fields) {
+      typed[field] = form.elements[field].value.trim();
+      if (!typed[field]) {
+        markField(prefix, field, field === 'date' ? 'Enter the date.' : `Enter the ${field}.`);
+        missing = true;
+      }
+    }
+    if (!missing && typed.year !== undefined && YEAR_WITH_ERA.test(typed.year)) {
+      markField(prefix, 'year', `Year '${typed.year}': type the number only, and choose the era in the list beside it.`);
+      missing = true;
+    }
+    return missing ? null : typed;
+  }
+
+  function startConversion(prefix) {
+    clearErrors(forms[prefix]);
+    document.getElementById(`${prefix}-result`).replaceChildren();
   }
 
   function convertEgyptian() {
     const form = forms.convert;
-    const answer = convert('convert', (year) => kovra.ccall('kovra_form_convert', 'number',
-      ['string', 'string', 'string'], [form.month.value, form.day.value.trim(), year]));
+    startConversion('convert');
+    const typed = typedFields('convert', ['year', 'day']);
+    if (!typed) return;
+    const calendar = calendarNamed(form.calendar.value);
+    const yearText = yearArgument(typed.year, form.era.value, form.reign.value);
+    const answer = run('convert', ['convert', `--calendar=${calendar.name}`, '--format=json', '--',
+      form.month.value, typed.day, yearText], typed.year, yearText);
     if (!answer) return;
-    const asked = `${answer.egyptian.monthName}, day ${answer.egyptian.day}, `
-      + `in the Julian year ${answer.year.number} ${answer.year.era}`;
+    const date = answer[calendar.name];
+    const julianYear = answer.year.era === 'A.D.' || answer.year.era === 'B.C.';
+    const asked = `${date.monthName}, day ${date.day}, in the ${julianYear ? 'Julian year' : 'year'} `
+      + `${answer.year.number} ${answer.year.era}`;
     const parts = [paragraph('asked', asked)];
     if (answer.dates.length > 1) {
-      parts.push(paragraph('note', 'This Egyptian date falls on January 1 of a Julian leap year, '
+      parts.push(paragraph('note', 'This date falls on January 1 of a Julian leap year, '
         + 'and again on December 31 of the same year: both days are given.'));
     }
     const copy = [asked];
-    answer.dates.forEach((date, i) => {
+    const ownYear = `${calendar.name}Year`;
+    answer.dates.forEach((day, i) => {
       const block = details([
-        ['Julian date', 'julian', calendarDate(date.julian)],
-        ['Gregorian date', 'gregorian', calendarDate(date.gregorian)],
-        ['Julian Day Number', 'julianDayNumber', String(date.julianDayNumber)],
-        ['Day of the week', 'weekday', date.weekday],
-        ['Egyptian year', 'egyptianYear', `${date.egyptianYear} of Nabonassar`],
+        ['Julian date', 'julian', calendarDate(day.julian)],
+        ['Gregorian date', 'gregorian', calendarDate(day.gregorian)],
+        ['ISO date (Gregorian)', 'iso', day.gregorian.iso],
+        ['Julian Day Number', 'julianDayNumber', String(day.julianDayNumber)],
+        ['Day of the week', 'weekday', day.weekday],
+        [`${calendar.title} year`, 'ownYear', `${day[ownYear]}${day.proleptic ? ' (proleptic)' : ''}`],
+        ...monthRows(date),
+        ...eraRows(day),
       ]);
       block.classList.add('date');
       block.dataset.date = String(i);
@@ -179,22 +271,42 @@
       copy.push(...textOf(block));
     });
     showResult(document.getElementById('convert-result'), parts, copy);
+    window.kovraMarkYear(answer.dates[0].nabonassarYear);
   }
 
   function convertCalendarDate() {
     const form = forms.egyptian;
-    const answer = convert('egyptian', (year) => kovra.ccall('kovra_form_egyptian', 'number',
-      ['string', 'string', 'string', 'string'], [form.calendar.value, year, form.month.value, form.day.value.trim()]));
+    startConversion('egyptian');
+    const given = form.calendar.value;
+    const calendar = calendarNamed(form.into.value);
+    const head = ['egyptian', `--calendar=${calendar.name}`, '--format=json'];
+    let answer;
+    if (WHOLE_DATES.includes(given)) {
+      const typed = typedFields('egyptian', ['date']);
+      if (!typed) return;
+      answer = run('egyptian', [...head, `--${given}=${typed.date}`], '', '', 'date');
+    } else {
+      const typed = typedFields('egyptian', ['year', 'day']);
+      if (!typed) return;
+      const yearText = yearArgument(typed.year, form.era.value);
+      answer = run('egyptian', [...head, `--${given}`, '--', yearText, form.month.value, typed.day],
+        typed.year, yearText);
+    }
     if (!answer) return;
+    const date = answer[calendar.name];
     const block = details([
-      ['Egyptian date', 'egyptian', egyptianDate(answer.egyptian)],
+      [`${calendar.title} date`, 'egyptian', `${calendar.title} year ${date.year}, ${date.monthName}, day ${date.day}`],
       ['Julian date', 'julian', calendarDate(answer.julian)],
       ['Gregorian date', 'gregorian', calendarDate(answer.gregorian)],
+      ['ISO date (Gregorian)', 'iso', answer.gregorian.iso],
       ['Julian Day Number', 'julianDayNumber', String(answer.julianDayNumber)],
       ['Day of the week', 'weekday', answer.weekday],
+      ...monthRows(date),
+      ...eraRows(date),
     ]);
     block.classList.add('date');
     showResult(document.getElementById('egyptian-result'), [block], textOf(block));
+    window.kovraMarkYear(date.nabonassarYear);
   }
 
   const runners = { convert: convertEgyptian, egyptian: convertCalendarDate };
@@ -209,6 +321,18 @@
     form.addEventListener('input', clearResult);
     form.addEventListener('change', clearResult);
   }
+  forms.convert.calendar.addEventListener('change', showCalendar);
+  forms.convert.era.addEventListener('change', showEra);
+  forms.egyptian.addEventListener('change', showDateForm);
+
+  function setField(element, value) {
+    if (element instanceof RadioNodeList || element.tagName === 'SELECT') {
+      const choices = element instanceof RadioNodeList ? [...element] : [...element.options];
+      if (choices.some((choice) => choice.value === value)) element.value = value;
+    } else {
+      element.value = value;
+    }
+  }
 
   // A page opened with an address fills its form and converts it.
   function openAddress() {
@@ -219,24 +343,32 @@
     for (const field of addressFields[prefix]) {
       const value = query.get(field);
       if (value === null) continue;
-      const element = form.elements[field];
-      if (element instanceof RadioNodeList || element.tagName === 'SELECT') {
-        const choices = element instanceof RadioNodeList ? [...element] : [...element.options];
-        if (choices.some((choice) => choice.value === value)) element.value = value;
-      } else {
-        element.value = value;
-      }
+      setField(form.elements[field], value);
+      // The calendar decides the months and eras there are to choose from.
+      if (prefix === 'convert' && field === 'calendar') showCalendar();
     }
+    showEra();
+    showDateForm();
     runners[prefix]();
   }
 
   window.kovraProgram({}).then((program) => {
     kovra = program;
-    fillSelect(document.getElementById('convert-month'), monthNames(kovra, 0));
-    fillSelect(document.getElementById('egyptian-month'), monthNames(kovra, 1));
+    names = JSON.parse(kovra.ccall('kovra_page_names', 'string', [], []));
+    const reignList = window.kovraCommand(kovra, ['reigns', '--format=json']).out;
+    reigns = reignList.split('\n').filter(Boolean).map((line) => JSON.parse(line));
+    const calendars = names.calendars.map((c) => [c.name, c.title]);
+    options(forms.convert.calendar, calendars);
+    options(forms.egyptian.into, calendars);
+    options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} years)`]));
+    options(forms.egyptian.month, numbered(names.julianMonths));
+    showCalendar();
+    showDateForm();
     document.querySelectorAll('#convert-form button[type=submit], #egyptian-form button[type=submit]')
       .forEach((button) => { button.disabled = false; });
     window.kovraStarted();
+    window.kovraFormProgram = kovra;
+    document.dispatchEvent(new Event('kovra-form-ready'));
     openAddress();
     window.kovraFormReady = true;
   }, () => { /* the status line says why */ });

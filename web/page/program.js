@@ -42,6 +42,21 @@
     if (!window.kovraStartFailed) status.hidden = true;
   };
 
+  // One run of the command line in a program: `args` as `kovra` takes them
+  // after its name; answers { status, out, err } as the command wrote them.
+  window.kovraCommand = function (kovra, args) {
+    const packed = new TextEncoder().encode(args.map((arg) => `${arg}\0`).join(''));
+    const place = kovra._malloc(packed.length);
+    kovra.HEAPU8.set(packed, place);
+    const status = kovra._kovra_run_command(place, args.length);
+    kovra._free(place);
+    return {
+      status,
+      out: kovra.ccall('kovra_command_output', 'string', [], []),
+      err: kovra.ccall('kovra_command_errors', 'string', [], []),
+    };
+  };
+
   // A fresh program: its own memory, so each dialogue starts as the program does.
   window.kovraProgram = async function (hooks) {
     const wasmBinary = await window.kovraWasmBytes();

@@ -1,33 +1,77 @@
 // The names the page shows in its lists, taken from the program's own
-// tables, so that the page holds no second copy of them.
+// tables, so that the page holds no second copy of them: the calendars and
+// their months (calendar/calendars.hpp), the Julian months, and the eras
+// each calendar's years are counted in. The reigns come from `kovra reigns`,
+// run by the page through kovra_run_command.
 #include <emscripten.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "calendar/month_names.hpp"
+#include "calendar/calendars.hpp"
+#include "command/output_text.hpp"
+#include "command/year_reader.hpp"
 
 namespace {
 
-std::string joinedNames;
+using kovra::calendar::Era;
 
-std::string joinLines(std::span<const std::string_view> names) {
-    std::string lines;
-    for (const std::string_view name : names) {
-        lines.append(name);
-        lines.push_back('\n');
+std::string joined;
+
+// The eras' words as the command reads them and names them in its JSON
+// answers (the year's "era"); which calendar counts each comes from the
+// command (calendarOfEra). The page's one copy of these words.
+struct EraWord {
+    Era era;
+    std::string_view word;
+};
+constexpr EraWord eraWords[] = {
+    {Era::Nabonassar, "Nabonassar"}, {Era::Philip, "Philip"},
+    {Era::Diocletian, "Diocletian"}, {Era::Armenian, "Armenian"},
+};
+
+void appendList(std::string& out, std::span<const std::string_view> names) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i) out.push_back(',');
+        kovra::command::output::appendJsonString(out, names[i]);
     }
-    return lines;
+    out.push_back(']');
 }
 
 }  // namespace
 
-// table 0: the 13 Egyptian months; 1: the 12 Julian (and Gregorian) months;
-// any other value: the empty text. One name a line, each line ended by LF.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_month_names(int table) {
-    if (table == 0) joinedNames = joinLines(kovra::egyptianMonthName);
-    else if (table == 1) joinedNames = joinLines(kovra::julianMonthName);
-    else joinedNames.clear();
-    return joinedNames.c_str();
+// {"calendars":[{"name":"egyptian","title":"Egyptian","months":[...],
+// "eras":[...]},...],
+// "julianMonths":[...]}: the calendars a date may be read in (those of 12
+// months of 30 days and the added days), each with its month names for
+// output, month 1 first, and the words of its eras.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
+    using namespace kovra::calendar;
+    joined = "{\"calendars\":[";
+    bool first = true;
+    for (const CalendarInfo& calendar : calendars) {
+        if (calendar.monthCount != 13) continue;
+        if (!first) joined.push_back(',');
+        first = false;
+        joined += "{\"name\":";
+        kovra::command::output::appendJsonString(joined, calendar.name);
+        joined += ",\"title\":";
+        kovra::command::output::appendJsonString(joined, kovra::command::calendarTitle(calendar.id));
+        joined += ",\"months\":";
+        appendList(joined, calendar.monthNames);
+        joined += ",\"eras\":[";
+        bool firstEra = true;
+        for (const EraWord& era : eraWords) {
+            if (kovra::command::calendarOfEra(era.era) != calendar.id) continue;
+            if (!firstEra) joined.push_back(',');
+            firstEra = false;
+            kovra::command::output::appendJsonString(joined, era.word);
+        }
+        joined += "]}";
+    }
+    joined += "],\"julianMonths\":";
+    appendList(joined, calendarInfo(CalendarId::Julian).monthNames);
+    joined.push_back('}');
+    return joined.c_str();
 }
