@@ -154,7 +154,7 @@
     link.hidden = false;
   }
 
-  // Marks the Egyptian year (by its Nabonassar number) of the date last
+  // Marks the Egyptian year (by its number in the era of the table) of the date last
   // converted; a year outside the table takes the mark away.
   window.kovraMarkYear = function (nabonassarYear) {
     pendingYear = nabonassarYear;

@@ -77,7 +77,7 @@
   }
 
   // A year as the command reads it, from the number typed and the count
-  // chosen beside it: "139 A.D.", "-746", "887 Nabonassar", "year 9 of ...".
+  // chosen beside it: "139 A.D.", "-746", a year of an era, "year 9 of" a reign.
   function yearArgument(typed, era, reign) {
     if (era === 'AD' || era === 'BC') return `${typed} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
     if (era === 'astronomical') return typed;

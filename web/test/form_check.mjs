@@ -7,7 +7,7 @@ import { join } from 'node:path';
 
 export const formCases = {
   convert: [
-    // month, day, year, era
+    // month, day, year, era[, calendar[, reign]]
     ['1', '1', '139', 'AD'],
     ['13', '5', '4299', 'BC'],
     ['5', '10', '1000', 'BC'],
@@ -18,9 +18,18 @@ export const formCases = {
     ['6', '16', '139', 'AD'],
     ['6', '16', '140', 'AD'],     // January 1 of a leap year: two days
     ['5', '4', '4412', 'BC'],     // outside the years: an error, not a date
+    ['1', '1', '-746', 'astronomical'],
+    ['1', '1', '887', 'Nabonassar'],
+    ['13', '5', '424', 'Philip'],
+    ['1', '1', '9', 'reign', 'egyptian', 'Ptolemy III Euergetes'],
+    ['1', '1', '40', 'reign', 'egyptian', 'Sargon II'],   // past the reign: an error
+    ['13', '6', '1739', 'Diocletian', 'alexandrian'],     // the sixth added day
+    ['1', '1', '139', 'AD', 'alexandrian'],
+    ['1', '1', '1470', 'Armenian', 'armenian'],
+    ['10', '1', '1', 'BC', 'armenian'],
   ],
   egyptian: [
-    // calendar, year, era, month, day
+    // calendar, year, era, month, day[, into]; for jdn and iso: calendar, date[, into]
     ['julian', '139', 'AD', '7', '20'],
     ['gregorian', '139', 'AD', '7', '19'],
     ['julian', '747', 'BC', '2', '26'],
@@ -29,6 +38,12 @@ export const formCases = {
     ['gregorian', '2199', 'AD', '12', '31'],
     ['julian', '2000', 'AD', '2', '29'],
     ['gregorian', '1900', 'AD', '2', '29'],  // no such day: an error beside the day
+    ['julian', '-746', 'astronomical', '2', '26', 'armenian'],
+    ['gregorian', '2023', 'AD', '9', '12', 'alexandrian'],
+    ['jdn', '1772028'],
+    ['jdn', '1448638', 'alexandrian'],
+    ['iso', '-0746-02-18', 'armenian'],
+    ['iso', '2000-13-01'],   // no such month: an error beside the date
   ],
   bad: [
     // which form, field values, the field that must show the error
@@ -48,7 +63,8 @@ export const formCases = {
     },
     {
       form: 'convert', values: ['1', '1', '-5', 'AD'], field: 'year',
-      message: 'Year \'-5\' is not a year such as 139, 139AD, "139 A.D." or 4000BC.',
+      message: "Year '-5' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
+        + '(-746 is 747 B.C.), and takes no era.',
     },
     // A date outside the years is named beside the year in both forms.
     { form: 'convert', values: ['1', '1', '2200', 'AD'], field: 'year' },
@@ -58,7 +74,15 @@ export const formCases = {
   ],
 };
 
-const yearArgument = (year, era) => (/^\d+$/.test(year) ? `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}` : year);
+// The YEAR argument as a person writes it on the command line.
+function yearArgument(year, era, reign) {
+  if (!/^[+-]?\d+$/.test(year)) return year;
+  if (era === 'AD' || era === 'BC') return `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
+  if (era === 'astronomical') return year;
+  if (era === 'reign') return `${year} ${reign}`;
+  return `${year} ${era}`;
+}
+const WHOLE = ['jdn', 'iso'];
 
 function native(kovra, args) {
   try {
@@ -75,14 +99,22 @@ async function fill(page, form, values) {
     if (value) await page.type(selector, value);
   };
   if (form === 'convert') {
-    const [month, day, year, era] = values;
+    const [month, day, year, era, calendar = 'egyptian', reign] = values;
+    await page.select('#convert-calendar', calendar);
     await page.select('#convert-month', month);
     await set('#convert-day', day);
     await set('#convert-year', year);
     await page.select('#convert-era', era);
-  } else {
-    const [calendar, year, era, month, day] = values;
+    if (reign) await page.select('#convert-reign', reign);
+  } else if (WHOLE.includes(values[0])) {
+    const [calendar, date, into = 'egyptian'] = values;
     await page.click(`#egyptian-form input[value="${calendar}"]`);
+    await page.select('#egyptian-into', into);
+    await set('#egyptian-date', date);
+  } else {
+    const [calendar, year, era, month, day, into = 'egyptian'] = values;
+    await page.click(`#egyptian-form input[value="${calendar}"]`);
+    await page.select('#egyptian-into', into);
     await set('#egyptian-year', year);
     await page.select('#egyptian-era', era);
     await page.select('#egyptian-month', month);
@@ -101,7 +133,8 @@ function pageState(page, form) {
     errors: Object.fromEntries([...document.querySelectorAll(`#${id}-form .error`)]
       .filter((p) => p.id && p.textContent).map((p) => [p.id.split('-')[1], p.textContent])),
     general: [...document.querySelectorAll(`#${id}-result p.error`)].map((p) => p.textContent),
-    values: [...document.querySelectorAll(`#${id}-form input[type=text], #${id}-form select`)].map((el) => el.value),
+    values: [...document.querySelectorAll(`#${id}-form .year input[type=text], #${id}-form input[name=day]`)]
+      .map((el) => el.value),
   }), form);
 }
 
@@ -111,29 +144,51 @@ const messageOf = (err) => {
   return line.charAt(0).toUpperCase() + line.slice(1) + (line.endsWith('.') ? '' : '.');
 };
 
-function expectedDates(form, answer) {
+// The rows the page shows, from kovra's JSON answer read independently of
+// the page's code: each field of the answer that the page names, in order.
+const reignOf = (r) => (r ? `${r.name}, year ${r.year}` : undefined);
+const present = (rows) => Object.fromEntries(Object.entries(rows).filter(([, v]) => v !== null && v !== undefined && v !== ''));
+const nameRows = (date) => ({ season: date.season, greekName: date.greekName, copticName: date.copticName, dayName: date.dayName });
+const eraRows = (d) => ({
+  nabonassarYear: d.nabonassarYear === null ? null : String(d.nabonassarYear),
+  philipYear: d.philipYear === null ? null : String(d.philipYear),
+  reign: reignOf(d.reign),
+});
+const titleOf = (calendar) => calendar.charAt(0).toUpperCase() + calendar.slice(1);
+
+function expectedDates(form, answer, calendar) {
   if (form === 'convert') {
-    return answer.dates.map((d) => ({
-      julian: calendarDate(d.julian), gregorian: calendarDate(d.gregorian),
+    const date = answer[calendar];
+    return answer.dates.map((d) => present({
+      julian: calendarDate(d.julian), gregorian: calendarDate(d.gregorian), iso: d.gregorian.iso,
       julianDayNumber: String(d.julianDayNumber), weekday: d.weekday,
-      egyptianYear: `${d.egyptianYear} of Nabonassar`,
+      ownYear: `${d[`${calendar}Year`]}${d.proleptic ? ' (proleptic)' : ''}`,
+      ...nameRows(date), ...eraRows(d),
     }));
   }
-  const e = answer.egyptian;
-  return [{
-    egyptian: `${e.monthName}, day ${e.day}, year ${e.year} of Nabonassar`,
-    julian: calendarDate(answer.julian), gregorian: calendarDate(answer.gregorian),
+  const e = answer[calendar];
+  return [present({
+    egyptian: `${titleOf(calendar)} year ${e.year}, ${e.monthName}, day ${e.day}`,
+    julian: calendarDate(answer.julian), gregorian: calendarDate(answer.gregorian), iso: answer.gregorian.iso,
     julianDayNumber: String(answer.julianDayNumber), weekday: answer.weekday,
-  }];
+    ...nameRows(e), ...eraRows(e),
+  })];
+}
+
+function calendarOf(form, values) {
+  if (form === 'convert') return values[4] || 'egyptian';
+  return (WHOLE.includes(values[0]) ? values[2] : values[5]) || 'egyptian';
 }
 
 function nativeArgs(form, values) {
+  const calendar = `--calendar=${calendarOf(form, values)}`;
   if (form === 'convert') {
-    const [month, day, year, era] = values;
-    return ['convert', '--format=json', '--', month, day, yearArgument(year, era)];
+    const [month, day, year, era, , reign] = values;
+    return ['convert', calendar, '--format=json', '--', month, day, yearArgument(year, era, reign)];
   }
-  const [calendar, year, era, month, day] = values;
-  return ['egyptian', `--${calendar}`, '--format=json', '--', yearArgument(year, era), month, day];
+  if (WHOLE.includes(values[0])) return ['egyptian', calendar, '--format=json', `--${values[0]}`, values[1]];
+  const [given, year, era, month, day] = values;
+  return ['egyptian', `--${given}`, calendar, '--format=json', '--', yearArgument(year, era), month, day];
 }
 
 export async function checkForm(page, kovra, cases, shots) {
@@ -147,7 +202,7 @@ export async function checkForm(page, kovra, cases, shots) {
       const got = await pageState(page, form);
       let problem = null;
       if (expected.status === 0) {
-        const want = JSON.stringify(expectedDates(form, JSON.parse(expected.out)));
+        const want = JSON.stringify(expectedDates(form, JSON.parse(expected.out), calendarOf(form, values)));
         if (JSON.stringify(got.dates) !== want) problem = `  kovra: ${want}\n  page:  ${JSON.stringify(got.dates)}`;
       } else {
         const shown = [...Object.values(got.errors), ...got.general];
@@ -163,7 +218,7 @@ export async function checkForm(page, kovra, cases, shots) {
     const expected = native(kovra, nativeArgs(form, values));
     await fill(page, form, values);
     const got = await pageState(page, form);
-    const typed = form === 'convert' ? values : [values[1], values[2], values[3], values[4]];
+    const typed = form === 'convert' ? [values[1], values[2]] : [values[1], values[4]];
     const want = message || messageOf(expected.err);
     let problem = null;
     if (!message && expected.status === 0) problem = '  kovra accepts it';

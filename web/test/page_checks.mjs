@@ -339,7 +339,7 @@ export async function checkAddresses(browser, site, kovra, stray) {
   let problem = null;
   if (!address.includes('?form=egyptian&calendar=gregorian&year=44&era=BC&month=3&day=15')) problem = `  the address is ${address}`;
   else if (reopened !== shown) problem = `  opened: ${reopened}\n  shown:  ${shown}`;
-  else if (egyptian !== `${want.egyptian.monthName}, day ${want.egyptian.day}, year ${want.egyptian.year} of Nabonassar`) {
+  else if (egyptian !== `Egyptian year ${want.egyptian.year}, ${want.egyptian.monthName}, day ${want.egyptian.day}`) {
     problem = `  opened ${egyptian} for kovra's ${JSON.stringify(want.egyptian)}`;
   }
   results.push(['address: a conversion written on Convert, opened again, shows its result', problem]);
@@ -372,6 +372,16 @@ export async function checkBatch(browser, site, kovra, stray) {
     { kind: 'convert', lines: '1 1 139\n6 16 140\n14 1 139\nThoth 1 4299BC\n13 5 2199\nnonsense\n', args: ['convert'] },
     { kind: 'julian', lines: '139 7 20\n139 2 30\n-747 2 26\n747BC 2 26\n2000 2 29\n', args: ['egyptian', '--julian'] },
     { kind: 'gregorian', lines: '1582 10 15\r\n2200 1 15\r\n4300BC 11 28', args: ['egyptian', '--gregorian'], file: true },
+    {
+      kind: 'convert', calendar: 'armenian', lines: 'Navasard 1 1470 Armenian\n13 5 139\n1 1 887NE\n14 1 139\n',
+      args: ['convert', '--calendar=armenian'],
+    },
+    {
+      kind: 'convert', calendar: 'alexandrian', lines: '13 6 1739 A.M.\nThout 1 139\n"9 Ptolemy III" 1 1\n',
+      args: ['convert', '--calendar=alexandrian'],
+    },
+    { kind: 'jdn', lines: '1772028\n151214\n99\n', args: ['egyptian', '--jdn'] },
+    { kind: 'iso', calendar: 'armenian', lines: '-0746-02-18\n2000-02-30\n', args: ['egyptian', '--iso', '--calendar=armenian'] },
   ];
   const folder = mkdtempSync(join(tmpdir(), 'kovra-batch-'));
   const page = await openSite(browser, site, stray);
@@ -379,6 +389,7 @@ export async function checkBatch(browser, site, kovra, stray) {
     await ready(page);
     for (const c of cases) {
       await page.click(`#batch-form input[value="${c.kind}"]`);
+      await page.select('#batch-calendar', c.calendar || 'egyptian');
       if (c.file) {
         const file = join(folder, 'dates.txt');
         writeFileSync(file, c.lines);
@@ -407,7 +418,8 @@ export async function checkBatch(browser, site, kovra, stray) {
         } else if (format === 'csv' && rows !== want.out.toString().split('\n').length - 2) {
           problem = `  the table has ${rows} rows`;
         }
-        results.push([`batch: ${c.kind} ${c.file ? 'from a file' : 'pasted'}, the ${format.toUpperCase()} download is kovra's own`, problem]);
+        results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''} ${c.file ? 'from a file' : 'pasted'}, `
+          + `the ${format.toUpperCase()} download is kovra's own`, problem]);
       }
     }
   } finally {
@@ -417,21 +429,37 @@ export async function checkBatch(browser, site, kovra, stray) {
   return results;
 }
 
-// The page holds no copy of the month names: they come from the program's
-// tables (calendar/month_names.hpp). A file of the page's sources (web/page,
-// copied into the site as they are, and web/src) that names an Egyptian month of the table, or three or more
-// Julian months, holds a second copy.
-export function checkOneSourceOfNames(root) {
-  const header = readFileSync(join(root, 'calendar/month_names.hpp'), 'utf8');
-  const table = (name) => {
-    const body = header.slice(header.indexOf(name)).split('};')[0];
+// The page holds no copy of the program's names: the months of every
+// calendar (calendar/month_names.hpp, calendar/names.hpp), the reigns of the
+// Canon with their Greek names and aliases (as the native `kovra reigns`
+// lists them), and the eras. A file of the page's sources (web/page, copied
+// into the site as they are, and web/src) that names one of them, or three
+// or more Julian months, holds a second copy. The eras' words have their one
+// copy in web/src/page_names.cpp, beside the calendars' tables; each of them
+// must be a word the native program reads and names its era by.
+export function checkOneSourceOfNames(root, kovra) {
+  const table = (file, name) => {
+    const header = readFileSync(join(root, file), 'utf8');
+    const body = header.slice(header.indexOf(`${name} =`)).split('};')[0];
     return [...body.matchAll(/"([^"]+)"/g)].map((m) => m[1]);
   };
-  const egyptian = table('egyptianMonthName');
-  const julian = table('julianMonthName');
-  // The Greek names in the table's brackets name a month alone too; Thoth is
-  // also the day the year begins on, and may be named in prose.
-  const greek = egyptian.map((name) => (name.match(/\(([^)]+)\)/) || [])[1]).filter((n) => n && n !== 'Thoth');
+  const egyptian = table('calendar/month_names.hpp', 'egyptianMonthName');
+  const julian = table('calendar/month_names.hpp', 'julianMonthName');
+  // Thoth is also the day the year begins on, and may be named in prose.
+  const months = [...egyptian, ...['greekName', 'copticName', 'armenianMonthName', 'epagomenalDayName']
+    .flatMap((name) => table('calendar/names.hpp', name))].filter((n) => n && n !== 'Thoth');
+  const reigns = native(kovra, ['reigns', '--format=json']).out.toString().split('\n').filter(Boolean)
+    .map((line) => JSON.parse(line));
+  const reignNames = [...new Set(reigns.flatMap((r) => [r.name, r.greekName, ...r.aliases]))];
+
+  // The eras' one copy, and whether the program reads each word as its era.
+  const eraHome = join(root, 'web/src/page_names.cpp');
+  const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::\w+, "([^"]+)"\}/g)].map((m) => m[1]);
+  const unread = eras.filter((word) => !['egyptian', 'alexandrian', 'armenian'].some((calendar) => {
+    const answer = native(kovra, ['convert', `--calendar=${calendar}`, '--format=json', '1', '1', `1 ${word}`]);
+    return answer.status === 0 && JSON.parse(answer.out).year.era === word;
+  }));
+
   const files = [];
   const walk = (dir) => {
     for (const entry of readdirSync(dir)) {
@@ -443,17 +471,124 @@ export function checkOneSourceOfNames(root) {
   };
   walk(join(root, 'web/page'));
   walk(join(root, 'web/src'));
+  const escaped = (name) => name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const named = (text, name) => new RegExp(`(^|[^\\p{L}])${escaped(name)}(?![\\p{L}])`, 'u').test(text);
   const copies = [];
   for (const path of files) {
-    const text = readFileSync(path, 'latin1');
-    const found = [...egyptian, ...greek].filter((name) => text.includes(name));
-    const months = julian.filter((name) => new RegExp(`\\b${name}\\b`).test(text));
-    if (found.length || months.length >= 3) copies.push(`  ${relative(root, path)}: ${[...found, ...months].join(', ')}`);
+    const text = readFileSync(path, 'utf8');
+    const own = path === eraHome ? eras : [];
+    const found = [...months, ...reignNames, ...eras].filter((name) => !own.includes(name) && named(text, name));
+    const julianFound = julian.filter((name) => named(text, name));
+    if (found.length || julianFound.length >= 3) {
+      copies.push(`  ${relative(root, path)}: ${[...new Set([...found, ...julianFound])].join(', ')}`);
+    }
   }
-  const problem = egyptian.length !== 13 || julian.length !== 12
-    ? `  the tables were not read from calendar/month_names.hpp (${egyptian.length}, ${julian.length})`
-    : (copies.length ? copies.join('\n') : null);
-  return [['names: the page takes the month names from the program, and holds no copy of its own', problem]];
+  let problem = null;
+  if (egyptian.length !== 13 || julian.length !== 12 || months.length < 40 || reigns.length < 40 || eras.length < 4) {
+    problem = `  the names were not read (${egyptian.length}, ${julian.length}, ${months.length}, ${reigns.length}, ${eras.length})`;
+  } else if (unread.length) problem = `  kovra does not read these eras as named: ${unread.join(', ')}`;
+  else if (copies.length) problem = copies.join('\n');
+  return [['names: the page takes the month, reign and era names from the program, and holds no copy of its own', problem]];
+}
+
+// The wandering year: every point of the chart where `kovra thoth` puts
+// 1 Thoth (its day in the Julian year found from the day number, by the
+// Julian year's own count of days), the returns where the table has them,
+// the whole table as the download, and the mark following a conversion.
+export async function checkChart(browser, site, kovra, stray) {
+  const results = [];
+  const csv = native(kovra, ['thoth', '--format=csv']).out.toString();
+  const [header, ...lines] = csv.trim().split('\n');
+  const col = header.split(',');
+  const rows = lines.map((line) => {
+    const f = line.split(',');
+    const get = (name) => f[col.indexOf(name)];
+    const year = Number(get('julianAstronomicalYear'));
+    // Julian January 1 of an astronomical year: 1721424 is that of A.D. 1.
+    const january1 = 1721424 + 365 * (year - 1) + Math.floor((year - 1) / 4);
+    return { nabonassar: Number(get('nabonassarYear')), year, day: Number(get('julianDayNumber')) - january1 + 1,
+      date: `${get('julianMonth')}-${get('julianDay')}` };
+  });
+  const page = await openSite(browser, site, stray);
+  await ready(page);
+  await page.waitForSelector('#thoth[data-ready]');
+  const drawn = await page.evaluate(() => {
+    const svg = document.querySelector('#thoth svg');
+    const number = (name) => Number(svg.dataset[name]);
+    return {
+      first: number('firstYear'), x0: number('x0'), xPerYear: number('xPerYear'), y0: number('y0'), yPerDay: number('yPerDay'),
+      points: [...svg.querySelectorAll('polyline.thoth')].flatMap((p) => p.getAttribute('points').split(' ').map((xy) => xy.split(',').map(Number))),
+      returns: [...svg.querySelectorAll('line.return')].map((l) => Number(l.getAttribute('x1'))),
+      anchor: Number(svg.querySelector('line.anchor').getAttribute('y1')),
+      labels: [...svg.querySelectorAll('text.label')].map((t) => t.textContent),
+      tableRows: document.querySelectorAll('#thoth-table tbody tr').length,
+      summary: document.getElementById('thoth-summary').textContent,
+      titled: svg.getAttribute('role') === 'img' && Boolean(svg.getAttribute('aria-labelledby')),
+    };
+  });
+  const at = (r) => [drawn.x0 + (r.year - drawn.first) * drawn.xPerYear, drawn.y0 - (r.day - 1) * drawn.yPerDay];
+  let problem = null;
+  if (drawn.points.length !== rows.length) problem = `  ${drawn.points.length} points for kovra's ${rows.length} years`;
+  else {
+    const wrong = rows.map((r, i) => [r, drawn.points[i], at(r)])
+      .filter(([, got, want]) => Math.abs(got[0] - want[0]) > 0.01 || Math.abs(got[1] - want[1]) > 0.01);
+    if (wrong.length) {
+      const [r, got, want] = wrong[0];
+      problem = `  ${wrong.length} points off, first year ${r.year}: drawn at ${got}, kovra's date at ${want}`;
+    }
+  }
+  results.push(['chart: every point where kovra thoth puts 1 Thoth, in the Julian year', problem]);
+
+  // The returns: the first of each run of years whose 1 Thoth falls on the
+  // Julian date of A.D. 139's.
+  const anchor = rows.find((r) => r.year === 139);
+  const returns = rows.filter((r, i) => r.date === anchor.date && !(i > 0 && rows[i - 1].date === anchor.date));
+  const spans = returns.slice(1).map((r, i) => r.year - returns[i].year);
+  const drawnYears = drawn.returns.map((x) => Math.round((x - drawn.x0) / drawn.xPerYear + drawn.first));
+  problem = null;
+  if (JSON.stringify(drawnYears) !== JSON.stringify(returns.map((r) => r.year))) {
+    problem = `  returns drawn at ${drawnYears}, kovra's at ${returns.map((r) => r.year)}`;
+  } else if (spans.length < 2 || spans.some((n) => n !== 1460)
+    || drawn.labels.filter((l) => l === '1,460 years').length !== spans.length) {
+    problem = `  spans ${spans}, labels ${JSON.stringify(drawn.labels)}`;
+  } else if (Math.abs(drawn.anchor - at(anchor)[1]) > 0.01) problem = `  the 20 July line at ${drawn.anchor}, want ${at(anchor)[1]}`;
+  results.push(['chart: the 1,460-year returns and the Julian 20 July line, where kovra puts them', problem]);
+
+  const download = await page.evaluate(async () => (await fetch(document.getElementById('thoth-download').href)).text());
+  problem = null;
+  if (!drawn.titled || !drawn.summary.includes('1,460 years apart') || drawn.tableRows < 60) {
+    problem = `  summary ${JSON.stringify(drawn.summary)}, ${drawn.tableRows} table rows`;
+  } else if (download !== csv) problem = '  the download is not kovra thoth --format=csv';
+  results.push(['chart: a summary, a table of years and the whole table for screen readers', problem]);
+
+  // The mark follows each conversion, either way.
+  const marked = async () => page.evaluate(() => {
+    const g = document.querySelector('#thoth .marker');
+    return g.hasAttribute('hidden') ? null : [Number(g.dataset.nabonassarYear), Number(g.dataset.x), Number(g.dataset.y)];
+  });
+  problem = null;
+  for (const [form, fill, args] of [
+    ['convert', async () => { await page.select('#convert-month', '6'); await page.type('#convert-day', '16'); await page.type('#convert-year', '140'); },
+      ['convert', '--format=json', '6', '16', '140']],
+    ['egyptian', async () => { await page.click('#egyptian-form input[value="jdn"]'); await page.type('#egyptian-date', '1448638'); },
+      ['egyptian', '--format=json', '--jdn', '1448638']],
+  ]) {
+    await fill();
+    await page.click(`#${form}-form button[type=submit]`);
+    await page.waitForSelector(`#${form}-result dl`);
+    const answer = JSON.parse(native(kovra, args).out);
+    const year = form === 'convert' ? answer.dates[0].nabonassarYear : answer.egyptian.nabonassarYear;
+    const row = rows.find((r) => r.nabonassar === year);
+    const got = await marked();
+    const want = [year, ...at(row)];
+    if (!got || got[0] !== want[0] || Math.abs(got[1] - want[1]) > 0.01 || Math.abs(got[2] - want[2]) > 0.01) {
+      problem = `  after ${args.join(' ')}: marked ${JSON.stringify(got)}, want ${JSON.stringify(want)}`;
+      break;
+    }
+  }
+  results.push(['chart: the year of the date just converted is marked', problem]);
+  await page.close();
+  return results;
 }
 
 // Screenshots for a person to look at: four widths, light and dark.
