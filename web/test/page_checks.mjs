@@ -337,7 +337,7 @@ export async function checkAddresses(browser, site, kovra, stray) {
   const want = JSON.parse(native(kovra, ['egyptian', '--gregorian', '--format=json', '44 B.C.', '3', '15']).out);
   const egyptian = await opened.$eval('#egyptian-result dd[data-field=egyptian]', (dd) => dd.textContent);
   let problem = null;
-  if (!address.includes('?form=egyptian&calendar=gregorian&year=44&era=BC&month=3&day=15')) problem = `  the address is ${address}`;
+  if (!address.includes('?form=egyptian&calendar=gregorian&into=egyptian&year=44&era=BC&month=3&day=15')) problem = `  the address is ${address}`;
   else if (reopened !== shown) problem = `  opened: ${reopened}\n  shown:  ${shown}`;
   else if (egyptian !== `Egyptian year ${want.egyptian.year}, ${want.egyptian.monthName}, day ${want.egyptian.day}`) {
     problem = `  opened ${egyptian} for kovra's ${JSON.stringify(want.egyptian)}`;
@@ -360,6 +360,26 @@ export async function checkAddresses(browser, site, kovra, stray) {
   const left = await convertPage.$$eval('#convert-result > *', (els) => els.length);
   results.push(['form: an edited field clears the result', left ? `  ${left} elements of the result remain` : null]);
   await convertPage.close();
+
+  // Addresses of the new fields: another calendar and its era, a reign, a day number.
+  for (const [query, args, field] of [
+    ['?form=convert&calendar=armenian&month=1&day=1&year=1470&era=Armenian',
+      ['convert', '--calendar=armenian', '--format=json', '1', '1', '1470 Armenian'], (a) => a.dates[0].julianDayNumber],
+    ['?form=convert&calendar=egyptian&month=1&day=1&year=9&era=reign&reign=Ptolemy+III+Euergetes',
+      ['convert', '--format=json', '1', '1', '9 Ptolemy III Euergetes'], (a) => a.dates[0].julianDayNumber],
+    ['?form=egyptian&calendar=jdn&into=alexandrian&date=1772028',
+      ['egyptian', '--calendar=alexandrian', '--format=json', '--jdn', '1772028'], (a) => a.alexandrian.year],
+  ]) {
+    const opened2 = await openSite(browser, site, stray, { query });
+    await ready(opened2);
+    const id = query.includes('form=convert') ? 'convert' : 'egyptian';
+    await opened2.waitForSelector(`#${id}-result dl`).catch(() => {});
+    const shown2 = await opened2.$$eval(`#${id}-result dd`, (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
+    const want2 = String(field(JSON.parse(native(kovra, args).out)));
+    const got2 = id === 'convert' ? shown2.julianDayNumber : (shown2.egyptian || '').match(/year (-?\d+)/)?.[1];
+    results.push([`address: ${query} opens its result`, got2 === want2 ? null : `  shown ${JSON.stringify(shown2)}, kovra ${want2}`]);
+    await opened2.close();
+  }
   await page.close();
   return results;
 }
