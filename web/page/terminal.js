@@ -71,8 +71,10 @@
 
   // The next (or, backwards, the previous) control of the page after the terminal.
   function leaveTerminal(backwards) {
-    const controls = [...document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')]
-      .filter((el) => !el.disabled && el.tabIndex >= 0 && !host.contains(el) && el.getClientRects().length);
+    // What a closed <details> holds, beside its summary, takes no focus.
+    const shut = (el) => el.tagName !== 'SUMMARY' && el.closest('details:not([open])');
+    const controls = [...document.querySelectorAll('a[href], button, input, select, textarea, summary, [tabindex]')]
+      .filter((el) => !el.disabled && el.tabIndex >= 0 && !host.contains(el) && el.getClientRects().length && !shut(el));
     const after = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING);
     const before = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_PRECEDING);
     const target = backwards ? (before[before.length - 1] || after[after.length - 1])
