@@ -35,7 +35,16 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
     const QuestionDays days = daysOf(question);
     const bool eraYear = question.year.era != Era::BC && question.year.era != Era::AD;
     if (days.count == 0) {
-        // Only the Alexandrian sixth added day can be missing from a year.
+        // Only the Alexandrian calendar has dates missing from a year: the
+        // sixth added day from a year of its era or from a Julian year, and
+        // 5 Tybi from the Julian year before a leap year, whose Alexandrian
+        // years end on December 31 before it and begin on January 1 after.
+        if (question.month != calendar::addedMonth) {
+            return Reading<DateQuestion>::failed(
+                "5 Tybi falls in no day of " +
+                yearText(yearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
+                ", the Julian year before a leap year: it falls on January 1 of the next year");
+        }
         if (eraYear) {
             return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
                                                  " has no sixth added day: only a year that leaves 3 when "

@@ -246,6 +246,9 @@ TEST(QuestionReaders, DateQuestionFaults) {
         {CalendarId::Alexandrian, "13", "6", "284",
          "the sixth added day falls in no day of 284 A.D.: it falls on Julian August 29 of a year before a Julian "
          "leap year"},
+        {CalendarId::Alexandrian, "Tybi", "5", "139",
+         "5 Tybi falls in no day of 139 A.D., the Julian year before a leap year: it falls on January 1 of the "
+         "next year"},
         {CalendarId::Alexandrian, "13", "6", "1740AM",
          "year '1740AM' has no sixth added day: only a year that leaves 3 when divided by 4 has one"},
         {CalendarId::Egyptian, "1", "1", "3000NE",
