@@ -108,9 +108,7 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
     if (farOutside) return Reading<DayQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
     const Reading<int> d = readCalendarDay(day, kind, *y.value, *m.value);
     if (!d.value) return Reading<DayQuestion>::failed(d.error);
-    const DayNumber dayNumber = kind == CalendarId::Julian
-                                    ? calendar::dayNumberOf(calendar::JulianDate{astronomical, *m.value, *d.value})
-                                    : calendar::dayNumberOf(calendar::GregorianDate{astronomical, *m.value, *d.value});
+    const DayNumber dayNumber = *calendar::dayNumberInCalendar(kind, astronomical, *m.value, *d.value);  // a real date
     if (!isAccepted(dayNumber)) {
         return Reading<DayQuestion>::failed(dateText(kind, dayNumber) + " lies outside the days from " + range);
     }
