@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -48,6 +49,26 @@ constexpr const CalendarInfo& calendarInfo(CalendarId id) { return calendars[sta
 constexpr std::optional<CalendarId> calendarNamed(std::string_view name) {
     for (const CalendarInfo& calendar : calendars) {
         if (calendar.name == name) return calendar.id;
+    }
+    return std::nullopt;
+}
+
+// The day of a date of any of the calendars, its year counted as that
+// calendar counts it (astronomical for the Julian and Gregorian ones); none
+// where the date is no day of that year: a month or day outside its range, a
+// sixth added day that the Alexandrian year lacks, February 29 of a common
+// year.
+constexpr std::optional<DayNumber> dayNumberInCalendar(CalendarId id, std::int64_t year, int month, int day) {
+    const auto dayOf = [](const auto& date) -> std::optional<DayNumber> {
+        if (!isValid(date)) return std::nullopt;
+        return dayNumberOf(date);
+    };
+    switch (id) {
+        case CalendarId::Egyptian: return dayOf(EgyptianDate{year, month, day});
+        case CalendarId::Alexandrian: return dayOf(AlexandrianDate{year, month, day});
+        case CalendarId::Armenian: return dayOf(ArmenianDate{year, month, day});
+        case CalendarId::Julian: return dayOf(JulianDate{year, month, day});
+        case CalendarId::Gregorian: return dayOf(GregorianDate{year, month, day});
     }
     return std::nullopt;
 }

@@ -205,7 +205,8 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
                 formatGiven = true;
             }
         } else {  // julian or gregorian, which only egyptian knows
-            const CalendarKind kind = name == "julian" ? CalendarKind::Julian : CalendarKind::Gregorian;
+            const calendar::CalendarId kind =
+                name == "julian" ? calendar::CalendarId::Julian : calendar::CalendarId::Gregorian;
             if (calendarGiven && invocation.dayGiven != Invocation::DayGiven::Date) {
                 fault("give one of --julian, --gregorian, --jdn and --iso");
             } else if (calendarGiven && kind != invocation.calendar) {

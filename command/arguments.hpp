@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "calendar/calendars.hpp"
-#include "calendar/day_number.hpp"
 #include "command/writers.hpp"
 
 namespace kovra::command {
@@ -27,7 +26,7 @@ struct Invocation {
     Action topic = Action::Help;  // for Help: the command asked about (Help: the whole program)
     Format format = Format::Text;
     bool batch = false;
-    CalendarKind calendar = CalendarKind::Julian;  // egyptian only
+    calendar::CalendarId calendar = calendar::CalendarId::Julian;  // egyptian only: Julian or Gregorian
     // The calendar of the dates (--calendar), and how egyptian's day is
     // given: a Julian or Gregorian date, a day number (--jdn), an ISO date (--iso).
     calendar::CalendarId dateCalendar = calendar::CalendarId::Egyptian;

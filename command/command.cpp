@@ -194,13 +194,12 @@ int runThoth(const Invocation& invocation, Output& output, std::ostream& err, co
     const std::optional<std::string_view> given[2] = {invocation.from, invocation.to};
     for (int k = 0; k < 2; ++k) {
         if (!given[k]) continue;
-        const Reading<Year> year = readYearInRange(*given[k]);
+        const Reading<calendar::EraYear> year = readYearInRange(*given[k]);
         if (!year.value) {
             note(err, "thoth: " + year.error + std::string(texts::seeHelp), surroundings);
             return kBadDate;
         }
-        years[k] = calendar::astronomicalYearOf(
-            {year.value->number, year.value->era == EraLabel::AD ? calendar::Era::AD : calendar::Era::BC});
+        years[k] = calendar::astronomicalYearOf(*year.value);
     }
     if (years[0] > years[1]) {
         note(err, "thoth: the year --from comes after the year --to" + std::string(texts::seeHelp), surroundings);

@@ -1,7 +1,10 @@
 #include "command/day_reader.hpp"
 
+#include <cstdint>
 #include <vector>
 
+#include "calendar/gregorian.hpp"
+#include "calendar/julian.hpp"
 #include "calendar/month_names.hpp"
 #include "calendar/names.hpp"
 #include "command/display_text.hpp"
@@ -35,13 +38,15 @@ Reading<int> readDayOf(CalendarId calendar, std::string_view text, int month) {
 
 Reading<int> readEgyptianDay(std::string_view text, int month) { return readDayOf(CalendarId::Egyptian, text, month); }
 
-Reading<int> readCalendarDay(std::string_view text, CalendarKind kind, Year year, int month) {
-    const int last = daysInMonth(kind, astronomicalYearOf(year), month);
+Reading<int> readCalendarDay(std::string_view text, CalendarId kind, calendar::EraYear year, int month) {
+    const std::int64_t astronomical = calendar::astronomicalYearOf(year);
+    const int last = kind == CalendarId::Julian ? calendar::julianMonthLength(astronomical, month)
+                                                : calendar::gregorianMonthLength(astronomical, month);
     const std::optional<int> number = wholeNumberOf(trimmed(text));
     if (number && *number >= 1 && *number <= last) return {*number, {}};
     return Reading<int>::failed(
         "day " + quotedText(text) + " is not a day of " +
-        std::string(kind == CalendarKind::Julian ? "Julian " : "Gregorian ") +
+        std::string(kind == CalendarId::Julian ? "Julian " : "Gregorian ") +
         std::string(julianMonthName[static_cast<std::size_t>(month - 1)]) + " " + yearText(year) +
         " (1 to " + std::to_string(last) + ")");
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
-#include "calendar/day_number.hpp"
 #include "command/reading.hpp"
 #include "command/year_reader.hpp"
 
@@ -16,8 +15,9 @@ namespace kovra::command {
 Reading<int> readDayOf(calendar::CalendarId calendar, std::string_view text, int month);
 // The same for the Egyptian year.
 Reading<int> readEgyptianDay(std::string_view text, int month);
-// A day of the month in that calendar and year (February 29 only in its leap years).
-Reading<int> readCalendarDay(std::string_view text, CalendarKind kind, Year year, int month);
+// A day of the month in the Julian or Gregorian calendar (`kind`) and a B.C.
+// or A.D. year (February 29 only in its leap years). month in [1, 12].
+Reading<int> readCalendarDay(std::string_view text, calendar::CalendarId kind, calendar::EraYear year, int month);
 
 struct MonthDay {
     int month = 0;  // [1, 13]

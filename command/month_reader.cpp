@@ -24,25 +24,27 @@ std::optional<int> monthNumberOf(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-Reading<int> readEgyptianMonth(std::string_view text) {
+// A month by its number or by a name `monthOfName` knows; `names` ends the
+// message for any other text.
+Reading<int> readMonthNamedBy(std::string_view text, std::optional<int> (*monthOfName)(std::string_view),
+                              std::string_view names) {
     if (const auto number = monthNumberOf(text)) return {*number, {}};
     // A name is short: a longer text is none, and is not folded.
     if (text.size() <= 64 && !isDigits(trimmed(text))) {
-        if (const auto month = calendar::egyptianMonthOfName(text)) return {*month, {}};
+        if (const auto month = monthOfName(text)) return {*month, {}};
     }
-    return Reading<int>::failed("month " + quotedText(text) +
-                                " is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal");
+    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 13" + std::string(names));
+}
+
+}  // namespace
+
+Reading<int> readEgyptianMonth(std::string_view text) {
+    return readMonthNamedBy(text, calendar::egyptianMonthOfName,
+                            ", an Egyptian month name such as Thoth, or epagomenal");
 }
 
 Reading<int> readArmenianMonth(std::string_view text) {
-    if (const auto number = monthNumberOf(text)) return {*number, {}};
-    if (text.size() <= 64 && !isDigits(trimmed(text))) {
-        if (const auto month = calendar::armenianMonthOfName(text)) return {*month, {}};
-    }
-    return Reading<int>::failed("month " + quotedText(text) +
-                                " is not 1 to 13 or an Armenian month name such as Navasard");
+    return readMonthNamedBy(text, calendar::armenianMonthOfName, " or an Armenian month name such as Navasard");
 }
 
 Reading<int> readMonthOf(calendar::CalendarId calendar, std::string_view text) {

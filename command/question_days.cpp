@@ -1,9 +1,6 @@
 #include "command/question_days.hpp"
 
-#include "calendar/alexandrian.hpp"
-#include "calendar/armenian.hpp"
-#include "calendar/egyptian.hpp"
-#include "calendar/julian.hpp"
+#include "calendar/calendars.hpp"
 
 namespace kovra::command {
 
@@ -12,27 +9,6 @@ namespace {
 using calendar::CalendarId;
 using calendar::DayNumber;
 using calendar::Era;
-
-// The day of a date in a year of the calendar's own count, if that year has it.
-std::optional<DayNumber> dayOf(CalendarId id, std::int64_t year, int month, int day) {
-    switch (id) {
-        case CalendarId::Alexandrian: {
-            const calendar::AlexandrianDate date{year, month, day};
-            if (!calendar::isValid(date)) return std::nullopt;
-            return calendar::dayNumberOf(date);
-        }
-        case CalendarId::Armenian: {
-            const calendar::ArmenianDate date{year, month, day};
-            if (!calendar::isValid(date)) return std::nullopt;
-            return calendar::dayNumberOf(date);
-        }
-        default: {
-            const calendar::EgyptianDate date{year, month, day};
-            if (!calendar::isValid(date)) return std::nullopt;
-            return calendar::dayNumberOf(date);
-        }
-    }
-}
 
 std::int64_t yearOfDay(CalendarId id, DayNumber dayNumber) {
     switch (id) {
@@ -56,7 +32,7 @@ QuestionDays daysOf(const DateQuestion& question) {
     const calendar::EraYear year = question.year;
     if (year.era != Era::BC && year.era != Era::AD) {
         const std::int64_t own = year.era == Era::Philip ? calendar::nabonassarYearOfPhilip(year.number) : year.number;
-        if (const auto day = dayOf(question.calendar, own, question.month, question.day)) {
+        if (const auto day = calendar::dayNumberInCalendar(question.calendar, own, question.month, question.day)) {
             result.days[result.count++] = *day;
         }
         return result;
@@ -68,7 +44,7 @@ QuestionDays daysOf(const DateQuestion& question) {
     const DayNumber last = calendar::dayNumberOf(calendar::JulianDate{julianYear, 12, 31});
     const std::int64_t own = yearOfDay(question.calendar, first);
     for (std::int64_t y = own; y <= own + 1; ++y) {
-        const auto day = dayOf(question.calendar, y, question.month, question.day);
+        const auto day = calendar::dayNumberInCalendar(question.calendar, y, question.month, question.day);
         if (day && *day >= first && *day <= last) result.days[result.count++] = *day;
     }
     return result;

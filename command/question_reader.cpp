@@ -15,17 +15,22 @@ namespace kovra::command {
 namespace {
 
 using calendar::CalendarId;
+using calendar::DayNumber;
 using calendar::Era;
 
-std::string dateText(CalendarKind kind, const CalendarDay& date) {
-    return std::string(kind == CalendarKind::Julian ? "Julian " : "Gregorian ") +
-           std::string(julianMonthName[static_cast<std::size_t>(date.month - 1)]) + " " +
-           std::to_string(date.day) + ", " + yearText(yearOfAstronomical(date.year));
+// "Julian January 1, 4299 B.C.": the day in the Julian or Gregorian calendar (`kind`).
+std::string dateText(CalendarId kind, DayNumber dayNumber) {
+    const auto text = [&](const auto& date) {
+        return std::string(kind == CalendarId::Julian ? "Julian " : "Gregorian ") +
+               std::string(julianMonthName[static_cast<std::size_t>(date.month - 1)]) + " " +
+               std::to_string(date.day) + ", " + yearText(calendar::eraYearOfAstronomical(date.year));
+    };
+    return kind == CalendarId::Julian ? text(calendar::julianDateOf(dayNumber))
+                                      : text(calendar::gregorianDateOf(dayNumber));
 }
 
-std::string acceptedDaysText(CalendarKind kind) {
-    return dateText(kind, calendarDayOf(kind, firstAcceptedDay())) + " to " +
-           dateText(kind, calendarDayOf(kind, lastAcceptedDay()));
+std::string acceptedDaysText(CalendarId kind) {
+    return dateText(kind, firstAcceptedDay()) + " to " + dateText(kind, lastAcceptedDay());
 }
 
 bool isAccepted(calendar::DayNumber day) { return day >= firstAcceptedDay() && day <= lastAcceptedDay(); }
@@ -35,7 +40,16 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
     const QuestionDays days = daysOf(question);
     const bool eraYear = question.year.era != Era::BC && question.year.era != Era::AD;
     if (days.count == 0) {
-        // Only the Alexandrian sixth added day can be missing from a year.
+        // Only the Alexandrian calendar has dates missing from a year: the
+        // sixth added day from a year of its era or from a Julian year, and
+        // 5 Tybi from the Julian year before a leap year, whose Alexandrian
+        // years end on December 31 before it and begin on January 1 after.
+        if (question.month != calendar::addedMonth) {
+            return Reading<DateQuestion>::failed(
+                "5 Tybi falls in no day of " +
+                yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
+                ", the Julian year before a leap year: it falls on January 1 of the next year");
+        }
         if (eraYear) {
             return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
                                                  " has no sixth added day: only a year that leaves 3 when "
@@ -43,14 +57,14 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
         }
         return Reading<DateQuestion>::failed(
             "the sixth added day falls in no day of " +
-            yearText(yearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
+            yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
             ": it falls on Julian August 29 of a year before a Julian leap year");
     }
     for (const calendar::DayNumber day : days.all()) {
         if (!isAccepted(day)) {
             return Reading<DateQuestion>::failed("the date in year " + quotedText(yearTextGiven) +
                                                  " lies outside the days from " +
-                                                 acceptedDaysText(CalendarKind::Julian));
+                                                 acceptedDaysText(CalendarId::Julian));
         }
     }
     return {question, {}};
@@ -77,16 +91,16 @@ Reading<DateQuestion> readWholeDayQuestion(CalendarId calendar, std::string_view
     return checkedDays(DateQuestion{calendar, d.day.value->month, d.day.value->day, *y.year.value}, trimmed(year));
 }
 
-Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarKind kind, std::string_view year,
+Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kind, std::string_view year,
                                              std::string_view month, std::string_view day) {
     // The years are read wide (a Gregorian date of 4300 B.C. can still be one
     // of the accepted days); the day itself decides.
     const YearReading reading = readYearText(year);
     const std::string range = acceptedDaysText(kind);
     if (!reading.huge.empty()) return Reading<DayQuestion>::failed("year " + reading.huge + " lies outside " + range);
-    const Reading<Year>& y = reading.year;
+    const Reading<calendar::EraYear>& y = reading.year;
     if (!y.value) return Reading<DayQuestion>::failed(y.error);
-    const std::int64_t astronomical = astronomicalYearOf(*y.value);
+    const std::int64_t astronomical = calendar::astronomicalYearOf(*y.value);
     const bool farOutside = astronomical < calendar::firstAcceptedAstronomicalYear - 1 ||
                             astronomical > calendar::lastAcceptedAstronomicalYear + 1;
     const Reading<int> m = readCalendarMonth(month);
@@ -94,10 +108,9 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarKind k
     if (farOutside) return Reading<DayQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
     const Reading<int> d = readCalendarDay(day, kind, *y.value, *m.value);
     if (!d.value) return Reading<DayQuestion>::failed(d.error);
-    const CalendarDay date{astronomical, *m.value, *d.value};
-    const DayNumber dayNumber = dayNumberOf(kind, date);
+    const DayNumber dayNumber = *calendar::dayNumberInCalendar(kind, astronomical, *m.value, *d.value);  // a real date
     if (!isAccepted(dayNumber)) {
-        return Reading<DayQuestion>::failed(dateText(kind, date) + " lies outside the days from " + range);
+        return Reading<DayQuestion>::failed(dateText(kind, dayNumber) + " lies outside the days from " + range);
     }
     return {DayQuestion{calendar, dayNumber}, {}};
 }
@@ -105,7 +118,7 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarKind k
 Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view text) {
     const std::string_view digits = trimmed(text);
     const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
-                              ", the days from " + acceptedDaysText(CalendarKind::Julian);
+                              ", the days from " + acceptedDaysText(CalendarId::Julian);
     if (!isDigits(digits)) {
         return Reading<DayQuestion>::failed("day number " + quotedText(text) + " is not a whole number such as 1772028");
     }
@@ -142,14 +155,10 @@ Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view te
     }
     const int month = *wholeNumberOf(rest.substr(1, 2));
     const int day = *wholeNumberOf(rest.substr(4, 2));
-    const std::string range = "the days from " +
-                              isoDateText(calendarDayOf(CalendarKind::Gregorian, firstAcceptedDay()).year,
-                                          calendarDayOf(CalendarKind::Gregorian, firstAcceptedDay()).month,
-                                          calendarDayOf(CalendarKind::Gregorian, firstAcceptedDay()).day) +
-                              " to " +
-                              isoDateText(calendarDayOf(CalendarKind::Gregorian, lastAcceptedDay()).year,
-                                          calendarDayOf(CalendarKind::Gregorian, lastAcceptedDay()).month,
-                                          calendarDayOf(CalendarKind::Gregorian, lastAcceptedDay()).day);
+    const calendar::GregorianDate earliest = calendar::gregorianDateOf(firstAcceptedDay());
+    const calendar::GregorianDate latest = calendar::gregorianDateOf(lastAcceptedDay());
+    const std::string range = "the days from " + isoDateText(earliest.year, earliest.month, earliest.day) + " to " +
+                              isoDateText(latest.year, latest.month, latest.day);
     if (month < 1 || month > 12) return notADate();
     const std::optional<int> number = wholeNumberOf(yearDigits);
     if (!number) return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);

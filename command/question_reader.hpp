@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
-#include "calendar/day_number.hpp"
 #include "command/questions.hpp"
 #include "command/reading.hpp"
 
@@ -23,10 +22,11 @@ Reading<DateQuestion> readDateQuestion(calendar::CalendarId calendar, std::strin
 Reading<DateQuestion> readWholeDayQuestion(calendar::CalendarId calendar, std::string_view wholeDay,
                                            std::string_view year);
 
-// A Julian or Gregorian date, YEAR as for a Julian year (with its era or its
+// A Julian or Gregorian date (`kind`), YEAR as for a Julian year (with its era or its
 // sign); the day must be one of the accepted days (in the Gregorian calendar
 // November 28, 4300 B.C. to January 14, 2200 A.D.).
-Reading<DayQuestion> readCalendarDayQuestion(calendar::CalendarId calendar, CalendarKind kind, std::string_view year,
+Reading<DayQuestion> readCalendarDayQuestion(calendar::CalendarId calendar, calendar::CalendarId kind,
+                                             std::string_view year,
                                              std::string_view month, std::string_view day);
 // A Julian Day Number of an accepted day: digits only.
 Reading<DayQuestion> readDayNumberQuestion(calendar::CalendarId calendar, std::string_view text);

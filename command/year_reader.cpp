@@ -30,16 +30,16 @@ constexpr std::uint64_t packedLower(std::string_view word) {
 
 struct EraWord {
     std::uint64_t packed;
-    EraLabel era;
+    Era era;  // BC or AD
 };
 constexpr std::array<EraWord, 8> eraWords = {{
-    {packedLower("AD"), EraLabel::AD}, {packedLower("A.D."), EraLabel::AD},
-    {packedLower("CE"), EraLabel::AD}, {packedLower("C.E."), EraLabel::AD},
-    {packedLower("BC"), EraLabel::BC}, {packedLower("B.C."), EraLabel::BC},
-    {packedLower("BCE"), EraLabel::BC}, {packedLower("B.C.E."), EraLabel::BC},
+    {packedLower("AD"), Era::AD}, {packedLower("A.D."), Era::AD},
+    {packedLower("CE"), Era::AD}, {packedLower("C.E."), Era::AD},
+    {packedLower("BC"), Era::BC}, {packedLower("B.C."), Era::BC},
+    {packedLower("BCE"), Era::BC}, {packedLower("B.C.E."), Era::BC},
 }};
 
-std::optional<EraLabel> eraOf(std::string_view word) {
+std::optional<Era> eraOf(std::string_view word) {
     const std::uint64_t packed = packedLower(word);
     for (const EraWord& entry : eraWords) {
         if (packed == entry.packed) return entry.era;
@@ -72,12 +72,12 @@ std::string_view eraTitle(Era era) {
     return "";
 }
 
-bool yearInRange(Year year) {
-    return calendar::isAcceptedJulianYear(astronomicalYearOf(year));
+bool yearInRange(EraYear year) {
+    return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
 }
 
-Reading<Year> notAYear(std::string_view text) {
-    return Reading<Year>::failed("year " + quotedText(text) +
+Reading<EraYear> notAYear(std::string_view text) {
+    return Reading<EraYear>::failed("year " + quotedText(text) +
                                  " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
 }
 
@@ -89,7 +89,7 @@ YearReading signedYearOf(std::string_view text, std::string_view whole) {
     if (digits < whole.size()) {
         std::string_view rest = whole.substr(digits);
         if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<Year>::failed("year " + quotedText(text) +
+            return {Reading<EraYear>::failed("year " + quotedText(text) +
                                           " has a sign and an era: a year with a sign is astronomical, "
                                           "as ISO 8601 counts (-746 is 747 B.C.), and takes no era"),
                     {}};
@@ -99,11 +99,11 @@ YearReading signedYearOf(std::string_view text, std::string_view whole) {
     std::string_view number = whole.substr(1, digits - 1);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        return {Reading<Year>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
                 std::string(whole.substr(0, 1)) + std::string(number)};
     }
     const std::int64_t value = *wholeNumberOf(number);
-    return {{yearOfAstronomical(whole.front() == '-' ? -value : value), {}}, {}};
+    return {{calendar::eraYearOfAstronomical(whole.front() == '-' ? -value : value), {}}, {}};
 }
 
 std::string numberText(std::int64_t number) { return std::to_string(number); }
@@ -143,17 +143,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
 
 }  // namespace
 
-std::int64_t astronomicalYearOf(Year year) {
-    return calendar::astronomicalYearOfNumber<std::int64_t>(year.number, year.era == EraLabel::BC);
-}
-
-Year yearOfAstronomical(std::int64_t year) {
-    return {static_cast<int>(calendar::yearNumberOfAstronomical(year)), year > 0 ? EraLabel::AD : EraLabel::BC};
-}
-
-std::string yearText(Year year) {
-    return std::to_string(year.number) + " " + std::string(eraLabelText(year.era));
-}
+std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
 
@@ -208,7 +198,7 @@ YearReading readYearText(std::string_view text) {
     std::string_view rest = whole.substr(digits);
     if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);  // one blank at most
     if (!rest.empty() && isBlank(rest.front())) return {notAYear(text), {}};
-    std::optional<EraLabel> era = EraLabel::AD;
+    std::optional<Era> era = Era::AD;
     if (!rest.empty()) {
         era = eraOf(rest);
         if (!era) {
@@ -216,12 +206,12 @@ YearReading readYearText(std::string_view text) {
             const std::size_t blank = rest.find_first_of(" \t");
             if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
                 eraOf(trimmed(rest.substr(blank)))) {
-                return {Reading<Year>::failed("year " + quotedText(text) + " has a second era, " +
+                return {Reading<EraYear>::failed("year " + quotedText(text) + " has a second era, " +
                                               quotedText(trimmed(rest.substr(blank)))),
                         {}};
             }
             if (isEraShaped(rest)) {
-                return {Reading<Year>::failed("era " + quotedText(rest) +
+                return {Reading<EraYear>::failed("era " + quotedText(rest) +
                                               " is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."),
                         {}};
             }
@@ -231,23 +221,24 @@ YearReading readYearText(std::string_view text) {
     std::string_view number = whole.substr(0, digits);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number == "0") {
-        return {Reading<Year>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
     }
     if (number.size() > 9) {
-        return {Reading<Year>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                std::string(number) + " " + std::string(eraLabelText(*era))};
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+                std::string(number) + " " + std::string(eraTitle(*era))};
     }
-    return {{Year{*wholeNumberOf(number), *era}, {}}, {}};
+    return {{EraYear{*wholeNumberOf(number), *era}, {}}, {}};
 }
 
-Reading<Year> readYear(std::string_view text) { return readYearText(text).year; }
+Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
 
-Reading<Year> readYearInRange(std::string_view text) {
+Reading<EraYear> readYearInRange(std::string_view text) {
     const YearReading reading = readYearText(text);
-    const std::string range = " lies outside " + yearText(firstYear) + " to " + yearText(lastYear);
-    if (!reading.huge.empty()) return Reading<Year>::failed("year " + reading.huge + range);
+    const std::string range =
+        " lies outside " + yearText(calendar::firstAcceptedYear) + " to " + yearText(calendar::lastAcceptedYear);
+    if (!reading.huge.empty()) return Reading<EraYear>::failed("year " + reading.huge + range);
     if (reading.year.value && !yearInRange(*reading.year.value)) {
-        return Reading<Year>::failed("year " + yearText(*reading.year.value) + range);
+        return Reading<EraYear>::failed("year " + yearText(*reading.year.value) + range);
     }
     return reading.year;
 }
@@ -301,14 +292,13 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
         }
     }
-    const Reading<Year> julian = readYearInRange(text);
+    const Reading<EraYear> julian = readYearInRange(text);
     if (!julian.value) {
         const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
                             julian.error.find(" is no year:") != std::string::npos;
         return {Reading<EraYear>::failed(julian.error), shaped};
     }
-    const Year year = *julian.value;
-    return {{EraYear{year.number, year.era == EraLabel::AD ? Era::AD : Era::BC}, {}}, true};
+    return {julian, true};
 }
 
 }  // namespace kovra::command

@@ -11,39 +11,27 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
-#include "calendar/dates.hpp"
 #include "calendar/years.hpp"
 #include "command/reading.hpp"
 
 namespace kovra::command {
 
-// A Julian year: a positive number counted in its era.
-struct Year {
-    int number = 0;
-    EraLabel era = EraLabel::AD;
-    friend bool operator==(const Year&, const Year&) = default;
-};
-
-// The accepted Julian years: 4299 B.C. to 2199 A.D.
-inline constexpr Year firstYear{4299, EraLabel::BC};
-inline constexpr Year lastYear{2199, EraLabel::AD};
-
-std::int64_t astronomicalYearOf(Year year);  // 1 B.C. is 0
-Year yearOfAstronomical(std::int64_t year);  // year in [-999999999, 999999999]
-std::string yearText(Year year);             // "139 A.D."
+// A Julian year here is a calendar::EraYear of the era B.C. or A.D.; the
+// accepted ones are calendar::firstAcceptedYear to lastAcceptedYear.
+std::string yearText(calendar::EraYear year);  // "139 A.D."; year.era is BC or AD
 
 // A Julian year: "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive;
 // bare = A.D.), or "-746", "+139": a sign makes it astronomical, as ISO 8601
 // counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year; the
 // range is the caller's to check.
-Reading<Year> readYear(std::string_view text);
+Reading<calendar::EraYear> readYear(std::string_view text);
 // The year, and within the accepted years; a year of more than 9 digits lies
 // outside them too.
-Reading<Year> readYearInRange(std::string_view text);
+Reading<calendar::EraYear> readYearInRange(std::string_view text);
 // readYear, and for a year of more than 9 digits its text ("9999999999 A.D.",
-// "-9999999999"), which no Year holds.
+// "-9999999999"), which is read no further.
 struct YearReading {
-    Reading<Year> year;
+    Reading<calendar::EraYear> year;
     std::string huge;
 };
 YearReading readYearText(std::string_view text);

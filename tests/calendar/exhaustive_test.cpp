@@ -109,7 +109,7 @@ public:
             const ConversionResult r = engine_.convertDate(
                 {static_cast<Real>(month), static_cast<Real>(day)}, {year.bcAnswer, year.adAnswer}, entered, era);
             ++conversions_;
-            const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year.astronomicalYear);
+            const oracle::EgyptianDate expected = oracle::egyptianDateIn(month, day, year.astronomicalYear);
             if (!agrees(r, expected, month, day, year, entered, era) ||
                 !agreesWithTheFamily(r, month, day, year.astronomicalYear)) {
                 mismatches_.push_back(describe(year, month, day) + describeResults(r, expected));
@@ -122,7 +122,7 @@ public:
 private:
     static constexpr std::size_t maxMismatches = 10;
 
-    bool agrees(const ConversionResult& r, const oracle::EgyptianDay& expected, int month, int day,
+    bool agrees(const ConversionResult& r, const oracle::EgyptianDate& expected, int month, int day,
                 const YearUnderTest& year, Real entered, EraLabel era) const {
         const CalendarDate& j = expected.julian;
         const CalendarDate& g = expected.gregorian;
@@ -159,7 +159,7 @@ private:
                                                     static_cast<int>(r.gregorian.day.value())};
     }
 
-    std::string describeResults(const ConversionResult& r, const oracle::EgyptianDay& expected) const {
+    std::string describeResults(const ConversionResult& r, const oracle::EgyptianDate& expected) const {
         const CalendarDate& j = expected.julian;
         const CalendarDate& g = expected.gregorian;
         std::ostringstream text;

@@ -46,7 +46,7 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
             ASSERT_EQ(first.julian.year, year);
             ASSERT_EQ(calendar::dayNumberOf(first.julian), first.dayNumber) << month << " " << day << " " << year;
             ASSERT_EQ(first.gregorian, calendar::gregorianDateOf(first.dayNumber));
-            const oracle::EgyptianDay expected = oracle::egyptianDateIn(month, day, year);
+            const oracle::EgyptianDate expected = oracle::egyptianDateIn(month, day, year);
             ASSERT_EQ(first.dayNumber, expected.dayNumber);
             ASSERT_TRUE(sameDay(first.gregorian, expected.gregorian));
             ASSERT_EQ(first.weekday, calendar::weekdayOf(first.dayNumber));
@@ -67,10 +67,10 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
                 ASSERT_EQ(found.date.year, found.egyptian.year);
                 // And back: egyptian(convert(M, D, Y)) gives M and D, from
                 // either calendar's date of that day as its words are read.
-                for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
-                    const std::int64_t year = kind == CalendarKind::Julian ? found.julian.year : found.gregorian.year;
-                    const int dateMonth = kind == CalendarKind::Julian ? found.julian.month : found.gregorian.month;
-                    const int dateDay = kind == CalendarKind::Julian ? found.julian.day : found.gregorian.day;
+                for (const calendar::CalendarId kind : {calendar::CalendarId::Julian, calendar::CalendarId::Gregorian}) {
+                    const std::int64_t year = kind == calendar::CalendarId::Julian ? found.julian.year : found.gregorian.year;
+                    const int dateMonth = kind == calendar::CalendarId::Julian ? found.julian.month : found.gregorian.month;
+                    const int dateDay = kind == calendar::CalendarId::Julian ? found.julian.day : found.gregorian.day;
                     const Reading<DayQuestion> question = readCalendarDayQuestion(
                         CalendarId::Egyptian, kind,
                         std::to_string(calendar::yearNumberOfAstronomical(year)) + (year > 0 ? "AD" : "BC"),

@@ -37,15 +37,17 @@ TEST(MonthAndDayReaders, DaysOfTheirMonth) {
     EXPECT_EQ(readEgyptianDay("31", 1).error, "day '31' is not a day of I Akhet (Thoth) (1 to 30)");
     EXPECT_FALSE(readEgyptianDay("0", 1).value);
 
-    const Year y1900{1900, EraLabel::AD};
-    EXPECT_EQ(readCalendarDay("29", CalendarKind::Julian, y1900, 2).value, 29);
-    EXPECT_EQ(readCalendarDay("29", CalendarKind::Gregorian, y1900, 2).error,
+    using calendar::CalendarId;
+    using calendar::Era;
+    const calendar::EraYear y1900{1900, Era::AD};
+    EXPECT_EQ(readCalendarDay("29", CalendarId::Julian, y1900, 2).value, 29);
+    EXPECT_EQ(readCalendarDay("29", CalendarId::Gregorian, y1900, 2).error,
               "day '29' is not a day of Gregorian February 1900 A.D. (1 to 28)");
-    EXPECT_EQ(readCalendarDay("29", CalendarKind::Gregorian, {2000, EraLabel::AD}, 2).value, 29);
+    EXPECT_EQ(readCalendarDay("29", CalendarId::Gregorian, {2000, Era::AD}, 2).value, 29);
     // 1 B.C. is a leap year in both calendars, 2 B.C. in neither.
-    EXPECT_EQ(readCalendarDay("29", CalendarKind::Gregorian, {1, EraLabel::BC}, 2).value, 29);
-    EXPECT_FALSE(readCalendarDay("29", CalendarKind::Julian, {2, EraLabel::BC}, 2).value);
-    EXPECT_FALSE(readCalendarDay("31", CalendarKind::Julian, y1900, 4).value);
+    EXPECT_EQ(readCalendarDay("29", CalendarId::Gregorian, {1, Era::BC}, 2).value, 29);
+    EXPECT_FALSE(readCalendarDay("29", CalendarId::Julian, {2, Era::BC}, 2).value);
+    EXPECT_FALSE(readCalendarDay("31", CalendarId::Julian, y1900, 4).value);
 
     EXPECT_EQ(readCalendarMonth("jul").value, 7);
     EXPECT_EQ(readCalendarMonth("September").value, 9);

@@ -21,7 +21,7 @@ namespace kovra::command {
 namespace {
 
 TEST(QuestionReaders, EgyptianTakesTheDaysOfTheAcceptedJulianYears) {
-    using K = CalendarKind;
+    using K = calendar::CalendarId;
     EXPECT_TRUE(readCalendarDayQuestion(calendar::CalendarId::Egyptian, K::Julian, "4299BC", "1", "1").value);
     EXPECT_TRUE(readCalendarDayQuestion(calendar::CalendarId::Egyptian, K::Julian, "2199", "12", "31").value);
     EXPECT_FALSE(readCalendarDayQuestion(calendar::CalendarId::Egyptian, K::Julian, "4300BC", "12", "31").value);
@@ -103,7 +103,7 @@ TEST(QuestionReaders, MessagesNameTheRealFault) {
                                  : fields.error;
         } else {
             const Reading<Fields> fields = groupEgyptianWords(words);
-            error = fields.value ? readCalendarDayQuestion(calendar::CalendarId::Egyptian, CalendarKind::Julian, fields.value->first,
+            error = fields.value ? readCalendarDayQuestion(calendar::CalendarId::Egyptian, calendar::CalendarId::Julian, fields.value->first,
                                                         fields.value->second, fields.value->third)
                                        .error
                                  : fields.error;
@@ -246,6 +246,9 @@ TEST(QuestionReaders, DateQuestionFaults) {
         {CalendarId::Alexandrian, "13", "6", "284",
          "the sixth added day falls in no day of 284 A.D.: it falls on Julian August 29 of a year before a Julian "
          "leap year"},
+        {CalendarId::Alexandrian, "Tybi", "5", "139",
+         "5 Tybi falls in no day of 139 A.D., the Julian year before a leap year: it falls on January 1 of the "
+         "next year"},
         {CalendarId::Alexandrian, "13", "6", "1740AM",
          "year '1740AM' has no sixth added day: only a year that leaves 3 when divided by 4 has one"},
         {CalendarId::Egyptian, "1", "1", "3000NE",
@@ -268,8 +271,8 @@ TEST(QuestionReaders, DateQuestionFaults) {
 
 TEST(QuestionReaders, DayNumbersAndIsoDates) {
     using calendar::CalendarId;
-    const DayNumber first = firstAcceptedDay();
-    const DayNumber last = lastAcceptedDay();
+    const calendar::DayNumber first = firstAcceptedDay();
+    const calendar::DayNumber last = lastAcceptedDay();
     EXPECT_EQ(first, 151214);  // 414 Julian years after JDN 0, January 1, 4713 B.C.
     EXPECT_EQ(readDayNumberQuestion(CalendarId::Egyptian, "1772028").value, (DayQuestion{CalendarId::Egyptian, 1772028}));
     EXPECT_EQ(readDayNumberQuestion(CalendarId::Armenian, std::to_string(last)).value,
@@ -285,7 +288,7 @@ TEST(QuestionReaders, DayNumbersAndIsoDates) {
 
     struct Iso {
         std::string_view text;
-        DayNumber day;  // 0: refused
+        calendar::DayNumber day;  // 0: refused
     };
     const Iso isos[] = {
         {"2000-01-01", 2451545},

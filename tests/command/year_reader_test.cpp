@@ -9,25 +9,26 @@ namespace kovra::command {
 namespace {
 
 TEST(YearReader, YearsWithTheirEra) {
+    using calendar::Era;
     struct Case {
         std::string_view text;
-        int number;
-        EraLabel era;
+        std::int64_t number;
+        Era era;
     };
     const Case accepted[] = {
-        {"139", 139, EraLabel::AD},       {"139AD", 139, EraLabel::AD},      {"139A.D.", 139, EraLabel::AD},
-        {"139CE", 139, EraLabel::AD},     {"139 c.e.", 139, EraLabel::AD},   {"139 A.D.", 139, EraLabel::AD},
-        {"139ad", 139, EraLabel::AD},     {" 139 Ad ", 139, EraLabel::AD},   {"4000BC", 4000, EraLabel::BC},
-        {"4000B.C.", 4000, EraLabel::BC}, {"4000BCE", 4000, EraLabel::BC},   {"4000 b.c.e.", 4000, EraLabel::BC},
-        {"4000\tbc", 4000, EraLabel::BC}, {"0004299 B.C.", 4299, EraLabel::BC},
+        {"139", 139, Era::AD},       {"139AD", 139, Era::AD},      {"139A.D.", 139, Era::AD},
+        {"139CE", 139, Era::AD},     {"139 c.e.", 139, Era::AD},   {"139 A.D.", 139, Era::AD},
+        {"139ad", 139, Era::AD},     {" 139 Ad ", 139, Era::AD},   {"4000BC", 4000, Era::BC},
+        {"4000B.C.", 4000, Era::BC}, {"4000BCE", 4000, Era::BC},   {"4000 b.c.e.", 4000, Era::BC},
+        {"4000\tbc", 4000, Era::BC}, {"0004299 B.C.", 4299, Era::BC},
         // A sign: the astronomical year, as ISO 8601 counts.
-        {"-746", 747, EraLabel::BC},      {"+139", 139, EraLabel::AD},       {"-0", 1, EraLabel::BC},
-        {"+0", 1, EraLabel::BC},          {"-1", 2, EraLabel::BC},           {"-04298", 4299, EraLabel::BC},
+        {"-746", 747, Era::BC},      {"+139", 139, Era::AD},       {"-0", 1, Era::BC},
+        {"+0", 1, Era::BC},          {"-1", 2, Era::BC},           {"-04298", 4299, Era::BC},
     };
     for (const Case& c : accepted) {
-        const Reading<Year> year = readYear(c.text);
+        const Reading<calendar::EraYear> year = readYear(c.text);
         ASSERT_TRUE(year.value) << c.text << ": " << year.error;
-        EXPECT_EQ(*year.value, (Year{c.number, c.era})) << c.text;
+        EXPECT_EQ(*year.value, (calendar::EraYear{c.number, c.era})) << c.text;
     }
     const std::string_view rejected[] = {"", "AD", "139  AD", "139 A D", "139 AD.", "- 5", "+", "-", "5-", "--5", "-5BC", "+139 AD", "13.9",
                                          "139x", "1e3", "0", "0BC", "1234567890", "139 ADBC", "１３９"};

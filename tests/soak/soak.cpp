@@ -297,7 +297,7 @@ private:
             findings_.report("reports fall behind the answers", "", "", "");
             std::exit(1);
         }
-        const kovra::oracle::EgyptianDay truth = kovra::oracle::egyptianDateIn(month, day, astronomicalYear);
+        const kovra::oracle::EgyptianDate truth = kovra::oracle::egyptianDateIn(month, day, astronomicalYear);
         if (truth.julian.year != astronomicalYear) findings_.report("the oracle left the year", "", "", "");
         // What the report shows of the year answers; the year they name, which
         // the oracle is asked about, is this soak's own reckoning above.

@@ -28,7 +28,7 @@ struct CalendarDate {
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
-struct EgyptianDay {
+struct EgyptianDate {
     std::int64_t dayNumber = 0;  // Julian Day Number
     CalendarDate julian;
     CalendarDate gregorian;
@@ -84,7 +84,7 @@ constexpr CalendarDate gregorianFromDayNumber(std::int64_t dayNumber) {
 
 // Egyptian month 1..13 and day 1..30 (1..5 in month 13), in the Julian year
 // `astronomicalYear`.
-constexpr EgyptianDay egyptianDateIn(int month, int day, std::int64_t astronomicalYear) {
+constexpr EgyptianDate egyptianDateIn(int month, int day, std::int64_t astronomicalYear) {
     const std::int64_t dayOfEgyptianYear = (month - 1) * 30 + (day - 1);  // 0..364
     const std::int64_t januaryFirst = julianJanuaryFirst(astronomicalYear);
     const std::int64_t daysAfterJanuaryFirst =
