@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calendar/years.hpp"
 #include "dialogue/report_lines.hpp"
 #include "dialogue/texts.hpp"
 
@@ -81,19 +82,21 @@ EgyptianDate Dialogue::askEgyptianDate() {
 }
 
 // The B.C. and A.D. answers; exactly one of them must differ from 0. A
-// rejected pair shows the year instruction line and asks both again.
+// rejected pair shows the year instruction line and asks both again. Each
+// answer must lie below the first number refused for it (4300, 2200): the
+// accepted years.
 EstimatedYear Dialogue::askYearPair() {
     for (;;) {
         console_.printLines(prepared<texts::yearInstruction>());
         EstimatedYear year;
         for (;;) {
             year.bcAnswer = askNumber(texts::bcPrompt, texts::kPlaceBcQuestion);
-            if (year.bcAnswer < 4300) break;
+            if (year.bcAnswer < calendar::bcAnswerRefusedFrom) break;
             console_.printLines(prepared<texts::illegalEntry>());
         }
         for (;;) {
             year.adAnswer = askNumber(texts::adPrompt, texts::kPlaceAdQuestion);
-            if (year.adAnswer < 2200) break;
+            if (year.adAnswer < calendar::adAnswerRefusedFrom) break;
             console_.printLines(prepared<texts::illegalEntry>());
         }
         if ((year.bcAnswer == 0) != (year.adAnswer == 0)) return year;
