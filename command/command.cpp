@@ -17,6 +17,7 @@
 #include "command/word_groups.hpp"
 #include "command/year_reader.hpp"
 #include "command/texts.hpp"
+#include "command/usual_line.hpp"
 #include "command/writers.hpp"
 #include "common/notes.hpp"
 
@@ -291,9 +292,12 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (fault != LineFault::None) {
             error = faultText(fault, reader);
         } else {
-            wordsOf(line, words);
             if (invocation.action == Action::Convert) {
-                const Reading<DateQuestion> question = convertQuestionOf(invocation.dateCalendar, words);
+                Reading<DateQuestion> question{usualDateQuestion(invocation.dateCalendar, line), {}};
+                if (!question.value) {
+                    wordsOf(line, words);
+                    question = convertQuestionOf(invocation.dateCalendar, words);
+                }
                 if (!question.value) {
                     error = question.error;
                 } else if (const ConvertAnswer answer = answerDate(*question.value); answer.dayCount > 0) {
@@ -302,7 +306,14 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
                     error = texts::noSuchDay;
                 }
             } else {
-                const Reading<DayQuestion> question = dayQuestionOf(invocation, words);
+                Reading<DayQuestion> question;
+                if (invocation.dayGiven == Invocation::DayGiven::Date) {
+                    question.value = usualDayQuestion(invocation.dateCalendar, invocation.calendar, line);
+                }
+                if (!question.value) {
+                    wordsOf(line, words);
+                    question = dayQuestionOf(invocation, words);
+                }
                 if (question.value) {
                     writer.egyptian(output.text, number, answerDay(*question.value));
                 } else {

@@ -63,9 +63,17 @@ char* putValue(char* p, const F& f, const DayRecord& d) {
 }
 
 // "julian", "gregorian", "julianDayNumber", "weekday": the keys both commands share.
-char* putDayKeys(char* p, const DayRecord& d) {
-    return putMembers(p, std::tuple_cat(std::tuple{julianDate, gregorianDate}, dayFields), d, true);
-}
+inline constexpr auto dayKeys = std::tuple_cat(std::tuple{julianDate, gregorianDate}, dayFields);
+char* putDayKeys(char* p, const DayRecord& d) { return putMembers(p, dayKeys, d, true); }
+
+// The members of each calendar's objects, put together once.
+template <calendar::CalendarId Id>
+inline constexpr auto ownDateMembers = std::tuple_cat(monthAndDay, namesOf<Id>());
+template <calendar::CalendarId Id>
+inline constexpr auto eraMembers = std::tuple_cat(eraFields, extraFieldsOf<Id>());
+template <calendar::CalendarId Id>
+inline constexpr auto egyptianMembers =
+    std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>(), eraFields, extraFieldsOf<Id>());
 
 inline constexpr std::array<Padded, 6> eraLabel = paddedAll(std::array<std::string_view, 6>{
     "B.C.", "A.D.", "Nabonassar", "Philip", "Diocletian", "Armenian"});
@@ -91,9 +99,7 @@ void writeConvert(std::string& out, const ConvertAnswer& answer) {
         p = put(p, "{\"");
         p = put(p, calendarKey(q.calendar));
         p = put(p, "\":{");
-        p = withCalendarFields(q.calendar, [&](const auto& names, const auto&) {
-            return putMembers(p, std::tuple_cat(monthAndDay, names), firstDay, true);
-        });
+        p = withCalendar(q.calendar, [&](auto id) { return putMembers(p, ownDateMembers<id.value>, firstDay, true); });
         p = put(p, "},\"year\":{\"number\":");
         p = put(p, q.year.number);
         p = put(p, ",\"era\":\"");
@@ -111,9 +117,7 @@ void writeConvert(std::string& out, const ConvertAnswer& answer) {
                 p = putKey(put(p, ','), ownYearKey(day.calendar));
                 p = put(p, day.date.year);
             }
-            p = withCalendarFields(day.calendar, [&](const auto&, const auto& extra) {
-                return putMembers(p, std::tuple_cat(eraFields, extra), day, false);
-            });
+            p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, eraMembers<id.value>, day, false); });
             return put(p, '}');
         });
     }
@@ -131,9 +135,7 @@ void writeEgyptian(std::string& out, const DayRecord& day) {
         p = put(p, ",\"");
         p = put(p, calendarKey(day.calendar));
         p = put(p, "\":{");
-        p = withCalendarFields(day.calendar, [&](const auto& names, const auto& extra) {
-            return putMembers(p, std::tuple_cat(yearOfDate, monthAndDay, names, eraFields, extra), day, true);
-        });
+        p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, egyptianMembers<id.value>, day, true); });
         return put(p, "}}\n");
     });
     out += record.text();

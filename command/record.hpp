@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "calendar/calendars.hpp"
 #include "calendar/reigns.hpp"
@@ -98,17 +99,38 @@ inline char* put(char* p, const Padded& text) {  // one copy of fixed size, of w
     std::memcpy(p, text.bytes, sizeof text.bytes);
     return p + text.size;
 }
+// "00" to "99", two digits a step from the right.
+inline constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+// The digits of a number below 10^7 (years, day numbers): no call.
+inline char* putSmallDigits(char* p, std::uint32_t v) {
+    const int count = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6 : 7;
+    char* const end = p + count;
+    char* q = end;
+    while (v >= 100) {
+        q -= 2;
+        std::memcpy(q, &digitPairs[2 * (v % 100)], 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        std::memcpy(q - 2, &digitPairs[2 * v], 2);
+    } else {
+        q[-1] = static_cast<char>('0' + v);
+    }
+    return end;
+}
 // A number, at most 20 characters.
 inline char* put(char* p, std::int64_t value) {
-    if (static_cast<std::uint64_t>(value) < 100) {  // a month or a day, [0, 99]: no call
-        const auto v = static_cast<unsigned>(value);
-        const bool twoDigits = v >= 10;
-        p[0] = static_cast<char>('0' + (twoDigits ? v / 10 : v));
-        p[1] = static_cast<char>('0' + v % 10);  // within the room, past the text when one digit
-        return p + (twoDigits ? 2 : 1);
-    }
-    if (static_cast<std::uint64_t>(value) <= 0xFFFFFFFFu) {  // years, day numbers: 32-bit digits
-        return std::to_chars(p, p + 20, static_cast<std::uint32_t>(value)).ptr;
+    if (value >= 0 && value < 10000000) return putSmallDigits(p, static_cast<std::uint32_t>(value));
+    if (value < 0 && value > -10000000) {
+        *p = '-';
+        return putSmallDigits(p + 1, static_cast<std::uint32_t>(-value));
     }
     return std::to_chars(p, p + 20, value).ptr;
 }
@@ -330,14 +352,36 @@ inline constexpr auto calendarKeys = paddedAll(std::array<std::string_view, 3>{
     calendar::calendars[0].name, calendar::calendars[1].name, calendar::calendars[2].name});
 inline const Padded& calendarKey(calendar::CalendarId id) { return calendarKeys[static_cast<std::size_t>(id)]; }
 
-// Calls `f(names, extra)` with the names of the calendar's month and day and
-// the fields only its dates have (the Alexandrian `proleptic`).
+// The names of the calendar's month and day, and the fields only its dates
+// have (the Alexandrian `proleptic`).
+template <calendar::CalendarId Id>
+constexpr auto namesOf() {
+    if constexpr (Id == calendar::CalendarId::Alexandrian) {
+        return alexandrianNames;
+    } else if constexpr (Id == calendar::CalendarId::Armenian) {
+        return armenianNames;
+    } else {
+        return egyptianNames;
+    }
+}
+template <calendar::CalendarId Id>
+constexpr auto extraFieldsOf() {
+    if constexpr (Id == calendar::CalendarId::Alexandrian) {
+        return prolepticField;
+    } else {
+        return std::tuple{};
+    }
+}
+
+// Calls `f(id)` with the calendar as a constant, so that the fields a writer
+// puts together for it are made once, at compile time, not for every record.
 template <class F>
-decltype(auto) withCalendarFields(calendar::CalendarId id, F&& f) {
+decltype(auto) withCalendar(calendar::CalendarId id, F&& f) {
+    using Id = calendar::CalendarId;
     switch (id) {
-    case calendar::CalendarId::Alexandrian: return f(alexandrianNames, prolepticField);
-    case calendar::CalendarId::Armenian: return f(armenianNames, std::tuple{});
-    default: return f(egyptianNames, std::tuple{});
+    case Id::Alexandrian: return f(std::integral_constant<Id, Id::Alexandrian>{});
+    case Id::Armenian: return f(std::integral_constant<Id, Id::Armenian>{});
+    default: return f(std::integral_constant<Id, Id::Egyptian>{});
     }
 }
 

@@ -1,0 +1,96 @@
+// The one-pass reader of the usual batch line against the general readers:
+// over a grid of month, day and year texts, wherever it gives a question it
+// is the one the words grouped and read give, and it gives one for every
+// usual form it names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command/plain_text.hpp"
+#include "command/question_reader.hpp"
+#include "command/usual_line.hpp"
+#include "command/word_groups.hpp"
+
+namespace kovra::command {
+namespace {
+
+using calendar::CalendarId;
+
+// What the batch gives for a convert line without the one-pass reader.
+std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::string& line) {
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.size() == 3) {
+        if (auto q = readDateQuestion(calendar, words[0], words[1], words[2]).value) return q;
+    }
+    const Reading<Fields> fields = groupConvertWords(words, calendar);
+    if (!fields.value || fields.value->wholeDay) return std::nullopt;
+    return readDateQuestion(calendar, fields.value->first, fields.value->second, fields.value->third).value;
+}
+
+std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarKind kind, const std::string& line) {
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.size() != 3) return std::nullopt;
+    return readCalendarDayQuestion(calendar, kind, words[0], words[1], words[2]).value;
+}
+
+const std::vector<std::string> dayTexts = {"0", "1", "01", "5", "6", "29", "30", "31", "001", "1x"};
+
+TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
+    const std::vector<std::string> months = {"0",        "1",        "06",       "12",     "13",      "14",
+                                             "013",      "I Akhet",  "ii peret", "IV\tShemu", "V Akhet", "I",
+                                             "Thoth",    "IV Shemux"};
+    const std::vector<std::string> years = {
+        "139",      "139 ",   "0139",     "0",          "1BC",       "4299BC",    "4299bce", "4300BC",
+        "2199",     "2200",   "139AD",    "139Ce",      "139 AD",    "139A.D.",   "139BC AD", "139bc.",
+        "887NE",    "887ne",  "0NE",      "2946NE",     "2947NE",    "3000NE",    "887 NE",  "424 Philip",
+        "424 PHILIP", "0 Philip", "2522 Philip", "2523 Philip", "424Philip", "1740 A.M.", "1740AM", "9 Ptolemy III",
+        "-746",     "12345"};
+    int usual = 0;
+    for (const CalendarId calendar : {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian}) {
+        for (const std::string& month : months) {
+            for (const std::string& day : dayTexts) {
+                for (const std::string& year : years) {
+                    const std::string line = " " + month + "  " + day + "\t" + year;
+                    const std::optional<DateQuestion> fast = usualDateQuestion(calendar, line);
+                    if (!fast) continue;
+                    ++usual;
+                    EXPECT_EQ(fast, generalDateQuestion(calendar, line)) << line;
+                }
+            }
+        }
+    }
+    EXPECT_GT(usual, 0);
+    // The usual forms it is there for.
+    for (const char* line : {"6 16 139", "13 5 4299BC", "II Peret 15 139", "1 1 887NE", "3 4 424 Philip", "1 1 2199ad"}) {
+        EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, line)) << line;
+    }
+}
+
+TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
+    const std::vector<std::string> years = {"139",  "0139", "0",     "1BC",   "4299BC", "4300BC", "4301BC", "2199",
+                                            "2200", "2201", "139ad", "-746",  "+139",   "-0",     "+0",     "-4299",
+                                            "-4300", "+2200", "139 AD", "1600", "1700",   "4bc"};
+    const std::vector<std::string> months = {"0", "1", "02", "12", "13", "Jan", "feb", "FEB", "May", "July", "Sept", "x"};
+    int usual = 0;
+    for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
+        for (const std::string& year : years) {
+            for (const std::string& month : months) {
+                for (const std::string& day : dayTexts) {
+                    const std::string line = year + " " + month + "  " + day + " ";
+                    const std::optional<DayQuestion> fast = usualDayQuestion(CalendarId::Alexandrian, kind, line);
+                    if (!fast) continue;
+                    ++usual;
+                    EXPECT_EQ(fast, generalDayQuestion(CalendarId::Alexandrian, kind, line)) << line;
+                }
+            }
+        }
+    }
+    EXPECT_GT(usual, 0);
+    for (const char* line : {"139 7 20", "-746 2 18", "4299BC 1 1", "2200 1 14", "1900 Feb 28"}) {
+        EXPECT_TRUE(usualDayQuestion(CalendarId::Egyptian, CalendarKind::Gregorian, line)) << line;
+    }
+}
+
+}  // namespace
+}  // namespace kovra::command
