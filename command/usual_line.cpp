@@ -131,7 +131,7 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     return question;
 }
 
-std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarKind kind, std::string_view line) {
+std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarId kind, std::string_view line) {
     Cursor c{line.data(), line.data() + line.size()};
     c.skipBlanks();
     std::optional<std::int64_t> year;
@@ -161,10 +161,10 @@ std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarKind ki
     if (!month || *month < 1 || *month > 12 || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
     const std::optional<int> day = numberOf(c, 2, true);
-    if (!day || *day < 1 || *day > daysInMonth(kind, *year, *month) || !lineEnds(c)) return std::nullopt;
-    const DayNumber dayNumber = dayNumberOf(kind, CalendarDay{*year, *month, *day});
-    if (dayNumber < firstAcceptedDay() || dayNumber > lastAcceptedDay()) return std::nullopt;
-    return DayQuestion{calendar, dayNumber};
+    if (!day || !lineEnds(c)) return std::nullopt;
+    const std::optional<calendar::DayNumber> dayNumber = calendar::dayNumberInCalendar(kind, *year, *month, *day);
+    if (!dayNumber || *dayNumber < firstAcceptedDay() || *dayNumber > lastAcceptedDay()) return std::nullopt;
+    return DayQuestion{calendar, *dayNumber};
 }
 
 }  // namespace kovra::command

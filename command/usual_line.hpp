@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
-#include "calendar/day_number.hpp"
 #include "command/questions.hpp"
 
 namespace kovra::command {
@@ -23,6 +22,8 @@ std::optional<DateQuestion> usualDateQuestion(calendar::CalendarId calendar, std
 
 // egyptian's YEAR MONTH DAY: YEAR as above or with its sign ("-746"),
 // MONTH a number 1 to 12 or the first three letters of its name, DAY a number.
-std::optional<DayQuestion> usualDayQuestion(calendar::CalendarId calendar, CalendarKind kind, std::string_view line);
+// `kind` is CalendarId::Julian or CalendarId::Gregorian.
+std::optional<DayQuestion> usualDayQuestion(calendar::CalendarId calendar, calendar::CalendarId kind,
+                                            std::string_view line);
 
 }  // namespace kovra::command

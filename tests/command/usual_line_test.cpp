@@ -28,7 +28,7 @@ std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::
     return readDateQuestion(calendar, fields.value->first, fields.value->second, fields.value->third).value;
 }
 
-std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarKind kind, const std::string& line) {
+std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId kind, const std::string& line) {
     const std::vector<std::string_view> words = wordsOf(line);
     if (words.size() != 3) return std::nullopt;
     return readCalendarDayQuestion(calendar, kind, words[0], words[1], words[2]).value;
@@ -73,7 +73,7 @@ TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
                                             "-4300", "+2200", "139 AD", "1600", "1700",   "4bc"};
     const std::vector<std::string> months = {"0", "1", "02", "12", "13", "Jan", "feb", "FEB", "May", "July", "Sept", "x"};
     int usual = 0;
-    for (const CalendarKind kind : {CalendarKind::Julian, CalendarKind::Gregorian}) {
+    for (const CalendarId kind : {CalendarId::Julian, CalendarId::Gregorian}) {
         for (const std::string& year : years) {
             for (const std::string& month : months) {
                 for (const std::string& day : dayTexts) {
@@ -88,7 +88,7 @@ TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
     }
     EXPECT_GT(usual, 0);
     for (const char* line : {"139 7 20", "-746 2 18", "4299BC 1 1", "2200 1 14", "1900 Feb 28"}) {
-        EXPECT_TRUE(usualDayQuestion(CalendarId::Egyptian, CalendarKind::Gregorian, line)) << line;
+        EXPECT_TRUE(usualDayQuestion(CalendarId::Egyptian, CalendarId::Gregorian, line)) << line;
     }
 }
 
