@@ -65,7 +65,10 @@ char* putDay(char* p, const DayRecord& d) {
         p = put(p, " year ");
         p = put(p, reign.year);
     }
-    if (const Padded* dayName = dayNameOf(d.date.month, d.date.day)) {
+    // The names of the added days are those of the Egyptian year; the
+    // Armenian added days are given none, as in its JSON and CSV.
+    const Padded* dayName = d.calendar == calendar::CalendarId::Armenian ? nullptr : dayNameOf(d.date.month, d.date.day);
+    if (dayName != nullptr) {
         p = put(p, ", ");
         p = put(p, *dayName);
     }
