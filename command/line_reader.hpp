@@ -61,9 +61,33 @@ bool LineReader::refill(BeforeWaiting& beforeWaiting) {
     return end_ > 0;
 }
 
+// Whether eight bytes may hold a control character (below 0x20, or 0x7F): never
+// no where one is, sometimes yes where none is (a tab, or a borrow past a
+// byte that is one), so that a yes is looked at byte by byte.
+inline bool mayHoldControl(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const std::uint64_t below = (bytes - ones * 0x20) & ~bytes & highs;
+    const std::uint64_t other = bytes ^ (ones * 0x7F);
+    const std::uint64_t erase = (other - ones) & ~other & highs;
+    return (below | erase) != 0;
+}
+
 inline void LineReader::take(const char* from, const char* to, std::string& line, LineFault& fault) {
     if (fault == LineFault::TooLong) return;
-    for (const char* p = from; p < to; ++p) {
+    // Eight bytes a step while none may be a control character, then the
+    // last eight, over some already looked at; byte by byte from a yes.
+    const char* p = from;
+    for (std::uint64_t bytes; to - p >= 8; p += 8) {
+        std::memcpy(&bytes, p, 8);
+        if (mayHoldControl(bytes)) break;
+    }
+    if (p < to && to - p < 8 && to - from >= 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, to - 8, 8);
+        if (!mayHoldControl(bytes)) p = to;
+    }
+    for (; p < to; ++p) {
         const auto value = static_cast<unsigned char>(*p);
         if ((value < 0x20 && *p != '\t') || value == 0x7F) {
             if (fault == LineFault::None) control_ = value;
