@@ -250,15 +250,30 @@ enum class Kind {
     Iso,             // an ISO 8601 date
 };
 
+// `,"key":`, the key of a JSON member with the comma before it, so that a
+// member's key is one copy.
+constexpr Padded memberKeyOf(const Padded& key) {
+    Padded result;
+    if (key.size + 4 > sizeof result.bytes) throw std::length_error("key longer than its pad");
+    result.bytes[0] = ',';
+    result.bytes[1] = '"';
+    for (std::size_t k = 0; k < key.size; ++k) result.bytes[2 + k] = key.bytes[k];
+    result.bytes[2 + key.size] = '"';
+    result.bytes[3 + key.size] = ':';
+    result.size = key.size + 4;
+    return result;
+}
+
 template <Kind K, class Get>
 struct Field {
     Padded key;
+    Padded memberKey;  // memberKeyOf(key)
     Get get;  // the value, from the whole record: get(const DayRecord&)
     static constexpr Kind kind = K;
 };
 template <Kind K, class Get>
 constexpr Field<K, Get> field(std::string_view key, Get get) {
-    return {padded(key), get};
+    return {padded(key), memberKeyOf(padded(key)), get};
 }
 
 // A group of fields: an object in JSON, a run of columns in CSV. A group
@@ -266,17 +281,18 @@ constexpr Field<K, Get> field(std::string_view key, Get get) {
 template <class Present, class... Fields>
 struct Group {
     Padded key;
+    Padded memberKey;  // memberKeyOf(key)
     Present present;  // present(const DayRecord&)
     std::tuple<Fields...> fields;
 };
 inline constexpr auto always = [](const DayRecord&) { return true; };
 template <class Present, class... Fields>
 constexpr Group<Present, Fields...> groupOf(std::string_view key, Present present, std::tuple<Fields...> fields) {
-    return {padded(key), present, fields};
+    return {padded(key), memberKeyOf(padded(key)), present, fields};
 }
 template <class Present, class... Fields>
 constexpr Group<Present, Fields...> groupWithKey(const Padded& key, Present present, std::tuple<Fields...> fields) {
-    return {key, present, fields};
+    return {key, memberKeyOf(key), present, fields};
 }
 template <class T>
 struct IsGroup : std::false_type {};
