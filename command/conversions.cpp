@@ -196,13 +196,15 @@ ConvertAnswer answerDate(const DateQuestion& question) {
 }
 
 ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
-    if (!julianYear || question.calendar != CalendarId::Egyptian ||
-        !calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
-        return answerDate(question);
-    }
+    // One answer returned on every path, so that it is built where it is returned.
     ConvertAnswer answer{question, {}, 0};
-    egyptianDateInJulianYearByDayNumbers(answer);
+    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    if (julianYear && question.calendar == CalendarId::Egyptian &&
+        calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
+        egyptianDateInJulianYearByDayNumbers(answer);
+    } else {
+        answer = answerDate(question);
+    }
     return answer;
 }
 
