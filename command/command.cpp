@@ -300,7 +300,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
                 }
                 if (!question.value) {
                     error = question.error;
-                } else if (const ConvertAnswer answer = answerDate(*question.value); answer.dayCount > 0) {
+                } else if (const ConvertAnswer answer = answerDateByDayNumbers(*question.value); answer.dayCount > 0) {
                     writer.convert(output.text, number, answer);
                 } else {
                     error = texts::noSuchDay;

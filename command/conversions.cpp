@@ -1,5 +1,8 @@
 #include "command/conversions.hpp"
 
+#include <array>
+#include <cstdint>
+
 #include "calendar/calendar_engine.hpp"
 
 namespace kovra::command {
@@ -111,6 +114,54 @@ void egyptianDateInJulianYear(ConvertAnswer& answer) {
     }
 }
 
+// The Julian month and day of each day of a common and of a leap year,
+// counted from January 1: [0, 365].
+struct MonthDay {
+    std::uint8_t month;  // [1, 12]
+    std::uint8_t day;    // [1, 31]
+};
+constexpr auto monthDayOfYear = [] {
+    std::array<std::array<MonthDay, 366>, 2> table{};
+    for (std::size_t leap = 0; leap < 2; ++leap) {
+        std::size_t k = 0;
+        for (int month = 1; month <= 12; ++month) {
+            const int length = calendar::julianMonthLength(leap == 1 ? 4 : 1, month);
+            for (int day = 1; day <= length; ++day) {
+                table[leap][k++] = {static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
+            }
+        }
+    }
+    return table;
+}();
+
+// An Egyptian date in a Julian year by the day numbers: the year's 365 or
+// 366 days hold the date once, and a second time on December 31 of a leap
+// year when it falls on January 1.
+void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
+    const DateQuestion& q = answer.question;
+    const std::int64_t year = calendar::astronomicalYearOf(q.year);
+    const DayNumber first = calendar::dayNumberOf(calendar::JulianDate{year, 1, 1});
+    const calendar::EgyptianDate firstDate = calendar::egyptianDateOf(first);
+    const int firstOfYear = (firstDate.month - 1) * calendar::monthDays + firstDate.day - 1;  // [0, 364]
+    const int wanted = (q.month - 1) * calendar::monthDays + q.day - 1;                      // [0, 364]
+    const int ahead = (wanted - firstOfYear + calendar::wanderingYearDays) % calendar::wanderingYearDays;
+    const bool leap = calendar::isJulianLeapYear(year);
+    const MonthDay julian = monthDayOfYear[leap ? 1 : 0][static_cast<std::size_t>(ahead)];
+    DayRecord& day = answer.days[0];
+    day.calendar = CalendarId::Egyptian;
+    day.dayNumber = first + ahead;
+    day.egyptian = {firstDate.year + (firstOfYear + ahead >= calendar::wanderingYearDays ? 1 : 0), q.month, q.day};
+    day.date = {day.egyptian.year, day.egyptian.month, day.egyptian.day};
+    day.julian = {year, julian.month, julian.day};
+    day.gregorian = calendar::gregorianDateOf(day.dayNumber);
+    day.weekday = calendar::weekdayOf(day.dayNumber);
+    answer.dayCount = 1;
+    if (ahead == 0 && leap) {
+        answer.days[1] = dayRecordOf(CalendarId::Egyptian, first + calendar::wanderingYearDays);
+        answer.dayCount = 2;
+    }
+}
+
 }  // namespace
 
 DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
@@ -140,6 +191,19 @@ ConvertAnswer answerDate(const DateQuestion& question) {
     if (day) {
         answer.days[0] = dayRecordOf(question.calendar, *day);
         answer.dayCount = 1;
+    }
+    return answer;
+}
+
+ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
+    // One answer returned on every path, so that it is built where it is returned.
+    ConvertAnswer answer{question, {}, 0};
+    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    if (julianYear && question.calendar == CalendarId::Egyptian &&
+        calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
+        egyptianDateInJulianYearByDayNumbers(answer);
+    } else {
+        answer = answerDate(question);
     }
     return answer;
 }

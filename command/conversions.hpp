@@ -49,6 +49,10 @@ struct ConvertAnswer {
 // so that the dates are the dialogue's; every other question through the
 // calendar family.
 ConvertAnswer answerDate(const DateQuestion& question);
+// The same answers, an Egyptian date in a Julian year by the day-number
+// arithmetic too: the batch's, for its millions of lines. The two agree on
+// every date of every accepted year, as the conversion tests show.
+ConvertAnswer answerDateByDayNumbers(const DateQuestion& question);
 DayRecord answerDay(const DayQuestion& question);
 
 // The record of a day number in a calendar, from the day-number arithmetic alone.

@@ -80,7 +80,7 @@ std::size_t countColumns(const Tuple& fields) {
 // --- a row --------------------------------------------------------------------
 
 template <class Tuple>
-char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present, bool& first);
+char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present);
 
 template <class F>
 char* putField(char* p, const F& f, const DayRecord& d, bool present) {
@@ -101,19 +101,18 @@ char* putField(char* p, const F& f, const DayRecord& d, bool present) {
     }
 }
 
+// Each field with a comma after it, the last one's too.
 template <class Tuple>
-char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present, bool& first) {
+char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present) {
     std::apply(
         [&](const auto&... f) {
             (
                 [&] {
                     using F = std::decay_t<decltype(f)>;
                     if constexpr (IsGroup<F>::value) {
-                        p = putFields(p, f.fields, d, present && f.present(d), first);
+                        p = putFields(p, f.fields, d, present && f.present(d));
                     } else {
-                        if (!first) p = put(p, ',');
-                        first = false;
-                        p = putField(p, f, d, present);
+                        p = put(putField(p, f, d, present), ',');
                     }
                 }(),
                 ...);
@@ -122,11 +121,9 @@ char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present, 
     return p;
 }
 
-char* putDay(char* p, const DayRecord& d) {
-    return withColumns(d.calendar, [&](const auto& columns) {
-        bool first = true;
-        return putFields(p, columns, d, true, first);
-    });
+// The fields of a day, each with a comma after it.
+char* putDayAndComma(char* p, const DayRecord& d) {
+    return withColumns(d.calendar, [&](const auto& columns) { return putFields(p, columns, d, true); });
 }
 
 using output::appendCsvField;
@@ -147,7 +144,7 @@ void writeHeader(std::string& out, calendar::CalendarId calendar, bool batch) {
 
 void writeDays(std::string& out, std::span<const DayRecord> days) {
     Record record;
-    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDay(p, day), "\r\n"); });
+    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDayAndComma(p, day) - 1, "\r\n"); });
     out += record.text();
 }
 
@@ -155,7 +152,7 @@ void writeDays(std::string& out, std::span<const DayRecord> days) {
 void writeDayLines(std::string& out, std::uint64_t line, std::span<const DayRecord> days) {
     Record record;
     for (const DayRecord& day : days) {
-        record.put([line, &day](char* p) { return put(putDay(put(put(p, line), ','), day), ",\r\n"); });
+        record.put([line, &day](char* p) { return put(putDayAndComma(put(put(p, line), ','), day), "\r\n"); });
     }
     out += record.text();
 }

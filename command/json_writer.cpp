@@ -24,13 +24,20 @@ char* putName(char* p, const Padded& name) {
 template <class F>
 char* putValue(char* p, const F& f, const DayRecord& d);
 
+// A member's key, `"key":`, and the comma before it but when `first`: one copy.
+inline char* putMemberKey(char* p, const Padded& memberKey, bool first) {
+    const std::size_t skip = first ? 1 : 0;
+    std::memcpy(p, memberKey.bytes + skip, sizeof memberKey.bytes - 1);
+    return p + (memberKey.size - skip);
+}
+
 // The fields of a tuple as the members of an object, each after a comma but
 // the first when `first`.
 template <class Tuple>
 char* putMembers(char* p, const Tuple& fields, const DayRecord& d, bool first) {
     std::apply(
         [&](const auto&... f) {
-            ((p = putValue(putKey(first ? p : put(p, ','), f.key), f, d), first = false), ...);
+            ((p = putValue(putMemberKey(p, f.memberKey, first), f, d), first = false), ...);
         },
         fields);
     return p;

@@ -35,7 +35,7 @@ private:
     // Takes what the stream holds now, or waits for more; false at the end.
     template <typename BeforeWaiting>
     bool refill(BeforeWaiting& beforeWaiting);
-    void take(const char* from, const char* to, std::string& line, LineFault& fault);
+    void take(const char* from, const char* to, const char* control, std::string& line, LineFault& fault);
 
     std::streambuf& in_;
     char chunk_[kChunk];
@@ -61,15 +61,58 @@ bool LineReader::refill(BeforeWaiting& beforeWaiting) {
     return end_ > 0;
 }
 
-inline void LineReader::take(const char* from, const char* to, std::string& line, LineFault& fault) {
-    if (fault == LineFault::TooLong) return;
-    for (const char* p = from; p < to; ++p) {
-        const auto value = static_cast<unsigned char>(*p);
-        if ((value < 0x20 && *p != '\t') || value == 0x7F) {
-            if (fault == LineFault::None) control_ = value;
-            fault = LineFault::ControlCharacter;
-            break;
+// Whether eight bytes may hold a control character (below 0x20, or 0x7F): never
+// no where one is, sometimes yes where none is (a tab, or a borrow past a
+// byte that is one), so that a yes is looked at byte by byte.
+inline bool mayHoldControl(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const std::uint64_t below = (bytes - ones * 0x20) & ~bytes & highs;
+    const std::uint64_t other = bytes ^ (ones * 0x7F);
+    const std::uint64_t erase = (other - ones) & ~other & highs;
+    return (below | erase) != 0;
+}
+
+inline bool isControl(char c) {
+    const auto value = static_cast<unsigned char>(c);
+    return (value < 0x20 && c != '\t') || value == 0x7F;
+}
+
+// The first LF or CR from `from` on, or `to`; `control` the first other
+// control character before it, or null. Eight bytes a step while none may be
+// a control character, byte by byte through a step where one may be.
+inline const char* lineEndIn(const char* from, const char* to, const char*& control) {
+    control = nullptr;
+    const char* p = from;
+    const auto look = [&control](const char* at) {
+        if (!isControl(*at)) return false;
+        if (*at == '\n' || *at == '\r') return true;
+        if (control == nullptr) control = at;
+        return false;
+    };
+    while (to - p >= 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, p, 8);
+        if (!mayHoldControl(bytes)) {
+            p += 8;
+            continue;
         }
+        for (const char* end = p + 8; p < end; ++p) {
+            if (look(p)) return p;
+        }
+    }
+    for (; p < to; ++p) {
+        if (look(p)) return p;
+    }
+    return to;
+}
+
+inline void LineReader::take(const char* from, const char* to, const char* control, std::string& line,
+                             LineFault& fault) {
+    if (fault == LineFault::TooLong) return;
+    if (control != nullptr) {
+        if (fault == LineFault::None) control_ = static_cast<unsigned char>(*control);
+        fault = LineFault::ControlCharacter;
     }
     const auto size = static_cast<std::size_t>(to - from);
     if (line.size() + size > kMaxLineLength) {
@@ -102,11 +145,9 @@ bool LineReader::next(std::string& line, LineFault& fault, BeforeWaiting&& befor
         const char* from = chunk_ + begin_;
         const char* to = chunk_ + end_;
         // The line ends at the first LF or CR.
-        const char* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
-        const char* stop = lf != nullptr ? lf : to;
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(stop - from)));
-        if (cr != nullptr) stop = cr;
-        take(from, stop, line, fault);
+        const char* control = nullptr;
+        const char* stop = lineEndIn(from, to, control);
+        take(from, stop, control, line, fault);
         begin_ = static_cast<std::size_t>(stop - chunk_);
         if (stop < to) {
             ++begin_;

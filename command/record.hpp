@@ -108,22 +108,33 @@ inline constexpr auto digitPairs = [] {
     }
     return pairs;
 }();
-// The digits of a number below 10^7 (years, day numbers): no call.
+// The digits of a number in [10^4, 10^7) (day numbers), in a function of
+// its own, so that the short sizes stay small where they are inlined.
+char* putLongDigits(char* p, std::uint32_t v);
+
+// The digits of a number below 10^7: days, months and years without a call.
 inline char* putSmallDigits(char* p, std::uint32_t v) {
-    const int count = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6 : 7;
-    char* const end = p + count;
-    char* q = end;
-    while (v >= 100) {
-        q -= 2;
-        std::memcpy(q, &digitPairs[2 * (v % 100)], 2);
-        v /= 100;
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
     }
-    if (v >= 10) {
-        std::memcpy(q - 2, &digitPairs[2 * v], 2);
-    } else {
-        q[-1] = static_cast<char>('0' + v);
+    if (v < 100) {
+        std::memcpy(p, &digitPairs[2 * v], 2);
+        return p + 2;
     }
-    return end;
+    if (v < 10000) {
+        const std::uint32_t high = v / 100;
+        const std::uint32_t low = v % 100;
+        if (high < 10) {
+            *p = static_cast<char>('0' + high);
+            std::memcpy(p + 1, &digitPairs[2 * low], 2);
+            return p + 3;
+        }
+        std::memcpy(p, &digitPairs[2 * high], 2);
+        std::memcpy(p + 2, &digitPairs[2 * low], 2);
+        return p + 4;
+    }
+    return putLongDigits(p, v);
 }
 // A number, at most 20 characters.
 inline char* put(char* p, std::int64_t value) {
@@ -239,15 +250,30 @@ enum class Kind {
     Iso,             // an ISO 8601 date
 };
 
+// `,"key":`, the key of a JSON member with the comma before it, so that a
+// member's key is one copy.
+constexpr Padded memberKeyOf(const Padded& key) {
+    Padded result;
+    if (key.size + 4 > sizeof result.bytes) throw std::length_error("key longer than its pad");
+    result.bytes[0] = ',';
+    result.bytes[1] = '"';
+    for (std::size_t k = 0; k < key.size; ++k) result.bytes[2 + k] = key.bytes[k];
+    result.bytes[2 + key.size] = '"';
+    result.bytes[3 + key.size] = ':';
+    result.size = key.size + 4;
+    return result;
+}
+
 template <Kind K, class Get>
 struct Field {
     Padded key;
+    Padded memberKey;  // memberKeyOf(key)
     Get get;  // the value, from the whole record: get(const DayRecord&)
     static constexpr Kind kind = K;
 };
 template <Kind K, class Get>
 constexpr Field<K, Get> field(std::string_view key, Get get) {
-    return {padded(key), get};
+    return {padded(key), memberKeyOf(padded(key)), get};
 }
 
 // A group of fields: an object in JSON, a run of columns in CSV. A group
@@ -255,17 +281,18 @@ constexpr Field<K, Get> field(std::string_view key, Get get) {
 template <class Present, class... Fields>
 struct Group {
     Padded key;
+    Padded memberKey;  // memberKeyOf(key)
     Present present;  // present(const DayRecord&)
     std::tuple<Fields...> fields;
 };
 inline constexpr auto always = [](const DayRecord&) { return true; };
 template <class Present, class... Fields>
 constexpr Group<Present, Fields...> groupOf(std::string_view key, Present present, std::tuple<Fields...> fields) {
-    return {padded(key), present, fields};
+    return {padded(key), memberKeyOf(padded(key)), present, fields};
 }
 template <class Present, class... Fields>
 constexpr Group<Present, Fields...> groupWithKey(const Padded& key, Present present, std::tuple<Fields...> fields) {
-    return {key, present, fields};
+    return {key, memberKeyOf(key), present, fields};
 }
 template <class T>
 struct IsGroup : std::false_type {};

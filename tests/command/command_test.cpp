@@ -467,6 +467,32 @@ TEST(Command, AnOverlongLineIsDroppedInBoundedMemory) {
     EXPECT_FALSE(reader.next(line, fault, [] {}));
 }
 
+TEST(Command, EveryControlCharacterAtEveryPlaceOfALine) {
+    // Lines of 1 to 40 bytes; each byte but CR and LF, alone among letters,
+    // at each place: found as the first control character exactly when it is
+    // below 0x20 but the tab, or 0x7F. Bytes beyond ASCII pass.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int value = 0; value < 256; ++value) {
+                if (value == '\n' || value == '\r') continue;
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(value);
+                std::stringbuf input(text + "\n");
+                LineReader reader(input);
+                std::string line;
+                LineFault fault = LineFault::None;
+                ASSERT_TRUE(reader.next(line, fault, [] {}));
+                const bool control = (value < 0x20 && value != '\t') || value == 0x7F;
+                ASSERT_EQ(fault, control ? LineFault::ControlCharacter : LineFault::None) << length << " " << at << " " << value;
+                if (control) {
+                    ASSERT_EQ(reader.firstControlCharacter(), value);
+                }
+                ASSERT_EQ(line, text);
+            }
+        }
+    }
+}
+
 TEST(Command, LineEndsOfEveryKind) {
     // LF, CR LF and CR each end a line; a last line needs no end.
     const std::string lf = run({"convert", "--batch", "--format=json"}, "1 1 139\n2 1 139\n3 1 139").out;

@@ -8,6 +8,7 @@
 #include "calendar/reigns.hpp"
 #include "command/conversions.hpp"
 #include "command/question_reader.hpp"
+#include "command/writers.hpp"
 #include "support/egyptian_oracle.hpp"
 #include "support/emulation.hpp"
 #include "support/every_egyptian_date.hpp"
@@ -91,6 +92,38 @@ TEST(Conversions, EveryDateOfEveryYearBothWaysInBothCalendars) {
     if (stride == 1) {
         EXPECT_EQ(years, 6498);
         EXPECT_EQ(leapYears, 1624);
+    }
+}
+
+// The batch's day-number route writes, in every format, the very bytes of
+// the dialogue's engine, on every Egyptian date of every accepted Julian year.
+TEST(Conversions, TheBatchRouteWritesTheEnginesAnswers) {
+    const int stride = kovra::test::emulatorStride(7, "years of the batch route");
+    const Writer writers[] = {{Format::Text, CalendarId::Egyptian, true},
+                              {Format::Csv, CalendarId::Egyptian, true},
+                              {Format::Json, CalendarId::Egyptian, true}};
+    std::string engine;
+    std::string batch;
+    long compared = 0;
+    for (std::int64_t year = calendar::firstAcceptedAstronomicalYear; year <= calendar::lastAcceptedAstronomicalYear;
+         year += stride) {
+        kovra::test::forEveryEgyptianDate([&](int month, int day) {
+            const DateQuestion question{CalendarId::Egyptian, month, day, calendar::eraYearOfAstronomical(year)};
+            const ConvertAnswer expected = answerDate(question);
+            const ConvertAnswer found = answerDateByDayNumbers(question);
+            ASSERT_EQ(found.dayCount, expected.dayCount) << month << " " << day << " " << year;
+            engine.clear();
+            batch.clear();
+            for (const Writer& writer : writers) {
+                writer.convert(engine, 1, expected);
+                writer.convert(batch, 1, found);
+            }
+            ASSERT_EQ(batch, engine) << month << " " << day << " " << year;
+            ++compared;
+        });
+    }
+    if (stride == 1) {
+        EXPECT_EQ(compared, 6498L * 365);
     }
 }
 
