@@ -1,7 +1,7 @@
 // The sample dates that Calendrical Calculations publishes (E. M. Reingold and
 // N. Dershowitz, Calendrical Calculations, Appendix C, "Sample data"), here
 // as restated in the test data of the calendrical JavaScript port
-// (github.com/dzucconi/calendrical, test/spec/data/data1.js). Their Julian
+// (github.com/dzucconi/calendrical, its test data file data1.js). Their Julian
 // years count 1 B.C. as -1 (no year 0); their Egyptian, Armenian and Coptic
 // years count on backwards through 0, as KOVRA's do. JDN = Julian Date + 0.5.
 #include <gtest/gtest.h>
