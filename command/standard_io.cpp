@@ -41,6 +41,11 @@ protected:
     }
 
     std::streamsize xsputn(const char* data, std::streamsize size) override {
+        // A write this long is a batch's: its pipe, if it has one, is enlarged once.
+        if (!enlarged_ && size >= kLongWrite) {
+            enlarged_ = true;
+            descriptor::enlargePipe(fd_, kPipeBytes);
+        }
         const int error = descriptor::writeAll(fd_, {data, static_cast<std::size_t>(size)});
         if (error != 0) throw std::system_error(error, std::generic_category());
         return size;
@@ -54,7 +59,11 @@ protected:
     }
 
 private:
+    static constexpr std::streamsize kLongWrite = std::streamsize{1} << 16;
+    static constexpr int kPipeBytes = 1 << 20;
+
     int fd_;
+    bool enlarged_ = false;
     char data_[1 << 16];
 };
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kovra::descriptor {
@@ -48,6 +49,21 @@ inline int writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
     return 0;
+}
+
+// A pipe behind `fd` is made to hold at least `bytes` (within the system's
+// limit, /proc/sys/fs/pipe-max-size), never less than it holds: a long
+// output then reaches its reader in a few large steps instead of one wakeup
+// of both processes for each 64 KiB, which costs more than the writing.
+// Anything but a pipe, and a system without the call, is left as it is.
+inline void enlargePipe(int fd, int bytes) {
+#ifdef F_SETPIPE_SZ
+    const int held = ::fcntl(fd, F_GETPIPE_SZ);
+    if (held >= 0 && held < bytes) static_cast<void>(::fcntl(fd, F_SETPIPE_SZ, bytes));
+#else
+    static_cast<void>(fd);
+    static_cast<void>(bytes);
+#endif
 }
 
 // Standard error is written for the user's eyes only: a failure there is
