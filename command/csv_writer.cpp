@@ -85,7 +85,7 @@ char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present);
 template <class F>
 char* putField(char* p, const F& f, const DayRecord& d, bool present) {
     if constexpr (F::kind == Kind::Number) {
-        return present ? put(p, static_cast<std::int64_t>(f.get(d))) : p;
+        return present ? put(p, f.get(d)) : p;
     } else if constexpr (F::kind == Kind::Name) {
         return present ? put(p, f.get(d)) : p;
     } else if constexpr (F::kind == Kind::MaybeName) {

@@ -51,7 +51,7 @@ char* putValue(char* p, const F& f, const DayRecord& d) {
         p = putMembers(p, f.fields, d, true);
         return put(p, '}');
     } else if constexpr (F::kind == Kind::Number) {
-        return put(p, static_cast<std::int64_t>(f.get(d)));
+        return put(p, f.get(d));
     } else if constexpr (F::kind == Kind::Name) {
         return putName(p, f.get(d));
     } else if constexpr (F::kind == Kind::MaybeName) {

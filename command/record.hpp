@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -108,45 +109,72 @@ inline constexpr auto digitPairs = [] {
     }
     return pairs;
 }();
-// The digits of a number in [10^4, 10^7) (day numbers), in a function of
-// its own, so that the short sizes stay small where they are inlined.
-char* putLongDigits(char* p, std::uint32_t v);
-
-// The digits of a number below 10^7: days, months and years without a call.
-inline char* putSmallDigits(char* p, std::uint32_t v) {
-    if (v < 10) {
-        *p = static_cast<char>('0' + v);
-        return p + 1;
-    }
-    if (v < 100) {
-        std::memcpy(p, &digitPairs[2 * v], 2);
-        return p + 2;
-    }
-    if (v < 10000) {
-        const std::uint32_t high = v / 100;
-        const std::uint32_t low = v % 100;
-        if (high < 10) {
-            *p = static_cast<char>('0' + high);
-            std::memcpy(p + 1, &digitPairs[2 * low], 2);
-            return p + 3;
-        }
-        std::memcpy(p, &digitPairs[2 * high], 2);
-        std::memcpy(p + 2, &digitPairs[2 * low], 2);
-        return p + 4;
-    }
-    return putLongDigits(p, v);
+// The digits of a number, written as four or eight with leading zeros into
+// one word whose leading '0's are then shifted out: the count of digits
+// takes no branch (a batch's years have three or four digits, its day
+// numbers six or seven, at random). The word is stored whole: a piece's
+// room has space for it past the digits.
+inline std::uint32_t fourDigitsOf(std::uint32_t v) {  // v < 10^4
+    std::uint16_t high;
+    std::uint16_t low;
+    std::memcpy(&high, &digitPairs[2 * (v / 100)], 2);
+    std::memcpy(&low, &digitPairs[2 * (v % 100)], 2);
+    return high | (std::uint32_t{low} << 16);
 }
+inline char* putUpToFourDigits(char* p, std::uint32_t v) {  // v < 10^4
+    const std::uint32_t digits = fourDigitsOf(v);
+    // '0's before the first other digit, one digit kept: [0, 3].
+    const int zeros = std::countr_zero((digits ^ 0x30303030U) | (1U << 24)) / 8;
+    const std::uint32_t text = digits >> (8 * zeros);
+    std::memcpy(p, &text, 4);
+    return p + (4 - zeros);
+}
+inline char* putUpToEightDigits(char* p, std::uint32_t v) {  // v < 10^8
+    const std::uint64_t digits = fourDigitsOf(v / 10000) | (std::uint64_t{fourDigitsOf(v % 10000)} << 32);
+    const int zeros = std::countr_zero((digits ^ 0x30303030'30303030ULL) | (std::uint64_t{1} << 56)) / 8;  // [0, 7]
+    const std::uint64_t text = digits >> (8 * zeros);
+    std::memcpy(p, &text, 8);
+    return p + (8 - zeros);
+}
+inline char* putDigits(char* p, std::uint32_t v) {  // v < 10^8
+    return v < 10000 ? putUpToFourDigits(p, v) : putUpToEightDigits(p, v);
+}
+
 // A number, at most 20 characters.
 inline char* put(char* p, std::int64_t value) {
-    if (value >= 0 && value < 10000000) return putSmallDigits(p, static_cast<std::uint32_t>(value));
-    if (value < 0 && value > -10000000) {
-        *p = '-';
-        return putSmallDigits(p + 1, static_cast<std::uint32_t>(-value));
+    if constexpr (std::endian::native == std::endian::little) {  // the words' bytes in the order of the text
+        if (value >= 0 && value < 100000000) return putDigits(p, static_cast<std::uint32_t>(value));
+        if (value < 0 && value > -100000000) {
+            *p = '-';
+            return putDigits(p + 1, static_cast<std::uint32_t>(-value));
+        }
     }
     return std::to_chars(p, p + 20, value).ptr;
 }
 inline char* put(char* p, int value) { return put(p, static_cast<std::int64_t>(value)); }
 inline char* put(char* p, std::uint64_t value) { return put(p, static_cast<std::int64_t>(value)); }
+
+// A month or a day: [0, 99]. Its one or two digits are written without a
+// branch on their count (a batch's days have both, at random, and a
+// mispredicted branch costs more than the digits).
+struct Small {
+    int value;
+};
+// "0 " to "9 " and "10" to "99": a number below 10 with a byte that the
+// next piece writes over.
+inline constexpr auto smallDigits = [] {
+    std::array<char, 200> pairs = digitPairs;
+    for (int k = 0; k < 10; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = ' ';
+    }
+    return pairs;
+}();
+inline char* put(char* p, Small small) {
+    const auto v = static_cast<std::size_t>(small.value);
+    std::memcpy(p, &smallDigits[2 * v], 2);
+    return p + 1 + (v >= 10 ? 1 : 0);
+}
 
 // Two digits, with a leading zero: [0, 99].
 inline char* putTwoDigits(char* p, int value) {
@@ -173,8 +201,12 @@ inline char* put(char* p, const IsoDate& date) {
     } else if (year > 9999) {
         p = put(p, '+');
     }
-    for (std::int64_t digits = 1000; digits > 1 && year < digits; digits /= 10) p = put(p, '0');
-    p = put(p, year);
+    if (year <= 9999) {
+        p = putTwoDigits(p, static_cast<int>(year / 100));
+        p = putTwoDigits(p, static_cast<int>(year % 100));
+    } else {
+        p = put(p, year);
+    }
     p = put(p, '-');
     p = putTwoDigits(p, date.month);
     p = put(p, '-');
@@ -305,8 +337,8 @@ constexpr auto westernDateFields() {
     return std::tuple{
         field<Kind::Number>("year", [](const DayRecord& d) { return yearNumberOf((d.*member).year); }),
         field<Kind::Name>("era", [](const DayRecord& d) -> const Padded& { return eraOf((d.*member).year); }),
-        field<Kind::Number>("month", [](const DayRecord& d) { return std::int64_t{(d.*member).month}; }),
-        field<Kind::Number>("day", [](const DayRecord& d) { return std::int64_t{(d.*member).day}; }),
+        field<Kind::Number>("month", [](const DayRecord& d) { return Small{(d.*member).month}; }),
+        field<Kind::Number>("day", [](const DayRecord& d) { return Small{(d.*member).day}; }),
         field<Kind::Name>("monthName",
                           [](const DayRecord& d) -> const Padded& { return westernMonthNameOf((d.*member).month); }),
         field<Kind::Number>("astronomicalYear", [](const DayRecord& d) { return (d.*member).year; }),
@@ -364,8 +396,8 @@ inline constexpr auto armenianNames = std::tuple{
 
 // The date in the asked calendar: month and day, then the names.
 inline constexpr auto monthAndDay = std::tuple{
-    field<Kind::Number>("month", [](const DayRecord& d) { return std::int64_t{d.date.month}; }),
-    field<Kind::Number>("day", [](const DayRecord& d) { return std::int64_t{d.date.day}; }),
+    field<Kind::Number>("month", [](const DayRecord& d) { return Small{d.date.month}; }),
+    field<Kind::Number>("day", [](const DayRecord& d) { return Small{d.date.day}; }),
 };
 inline constexpr auto yearOfDate =
     std::tuple{field<Kind::Number>("year", [](const DayRecord& d) { return d.date.year; })};

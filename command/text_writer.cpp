@@ -12,7 +12,7 @@ using namespace record;
 char* putWesternDate(char* p, const calendar::JulianDate& date) {
     p = put(p, westernMonthNameOf(date.month));
     p = put(p, ' ');
-    p = put(p, date.day);
+    p = put(p, Small{date.day});
     p = put(p, ", ");
     p = put(p, yearNumberOf(date.year));
     p = put(p, ' ');
@@ -33,7 +33,7 @@ char* putOwnDate(char* p, const DayRecord& d) {
     p = put(p, ", ");
     p = put(p, monthNameOf(*monthNames[id], d.date.month));
     p = put(p, ", day ");
-    return put(p, d.date.day);
+    return put(p, Small{d.date.day});
 }
 
 // "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. =

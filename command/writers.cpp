@@ -9,23 +9,6 @@
 
 namespace kovra::command {
 
-char* record::putLongDigits(char* p, std::uint32_t v) {  // v in [10^4, 10^7)
-    const int count = v < 100000 ? 5 : v < 1000000 ? 6 : 7;
-    char* const end = p + count;
-    char* q = end;
-    while (v >= 100) {
-        q -= 2;
-        std::memcpy(q, &digitPairs[2 * (v % 100)], 2);
-        v /= 100;
-    }
-    if (v >= 10) {
-        std::memcpy(q - 2, &digitPairs[2 * v], 2);
-    } else {
-        q[-1] = static_cast<char>('0' + v);
-    }
-    return end;
-}
-
 namespace {
 
 // The days of an answer as the format gives them: a one-shot CSV has its
