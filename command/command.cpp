@@ -273,6 +273,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
     LineReader& reader = *reader_;
     std::string line;
     std::vector<std::string_view> words;
+    ConvertAnswer answer;
     LineFault fault = LineFault::None;
     bool anyBad = false;
     const auto beforeWaiting = [&output] { output.flush(); };
@@ -300,7 +301,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
                 }
                 if (!question.value) {
                     error = question.error;
-                } else if (const ConvertAnswer answer = answerDateByDayNumbers(*question.value); answer.dayCount > 0) {
+                } else if (answerDateByDayNumbers(*question.value, answer); answer.dayCount > 0) {
                     writer.convert(output.text, number, answer);
                 } else {
                     error = texts::noSuchDay;

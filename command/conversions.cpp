@@ -195,9 +195,9 @@ ConvertAnswer answerDate(const DateQuestion& question) {
     return answer;
 }
 
-ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
-    // One answer returned on every path, so that it is built where it is returned.
-    ConvertAnswer answer{question, {}, 0};
+void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer) {
+    answer.question = question;
+    answer.dayCount = 0;
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     if (julianYear && question.calendar == CalendarId::Egyptian &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
@@ -205,6 +205,11 @@ ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
     } else {
         answer = answerDate(question);
     }
+}
+
+ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
+    ConvertAnswer answer;
+    answerDateByDayNumbers(question, answer);
     return answer;
 }
 
