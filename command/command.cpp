@@ -39,7 +39,7 @@ public:
 
     explicit Output(std::ostream& out) : out_(*out.rdbuf()) { text.reserve(kFlushSize + 4096); }
 
-    std::string text;
+    OutputBuffer text;
 
     void flushIfFull() {
         if (text.size() >= kFlushSize) flush();
@@ -48,7 +48,7 @@ public:
         if (!text.empty()) {
             std::streamsize written = 0;
             try {
-                written = out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+                written = out_.sputn(text.view().data(), static_cast<std::streamsize>(text.size()));
             } catch (const std::system_error& failure) {
                 throw WriteFailure{failure.code().value()};
             }

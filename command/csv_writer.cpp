@@ -26,7 +26,8 @@ decltype(auto) withColumns(calendar::CalendarId id, F&& f) {
 
 // --- the header ---------------------------------------------------------------
 
-void appendKey(std::string& out, std::string_view prefix, const Padded& key) {
+template <class Out>  // OutputBuffer or std::string
+void appendKey(Out& out, std::string_view prefix, const Padded& key) {
     const std::string_view name(key.bytes, key.size);
     if (prefix.empty()) {
         out += name;
@@ -38,7 +39,7 @@ void appendKey(std::string& out, std::string_view prefix, const Padded& key) {
 }
 
 template <class Tuple>
-void appendNames(std::string& out, std::string_view prefix, const Tuple& fields, bool& first) {
+void appendNames(OutputBuffer& out, std::string_view prefix, const Tuple& fields, bool& first) {
     std::apply(
         [&](const auto&... f) {
             (
@@ -131,7 +132,7 @@ using output::appendNumber;
 
 }  // namespace
 
-void writeHeader(std::string& out, calendar::CalendarId calendar, bool batch) {
+void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch) {
     if (batch) out += "line,";
     withColumns(calendar, [&](const auto& columns) {
         bool first = true;
@@ -142,23 +143,21 @@ void writeHeader(std::string& out, calendar::CalendarId calendar, bool batch) {
     out += "\r\n";
 }
 
-void writeDays(std::string& out, std::span<const DayRecord> days) {
-    Record record;
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
     for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDayAndComma(p, day) - 1, "\r\n"); });
-    out += record.text();
 }
 
 // The batch row: the line number first, the error column (empty) last.
-void writeDayLines(std::string& out, std::uint64_t line, std::span<const DayRecord> days) {
-    Record record;
+void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days) {
+    Record record(out);
     for (const DayRecord& day : days) {
         record.put([line, &day](char* p) { return put(putDayAndComma(put(put(p, line), ','), day), "\r\n"); });
     }
-    out += record.text();
 }
 
 // The empty fields of a row that carries an error in place of a day.
-void writeError(std::string& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error) {
+void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error) {
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ',';
     out.append(withColumns(calendar, [](const auto& columns) { return countColumns(columns); }), ',');

@@ -5,18 +5,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "calendar/calendars.hpp"
 #include "command/conversions.hpp"
+#include "command/output_buffer.hpp"
 
 namespace kovra::command::csv {
 
-void writeHeader(std::string& out, calendar::CalendarId calendar, bool batch);
+void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch);
 // A row per day; in batch each led by the line number.
-void writeDays(std::string& out, std::span<const DayRecord> days);
-void writeDayLines(std::string& out, std::uint64_t line, std::span<const DayRecord> days);
-void writeError(std::string& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error);
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days);
+void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days);
+void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error);
 
 }  // namespace kovra::command::csv

@@ -98,8 +98,8 @@ using output::appendNumber;
 
 // {"egyptian":{month, day, names},"year":{"number","era"},"dates":[...]}: the
 // question's date of its calendar, its year, and each day that bears it.
-void writeConvert(std::string& out, const ConvertAnswer& answer) {
-    Record record;
+void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
+    Record record(out);
     const DayRecord& firstDay = answer.days[0];
     record.put([&answer, &firstDay](char* p) {
         const DateQuestion& q = answer.question;
@@ -129,13 +129,12 @@ void writeConvert(std::string& out, const ConvertAnswer& answer) {
         });
     }
     record.put([](char* p) { return put(p, "]}\n"); });
-    out += record.text();
 }
 
 // {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month, day,
 // names, eras, reign}}: the object named after the calendar last.
-void writeEgyptian(std::string& out, const DayRecord& day) {
-    Record record;
+void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
+    Record record(out);
     record.put([&day](char* p) {
         p = put(p, '{');
         p = putDayKeys(p, day);
@@ -145,10 +144,9 @@ void writeEgyptian(std::string& out, const DayRecord& day) {
         p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, egyptianMembers<id.value>, day, true); });
         return put(p, "}}\n");
     });
-    out += record.text();
 }
 
-void writeError(std::string& out, std::uint64_t line, std::string_view error) {
+void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error) {
     out += "{\"line\":";
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ",\"error\":";

@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "command/conversions.hpp"
+#include "command/output_buffer.hpp"
 
 namespace kovra::command::json {
 
-void writeConvert(std::string& out, const ConvertAnswer& answer);
-void writeEgyptian(std::string& out, const DayRecord& day);
-void writeError(std::string& out, std::uint64_t line, std::string_view error);
+void writeConvert(OutputBuffer& out, const ConvertAnswer& answer);
+void writeEgyptian(OutputBuffer& out, const DayRecord& day);
+void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error);
 
 }  // namespace kovra::command::json

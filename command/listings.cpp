@@ -19,7 +19,8 @@ namespace {
 using output::appendCsvField;
 using output::appendNumber;
 
-void appendJsonString(std::string& out, std::string_view text) { output::appendJsonString(out, text, true); }
+template <class Out>
+void appendJsonString(Out& out, std::string_view text) { output::appendJsonString(out, text, true); }
 
 // "July 20, 139 A.D."
 std::string westernDateText(std::int64_t year, int month, int day) {
@@ -52,7 +53,7 @@ void addDate(Row& row, std::string_view group, std::int64_t year, int month, int
     row.push_back({group, "astronomicalYear", year});
 }
 
-void appendColumn(std::string& out, const Cell& cell) {
+void appendColumn(OutputBuffer& out, const Cell& cell) {
     if (cell.group.empty()) {
         out += cell.key;
         return;
@@ -63,7 +64,7 @@ void appendColumn(std::string& out, const Cell& cell) {
 }
 
 // A cell's value in JSON or in CSV, where a list is one field parted by ";".
-void appendValue(std::string& out, const Cell::Value& value, bool json) {
+void appendValue(OutputBuffer& out, const Cell::Value& value, bool json) {
     std::visit(
         [&out, json](const auto& v) {
             using V = std::decay_t<decltype(v)>;
@@ -96,7 +97,7 @@ void appendValue(std::string& out, const Cell::Value& value, bool json) {
 }
 
 // A row in CSV (the header before the first) or as a JSON object.
-void writeRow(std::string& out, Format format, const Row& row, bool first) {
+void writeRow(OutputBuffer& out, Format format, const Row& row, bool first) {
     if (format == Format::Csv) {
         if (first) {
             for (std::size_t k = 0; k < row.size(); ++k) {
@@ -132,7 +133,8 @@ void writeRow(std::string& out, Format format, const Row& row, bool first) {
     out += "}\n";
 }
 
-void appendIsoDate(std::string& out, const calendar::GregorianDate& date) {
+template <class Out>
+void appendIsoDate(Out& out, const calendar::GregorianDate& date) {
     char text[32];
     out.append(text, record::put(text, record::IsoDate{date.year, date.month, date.day}));
 }
@@ -145,7 +147,7 @@ std::string isoDateOf(const calendar::GregorianDate& date) {
 
 }  // namespace
 
-void writeReigns(std::string& out, Format format) {
+void writeReigns(OutputBuffer& out, Format format) {
     bool first = true;
     for (const calendar::Reign& reign : calendar::canonOfKings) {
         const calendar::JulianDate thoth =
@@ -189,7 +191,7 @@ void writeReigns(std::string& out, Format format) {
     }
 }
 
-void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYear, std::int64_t lastYear) {
+void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstYear, std::int64_t lastYear) {
     const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{firstYear, 1, 1});
     const calendar::DayNumber end = calendar::dayNumberOf(calendar::JulianDate{lastYear + 1, 1, 1});
     // The first Egyptian year whose 1 Thoth is on or after the first day.
@@ -223,7 +225,7 @@ void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYe
     }
 }
 
-void writeMonthNames(std::string& out, Format format, calendar::CalendarId calendar, bool utf8) {
+void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar, bool utf8) {
     const std::vector<calendar::AcceptedName> names = calendar == calendar::CalendarId::Armenian
                                                           ? calendar::acceptedArmenianMonthNames()
                                                           : calendar::acceptedEgyptianMonthNames();

@@ -14,15 +14,15 @@ namespace kovra::command {
 
 // Every reign: name, Greek name, first and last Nabonassar year, length,
 // the Julian date of its first 1 Thoth, aliases.
-void writeReigns(std::string& out, Format format);
+void writeReigns(OutputBuffer& out, Format format);
 
 // 1 Thoth of each Egyptian year that begins within the Julian years from
 // `firstYear` to `lastYear` (astronomical, within the accepted years).
-void writeFirstDaysOfThoth(std::string& out, Format format, std::int64_t firstYear, std::int64_t lastYear);
+void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstYear, std::int64_t lastYear);
 
 // Every accepted name of the calendar's months (Egyptian and Alexandrian
 // share theirs), with its number. Names beyond ASCII as the locale allows
 // (`utf8`) in text and CSV; JSON escapes them.
-void writeMonthNames(std::string& out, Format format, calendar::CalendarId calendar, bool utf8);
+void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar, bool utf8);
 
 }  // namespace kovra::command

@@ -7,15 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "command/output_buffer.hpp"
+
 namespace kovra::command::output {
 
-inline void appendNumber(std::string& out, std::int64_t value) {
+template <class Out>  // OutputBuffer or std::string
+void appendNumber(Out& out, std::int64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 // RFC 4180: quotes only where the field needs them, a quote doubled.
-inline void appendCsvField(std::string& out, std::string_view field) {
+template <class Out>
+void appendCsvField(Out& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
         return;
@@ -33,7 +37,8 @@ inline void appendCsvField(std::string& out, std::string_view field) {
 // well-formed UTF-8 of the Basic Multilingual Plane, as the names of the
 // tables are); without, those bytes stay as they are (messages, already made
 // safe for the locale).
-inline void appendJsonString(std::string& out, std::string_view text, bool asciiOnly = false) {
+template <class Out>
+void appendJsonString(Out& out, std::string_view text, bool asciiOnly = false) {
     static constexpr char hex[] = "0123456789abcdef";
     const auto escape = [&out](unsigned code) {
         out += "\\u";

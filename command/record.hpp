@@ -5,12 +5,12 @@
 // writes its sentence from the same getters. Adding a field is one line in
 // its group, and every format carries it.
 //
-// A record (a text line, a CSV row, a JSON object) is built in place and
-// handed to the output string whole: a batch writes millions of them, and
-// appending piece by piece to the string costs more than the conversion.
-// A piece writes through a plain cursor (put... takes it and returns it past
-// what it wrote) and checks nothing, so that the cursor stays in a register
-// while the bytes are stored; the record checks its room once per piece.
+// A record (a text line, a CSV row, a JSON object) is written in place at
+// the output's end: a batch writes millions of them, and appending piece by
+// piece to a string costs more than the conversion. A piece writes through a
+// plain cursor (put... takes it and returns it past what it wrote) and
+// checks nothing, so that the cursor stays in a register while the bytes are
+// stored; the record makes room once per piece.
 #pragma once
 
 #include <array>
@@ -28,30 +28,30 @@
 #include "calendar/calendars.hpp"
 #include "calendar/reigns.hpp"
 #include "command/conversions.hpp"
+#include "command/output_buffer.hpp"
 
 namespace kovra::command::record {
 
 // No piece writes more than kPieceRoom bytes: the longest, a JSON day, holds
 // under 40 numbers of at most 20 characters, 12 names of at most 48
 // characters and under 600 bytes of keys. Error texts, which have no bound,
-// go through the output string directly.
+// are appended to the output directly.
 inline constexpr std::size_t kPieceRoom = 2048;
 
+// A record written straight into the output: each piece gets the room it
+// may need past the output's end, and the output's end moves past what it wrote.
 class Record {
 public:
-    static constexpr std::size_t kCapacity = 4 * kPieceRoom;
+    explicit Record(OutputBuffer& out) : out_(out) {}
 
     // Writes one piece: `piece(cursor)` returns the cursor past its bytes.
     template <class Piece>
     void put(Piece piece) {
-        if (static_cast<std::size_t>(data_ + kCapacity - end_) < kPieceRoom) throw std::length_error("record too long");
-        end_ = piece(end_);
+        out_.endAt(piece(out_.room(kPieceRoom)));
     }
-    std::string_view text() const { return {data_, static_cast<std::size_t>(end_ - data_)}; }
 
 private:
-    char data_[kCapacity];
-    char* end_ = data_;
+    OutputBuffer& out_;
 };
 
 // A short text padded with zeros to one size, so that writing it is a copy

@@ -84,22 +84,20 @@ using output::appendNumber;
 
 }  // namespace
 
-void writeDays(std::string& out, std::span<const DayRecord> days) {
-    Record record;
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
     for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDay(p, day), '\n'); });
-    out += record.text();
 }
 
-void writeDaysOnOneLine(std::string& out, std::span<const DayRecord> days) {
-    Record record;
+void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
     for (std::size_t i = 0; i < days.size(); ++i) {
         record.put([&day = days[i], i](char* p) { return putDay(i > 0 ? put(p, "; ") : p, day); });
     }
     record.put([](char* p) { return put(p, '\n'); });
-    out += record.text();
 }
 
-void writeError(std::string& out, std::uint64_t line, std::string_view error) {
+void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error) {
     out += "line ";
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ": ";

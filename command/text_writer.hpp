@@ -4,15 +4,15 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "command/conversions.hpp"
+#include "command/output_buffer.hpp"
 
 namespace kovra::command::text {
 
-void writeDays(std::string& out, std::span<const DayRecord> days);
-void writeDaysOnOneLine(std::string& out, std::span<const DayRecord> days);
-void writeError(std::string& out, std::uint64_t line, std::string_view error);
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days);
+void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days);
+void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error);
 
 }  // namespace kovra::command::text

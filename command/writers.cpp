@@ -13,7 +13,7 @@ namespace {
 
 // The days of an answer as the format gives them: a one-shot CSV has its
 // header first, a batch text its days on the line of their input.
-void writeDays(const Writer& writer, std::string& out, std::uint64_t line, std::span<const DayRecord> days) {
+void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days) {
     switch (writer.format) {
     case Format::Text:
         if (writer.batch) {
@@ -37,11 +37,11 @@ void writeDays(const Writer& writer, std::string& out, std::uint64_t line, std::
 
 }  // namespace
 
-void Writer::header(std::string& out) const {
+void Writer::header(OutputBuffer& out) const {
     if (format == Format::Csv && batch) csv::writeHeader(out, calendar, true);
 }
 
-void Writer::convert(std::string& out, std::uint64_t line, const ConvertAnswer& answer) const {
+void Writer::convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const {
     if (format == Format::Json) {
         json::writeConvert(out, answer);
     } else {
@@ -49,7 +49,7 @@ void Writer::convert(std::string& out, std::uint64_t line, const ConvertAnswer& 
     }
 }
 
-void Writer::egyptian(std::string& out, std::uint64_t line, const DayRecord& day) const {
+void Writer::egyptian(OutputBuffer& out, std::uint64_t line, const DayRecord& day) const {
     if (format == Format::Json) {
         json::writeEgyptian(out, day);
     } else {
@@ -57,7 +57,7 @@ void Writer::egyptian(std::string& out, std::uint64_t line, const DayRecord& day
     }
 }
 
-void Writer::error(std::string& out, std::uint64_t line, std::string_view error) const {
+void Writer::error(OutputBuffer& out, std::uint64_t line, std::string_view error) const {
     switch (format) {
     case Format::Text: text::writeError(out, line, error); break;
     case Format::Csv: csv::writeError(out, calendar, line, error); break;

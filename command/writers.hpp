@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "calendar/calendars.hpp"
 #include "command/conversions.hpp"
+#include "command/output_buffer.hpp"
 
 namespace kovra::command {
 
@@ -24,10 +24,10 @@ struct Writer {
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
     bool batch = false;
 
-    void header(std::string& out) const;  // the CSV header in batch, before any line
-    void convert(std::string& out, std::uint64_t line, const ConvertAnswer& answer) const;
-    void egyptian(std::string& out, std::uint64_t line, const DayRecord& day) const;
-    void error(std::string& out, std::uint64_t line, std::string_view error) const;
+    void header(OutputBuffer& out) const;  // the CSV header in batch, before any line
+    void convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const;
+    void egyptian(OutputBuffer& out, std::uint64_t line, const DayRecord& day) const;
+    void error(OutputBuffer& out, std::uint64_t line, std::string_view error) const;
 };
 
 }  // namespace kovra::command

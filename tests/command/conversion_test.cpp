@@ -102,8 +102,8 @@ TEST(Conversions, TheBatchRouteWritesTheEnginesAnswers) {
     const Writer writers[] = {{Format::Text, CalendarId::Egyptian, true},
                               {Format::Csv, CalendarId::Egyptian, true},
                               {Format::Json, CalendarId::Egyptian, true}};
-    std::string engine;
-    std::string batch;
+    OutputBuffer engine;
+    OutputBuffer batch;
     long compared = 0;
     for (std::int64_t year = calendar::firstAcceptedAstronomicalYear; year <= calendar::lastAcceptedAstronomicalYear;
          year += stride) {
@@ -118,7 +118,7 @@ TEST(Conversions, TheBatchRouteWritesTheEnginesAnswers) {
                 writer.convert(engine, 1, expected);
                 writer.convert(batch, 1, found);
             }
-            ASSERT_EQ(batch, engine) << month << " " << day << " " << year;
+            ASSERT_EQ(batch.view(), engine.view()) << month << " " << day << " " << year;
             ++compared;
         });
     }

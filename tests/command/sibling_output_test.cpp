@@ -15,6 +15,14 @@ namespace {
 using calendar::CalendarId;
 using calendar::Era;
 
+// What a writer writes, as a string.
+template <class Write>
+std::string written(Write write) {
+    OutputBuffer out;
+    write(out);
+    return std::string(out.view());
+}
+
 std::size_t fieldsOf(std::string_view line) {
     return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
@@ -39,25 +47,22 @@ TEST(SiblingOutput, EveryFormatNamesTheCalendar) {
         ASSERT_EQ(answer.dayCount, 1u);
         const std::string_view name = calendar::calendarInfo(c.question.calendar).name;
 
-        std::string json;
-        Writer{Format::Json, c.question.calendar}.convert(json, 0, answer);
+        const std::string json = written([&](OutputBuffer& out) { Writer{Format::Json, c.question.calendar}.convert(out, 0, answer); });
         EXPECT_EQ(json.rfind("{\"" + std::string(name) + "\":{\"month\":1,\"day\":1,", 0), 0u) << json;
         EXPECT_NE(json.find(c.json), std::string::npos) << json;
         const bool alexandrian = c.question.calendar == CalendarId::Alexandrian;
         EXPECT_EQ(json.find("\"proleptic\":true") != std::string::npos, c.proleptic) << json;
         EXPECT_EQ(json.find("\"proleptic\":") != std::string::npos, alexandrian) << json;
 
-        std::string day;
-        Writer{Format::Json, c.question.calendar}.egyptian(day, 0, answer.days[0]);
+        const std::string day =
+            written([&](OutputBuffer& out) { Writer{Format::Json, c.question.calendar}.egyptian(out, 0, answer.days[0]); });
         EXPECT_NE(day.find(",\"" + std::string(name) + "\":{\"year\":"), std::string::npos) << day;
 
-        std::string text;
-        Writer{Format::Text, c.question.calendar}.convert(text, 0, answer);
+        const std::string text = written([&](OutputBuffer& out) { Writer{Format::Text, c.question.calendar}.convert(out, 0, answer); });
         EXPECT_EQ(text.rfind(c.text, 0), 0u) << text;
         EXPECT_EQ(text.find(", proleptic") != std::string::npos, c.proleptic) << text;
 
-        std::string csv;
-        Writer{Format::Csv, c.question.calendar}.convert(csv, 0, answer);
+        const std::string csv = written([&](OutputBuffer& out) { Writer{Format::Csv, c.question.calendar}.convert(out, 0, answer); });
         const std::size_t end = csv.find("\r\n");
         const std::string_view header(csv.data(), end);
         const std::string_view row(csv.data() + end + 2, csv.size() - end - 4);
@@ -71,14 +76,14 @@ TEST(SiblingOutput, EveryFormatNamesTheCalendar) {
 TEST(SiblingOutput, SixthAddedDayAndErrorRows) {
     const ConvertAnswer sixth = answerDate({CalendarId::Alexandrian, 13, 6, {3, Era::Diocletian}});
     ASSERT_EQ(sixth.dayCount, 1u);
-    std::string json;
-    Writer{Format::Json, CalendarId::Alexandrian}.convert(json, 0, sixth);
+    const std::string json = written([&](OutputBuffer& out) { Writer{Format::Json, CalendarId::Alexandrian}.convert(out, 0, sixth); });
     EXPECT_NE(json.find("\"dayName\":\"Sixth Epagomenal Day\""), std::string::npos) << json;
     for (const CalendarId id : {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian}) {
-        std::string csv;
         const Writer writer{Format::Csv, id, true};
-        writer.header(csv);
-        writer.error(csv, 1, "bad");
+        const std::string csv = written([&](OutputBuffer& out) {
+            writer.header(out);
+            writer.error(out, 1, "bad");
+        });
         const std::size_t end = csv.find("\r\n");
         EXPECT_EQ(fieldsOf(std::string_view(csv).substr(0, end)), fieldsOf(std::string_view(csv).substr(end + 2)))
             << csv;
