@@ -271,7 +271,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
     // The reader's chunk is large: on the heap, not the stack of a web worker.
     const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
     LineReader& reader = *reader_;
-    std::string line;
+    std::string_view line;
     std::vector<std::string_view> words;
     ConvertAnswer answer;
     LineFault fault = LineFault::None;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace kovra::command {
 
@@ -20,10 +21,12 @@ public:
     explicit LineReader(std::streambuf& in) : in_(in) {}
 
     // The next line without its line end; false at the end of the input.
-    // `beforeWaiting` runs whenever the next byte is not yet at hand, so
-    // output can be handed on before the read waits for more input.
+    // The line is valid until the next call: most lines are read where they
+    // lie in the reader's chunk, and only one that runs past the chunk's end
+    // is copied. `beforeWaiting` runs whenever the next byte is not yet at
+    // hand, so output can be handed on before the read waits for more input.
     template <typename BeforeWaiting>
-    bool next(std::string& line, LineFault& fault, BeforeWaiting&& beforeWaiting);
+    bool next(std::string_view& line, LineFault& fault, BeforeWaiting&& beforeWaiting);
 
     std::uint64_t lineNumber() const { return lineNumber_; }
     int firstControlCharacter() const { return control_; }
@@ -35,7 +38,9 @@ private:
     // Takes what the stream holds now, or waits for more; false at the end.
     template <typename BeforeWaiting>
     bool refill(BeforeWaiting& beforeWaiting);
-    void take(const char* from, const char* to, const char* control, std::string& line, LineFault& fault);
+    // Notes the faults of `size` more bytes of the line, `control` the first
+    // control character among them or null; false once the line is too long.
+    bool check(std::size_t sizeBefore, std::size_t size, const char* control, LineFault& fault);
 
     std::streambuf& in_;
     char chunk_[kChunk];
@@ -44,6 +49,7 @@ private:
     std::uint64_t lineNumber_ = 0;
     int control_ = 0;
     bool skipLineFeed_ = false;  // the last line ended in CR: a following LF belongs to it
+    std::string spanning_;       // a line that runs past the end of the chunk
 };
 
 template <typename BeforeWaiting>
@@ -107,25 +113,22 @@ inline const char* lineEndIn(const char* from, const char* to, const char*& cont
     return to;
 }
 
-inline void LineReader::take(const char* from, const char* to, const char* control, std::string& line,
-                             LineFault& fault) {
-    if (fault == LineFault::TooLong) return;
+inline bool LineReader::check(std::size_t sizeBefore, std::size_t size, const char* control, LineFault& fault) {
+    if (fault == LineFault::TooLong) return false;
     if (control != nullptr) {
         if (fault == LineFault::None) control_ = static_cast<unsigned char>(*control);
         fault = LineFault::ControlCharacter;
     }
-    const auto size = static_cast<std::size_t>(to - from);
-    if (line.size() + size > kMaxLineLength) {
+    if (sizeBefore + size > kMaxLineLength) {
         fault = LineFault::TooLong;
-        line.clear();
-        return;
+        return false;
     }
-    line.append(from, size);
+    return true;
 }
 
 template <typename BeforeWaiting>
-bool LineReader::next(std::string& line, LineFault& fault, BeforeWaiting&& beforeWaiting) {
-    line.clear();
+bool LineReader::next(std::string_view& line, LineFault& fault, BeforeWaiting&& beforeWaiting) {
+    spanning_.clear();
     fault = LineFault::None;
     bool any = false;
     for (;;) {
@@ -141,20 +144,33 @@ bool LineReader::next(std::string& line, LineFault& fault, BeforeWaiting&& befor
                 continue;
             }
         }
+        const bool first = !any;
         any = true;
         const char* from = chunk_ + begin_;
         const char* to = chunk_ + end_;
         // The line ends at the first LF or CR.
         const char* control = nullptr;
         const char* stop = lineEndIn(from, to, control);
-        take(from, stop, control, line, fault);
+        const auto size = static_cast<std::size_t>(stop - from);
+        const bool kept = check(spanning_.size(), size, control, fault);
         begin_ = static_cast<std::size_t>(stop - chunk_);
         if (stop < to) {
             ++begin_;
             skipLineFeed_ = *stop == '\r';
+            if (first) {  // the whole line lies in the chunk
+                line = kept ? std::string_view(from, size) : std::string_view();
+                ++lineNumber_;
+                return true;
+            }
+            if (kept) spanning_.append(from, size);
             break;
         }
+        // The chunk ends within the line: keep its part and read on.
+        if (kept) spanning_.append(from, size);
     }
+    // What an overlong line began with is not kept.
+    if (fault == LineFault::TooLong) spanning_.clear();
+    line = spanning_;
     ++lineNumber_;
     return true;
 }

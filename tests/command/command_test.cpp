@@ -3,6 +3,7 @@
 // streams that fail, and batch input that arrives slowly or without end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -456,11 +457,11 @@ private:
 TEST(Command, AnOverlongLineIsDroppedInBoundedMemory) {
     LongLineInput input(std::size_t{100} << 20);  // 100 MiB
     LineReader reader(input);
-    std::string line;
+    std::string_view line;
     LineFault fault = LineFault::None;
     ASSERT_TRUE(reader.next(line, fault, [] {}));
     EXPECT_EQ(fault, LineFault::TooLong);
-    EXPECT_LE(line.capacity(), 2 * LineReader::kMaxLineLength);
+    EXPECT_TRUE(line.empty());
     ASSERT_TRUE(reader.next(line, fault, [] {}));
     EXPECT_EQ(line, "1 1 139");
     EXPECT_EQ(reader.lineNumber(), 2u);
@@ -479,7 +480,7 @@ TEST(Command, EveryControlCharacterAtEveryPlaceOfALine) {
                 text[at] = static_cast<char>(value);
                 std::stringbuf input(text + "\n");
                 LineReader reader(input);
-                std::string line;
+                std::string_view line;
                 LineFault fault = LineFault::None;
                 ASSERT_TRUE(reader.next(line, fault, [] {}));
                 const bool control = (value < 0x20 && value != '\t') || value == 0x7F;
@@ -491,6 +492,69 @@ TEST(Command, EveryControlCharacterAtEveryPlaceOfALine) {
             }
         }
     }
+}
+
+// Input handed over a few bytes at a time, so that lines run across the
+// reader's refills at every place.
+class PiecemealInput : public std::streambuf {
+public:
+    explicit PiecemealInput(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (at_ == text_.size()) return traits_type::eof();
+        const std::size_t piece = std::min(text_.size() - at_, 1 + next_++ % 17);
+        setg(text_.data() + at_, text_.data() + at_, text_.data() + at_ + piece);
+        at_ += piece;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+    std::size_t next_ = 0;
+};
+
+TEST(Command, LinesAcrossTheReadersRefills) {
+    // Random lines of 0 to 1,100 bytes, some with a control character, ended
+    // by LF, CR LF or CR, the last by nothing; each read back as a plain
+    // split of the text finds it.
+    std::uint64_t state = 20261225;
+    const auto random = [&state](std::uint64_t below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % below;
+    };
+    std::string text;
+    struct Expected {
+        std::string line;
+        LineFault fault;
+    };
+    std::vector<Expected> expected;
+    for (int k = 0; k < 400; ++k) {
+        const std::size_t length = random(8) == 0 ? 990 + random(20) : random(60);
+        std::string line(length, 'x');
+        for (char& c : line) c = static_cast<char>('0' + random(10));
+        LineFault fault = LineFault::None;
+        if (length > 0 && random(5) == 0) {
+            line[random(length)] = '\x01';
+            fault = LineFault::ControlCharacter;
+        }
+        if (length > LineReader::kMaxLineLength) fault = LineFault::TooLong;
+        expected.push_back({fault == LineFault::TooLong ? std::string() : line, fault});
+        text += line;
+        if (k < 399) text += std::array<const char*, 3>{"\n", "\r\n", "\r"}[random(3)];
+    }
+    PiecemealInput input(text);
+    LineReader reader(input);
+    std::string_view line;
+    LineFault fault = LineFault::None;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        ASSERT_TRUE(reader.next(line, fault, [] {})) << k;
+        EXPECT_EQ(fault, expected[k].fault) << k;
+        EXPECT_EQ(line, expected[k].line) << k;
+    }
+    EXPECT_FALSE(reader.next(line, fault, [] {}));
+    EXPECT_EQ(reader.lineNumber(), expected.size());
 }
 
 TEST(Command, LineEndsOfEveryKind) {
