@@ -11,6 +11,7 @@
 #include "command/day_reader.hpp"
 #include "command/display_text.hpp"
 #include "command/line_reader.hpp"
+#include "command/plain_text.hpp"
 #include "command/listings.hpp"
 #include "command/question_reader.hpp"
 #include "command/questions.hpp"
@@ -260,8 +261,10 @@ Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vect
 // A line with no date to convert: blanks only, or a comment, whose first
 // character that is no blank is "#".
 bool isSkipped(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos || line[first] == '#';
+    for (const char c : line) {  // a loop, not find_first_not_of: that looks up each character in the set by a call
+        if (!isBlank(c)) return c == '#';
+    }
+    return true;
 }
 
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
@@ -274,6 +277,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
     std::string_view line;
     std::vector<std::string_view> words;
     ConvertAnswer answer;
+    std::string error;
     LineFault fault = LineFault::None;
     bool anyBad = false;
     const auto beforeWaiting = [&output] { output.flush(); };
@@ -286,41 +290,41 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         }
         if (!more) break;
         const std::uint64_t number = reader.lineNumber();
-        std::string error;
+        error.clear();
         // A comment may hold any character; an overlong line is never skipped
         // (what it began with is not kept).
         if (fault != LineFault::TooLong && isSkipped(line)) continue;
         if (fault != LineFault::None) {
             error = faultText(fault, reader);
-        } else {
-            if (invocation.action == Action::Convert) {
-                Reading<DateQuestion> question{usualDateQuestion(invocation.dateCalendar, line), {}};
-                if (!question.value) {
-                    wordsOf(line, words);
-                    question = convertQuestionOf(invocation.dateCalendar, words);
-                }
-                if (!question.value) {
-                    error = question.error;
-                } else if (answerDateByDayNumbers(*question.value, answer); answer.dayCount > 0) {
+        } else if (invocation.action == Action::Convert) {
+            // The usual line first, in one pass; any other through the general readers.
+            std::optional<DateQuestion> question = usualDateQuestion(invocation.dateCalendar, line);
+            if (!question) {
+                wordsOf(line, words);
+                Reading<DateQuestion> read = convertQuestionOf(invocation.dateCalendar, words);
+                question = read.value;
+                if (!question) error = std::move(read.error);
+            }
+            if (question) {
+                answerDateByDayNumbers(*question, answer);
+                if (answer.dayCount > 0) {
                     writer.convert(output.text, number, answer);
                 } else {
                     error = texts::noSuchDay;
                 }
-            } else {
-                Reading<DayQuestion> question;
-                if (invocation.dayGiven == Invocation::DayGiven::Date) {
-                    question.value = usualDayQuestion(invocation.dateCalendar, invocation.calendar, line);
-                }
-                if (!question.value) {
-                    wordsOf(line, words);
-                    question = dayQuestionOf(invocation, words);
-                }
-                if (question.value) {
-                    writer.egyptian(output.text, number, answerDay(*question.value));
-                } else {
-                    error = question.error;
-                }
             }
+        } else {
+            std::optional<DayQuestion> question;
+            if (invocation.dayGiven == Invocation::DayGiven::Date) {
+                question = usualDayQuestion(invocation.dateCalendar, invocation.calendar, line);
+            }
+            if (!question) {
+                wordsOf(line, words);
+                Reading<DayQuestion> read = dayQuestionOf(invocation, words);
+                question = read.value;
+                if (!question) error = std::move(read.error);
+            }
+            if (question) writer.egyptian(output.text, number, answerDay(*question));
         }
         if (!error.empty()) {
             anyBad = true;
