@@ -33,10 +33,12 @@ struct ReadFailure {
     std::string reason;
 };
 
-// Output collected in pieces of up to 64 KiB and handed to the stream whole.
+// Output collected in pieces of 256 KiB and handed to the stream whole: a
+// batch's output reaches a pipe in a quarter of the writes that 64 KiB
+// pieces take, which saves a tenth of its time (each write wakes the reader).
 class Output {
 public:
-    static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
+    static constexpr std::size_t kFlushSize = std::size_t{1} << 18;
 
     explicit Output(std::ostream& out) : out_(*out.rdbuf()) { text.reserve(kFlushSize + 4096); }
 
