@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,15 @@ protected:
         if (count == 0) return traits_type::eof();
         setg(data_, data_, data_ + count);
         return traits_type::to_int_type(*gptr());
+    }
+
+    // What can be read now without waiting: a batch hands its output on
+    // before a read that may wait, and a file or a pipe that holds more
+    // needs no such step.
+    std::streamsize showmanyc() override {
+        int ready = 0;
+        if (::ioctl(fd_, FIONREAD, &ready) == 0 && ready > 0) return ready;
+        return 0;
     }
 
     std::streamsize xsputn(const char* data, std::streamsize size) override {
