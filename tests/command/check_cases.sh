@@ -6,7 +6,8 @@
 # NAME.err its standard error (none: empty), NAME.status its exit status
 # (none: 0). Then the program's manners with files that fail: a directory or
 # a closed descriptor as standard input, a full device and a closed pipe as
-# standard output; "--" alone; the help's width, the version's form, and the
+# standard output; "--" alone; the help's width, the version's form; a batch
+# that waits for its next line, and a long one through a pipe; and the
 # user's text in messages under each kind of locale.
 set -u
 kovra=$1 cases=$2
@@ -139,6 +140,32 @@ license=$cases/../../../LICENSE
 head -n 1 "$license" | grep -qx 'MIT License' || fail "LICENSE is no longer the MIT licence"
 "$kovra" --version >"$work/out"
 same "--version" "$work/expected_out" "$work/out"
+
+# A batch answers each line before it waits for the next: the first answer is
+# there while its input is still open and the second line yet to come. Then a
+# long batch through a pipe: every byte arrives, whatever the pipe's size.
+count=$((count + 1))
+mkfifo "$work/lines"
+"$kovra" convert --batch <"$work/lines" >"$work/waiting_out" &
+batch=$!
+exec 7>"$work/lines"
+echo "1 1 139" >&7
+for _ in $(seq 100); do
+  [ -s "$work/waiting_out" ] && break
+  sleep 0.1
+done
+[ -s "$work/waiting_out" ] || fail "a batch waiting for its next line: the answer so far is not out"
+echo "2 1 139" >&7
+exec 7>&-
+wait "$batch" || fail "a batch waiting for its next line: status $?"
+{ "$kovra" convert 1 1 139 && "$kovra" convert 2 1 139; } >"$work/expected_out"
+same "a batch waiting for its next line" "$work/expected_out" "$work/waiting_out"
+
+count=$((count + 1))
+for _ in $(seq 20000); do echo "1 1 139"; echo "7 20 2199BC"; done >"$work/long_in"
+"$kovra" convert --batch --format=csv <"$work/long_in" >"$work/long_file"
+"$kovra" convert --batch --format=csv <"$work/long_in" | cat >"$work/long_pipe"
+same "a long batch through a pipe" "$work/long_file" "$work/long_pipe"
 
 # A user's text in a message: as typed in a UTF-8 locale, escaped in any other;
 # control bytes and broken sequences escaped in both.
