@@ -207,12 +207,6 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
     }
 }
 
-ConvertAnswer answerDateByDayNumbers(const DateQuestion& question) {
-    ConvertAnswer answer;
-    answerDateByDayNumbers(question, answer);
-    return answer;
-}
-
 DayRecord answerDay(const DayQuestion& question) { return dayRecordOf(question.calendar, question.dayNumber); }
 
 }  // namespace kovra::command

@@ -51,11 +51,9 @@ struct ConvertAnswer {
 ConvertAnswer answerDate(const DateQuestion& question);
 // The same answers, an Egyptian date in a Julian year by the day-number
 // arithmetic too: the batch's, for its millions of lines. The two agree on
-// every date of every accepted year, as the conversion tests show.
-ConvertAnswer answerDateByDayNumbers(const DateQuestion& question);
-// The same, into an answer that a batch keeps from line to line: made anew
-// for each line, the answer's two days would be cleared each time, which
-// costs more than finding them.
+// every date of every accepted year, as the conversion tests show. The
+// answer is one the batch keeps from line to line: made anew for each line,
+// its two days would be cleared each time, which costs more than finding them.
 void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer);
 DayRecord answerDay(const DayQuestion& question);
 

@@ -23,10 +23,8 @@ build=${BUILD_DIR:-build-bench-command}
 work=$build/batch-cat-bench
 
 if [ -z "${KOVRA:-}" ]; then
-  if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVRA_BUILD_TESTS=OFF -DKOVRA_BUILD_BENCH=OFF >/dev/null
-  fi
-  cmake --build "$build" --target kovra >/dev/null
+  source scripts/bench-build.sh
+  kovra_bench_build "$build"
   KOVRA=$build/kovra
 fi
 mkdir -p "$work"

@@ -17,10 +17,8 @@ runs=${RUNS:-5}
 build=${BUILD_DIR:-build-bench-command}
 work=$build/command-bench
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVRA_BUILD_TESTS=OFF -DKOVRA_BUILD_BENCH=OFF >/dev/null
-fi
-cmake --build "$build" --target kovra >/dev/null
+source scripts/bench-build.sh
+kovra_bench_build "$build"
 kovra=$build/kovra
 mkdir -p "$work"
 

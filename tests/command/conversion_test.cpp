@@ -110,7 +110,8 @@ TEST(Conversions, TheBatchRouteWritesTheEnginesAnswers) {
         kovra::test::forEveryEgyptianDate([&](int month, int day) {
             const DateQuestion question{CalendarId::Egyptian, month, day, calendar::eraYearOfAstronomical(year)};
             const ConvertAnswer expected = answerDate(question);
-            const ConvertAnswer found = answerDateByDayNumbers(question);
+            ConvertAnswer found;
+            answerDateByDayNumbers(question, found);
             ASSERT_EQ(found.dayCount, expected.dayCount) << month << " " << day << " " << year;
             engine.clear();
             batch.clear();
