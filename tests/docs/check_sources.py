@@ -118,6 +118,8 @@ def check_paths(root):
 def listed_sources(root):
     """The short names in the first column of the tables under Sources."""
     names, inside = set(), False
+    if not os.path.exists(os.path.join(root, SOURCES)):
+        return names
     with open(os.path.join(root, SOURCES), encoding="utf-8") as document:
         for line in document:
             if line.startswith("## "):
@@ -131,6 +133,7 @@ def check_source_names(root):
     names = listed_sources(root)
     if not names:
         fail("%s lists no sources" % SOURCES)
+        return
     with open(os.path.join(root, REIGNS), newline="", encoding="utf-8") as table:
         for row in csv.DictReader(table):
             for cited in row["sources"].split(";"):
@@ -160,6 +163,8 @@ def blocks(text):
 
 def check_censorinus(root):
     for document in ("README.md", "doc/kovra.1", SOURCES):
+        if not os.path.exists(os.path.join(root, document)):
+            continue
         with open(os.path.join(root, document), encoding="utf-8") as source:
             for block in blocks(source.read()):
                 if "Censorinus" in block and "139" in block and not ("XII Kal" in block and "XIII Kal" in block):
