@@ -3,7 +3,7 @@
 // number in the era of Diocletian (Anno Martyrum) leaves 3 when divided by 4,
 // so that 1 Thoth stays on Julian 29 August (30 August in the Julian year
 // before a Julian leap year). 1 Thoth of 1 AM is Julian 29 August A.D. 284,
-// JDN 1825030 (shared/reference/egyptian-names.md, section 4).
+// JDN 1825030 (calendar/data/sources.md#the-alexandrian-year).
 //
 // The rule is run backwards before the reform: historians date the first
 // sixth day to 22 B.C. (or place the reform in 26/25 B.C.); the first day on

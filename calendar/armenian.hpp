@@ -1,7 +1,7 @@
 // The Armenian calendar: the wandering year of 365 days (twelve months of 30
 // days and the five added days, Aweleacʿ), without the later reform's sixth
 // day. 1 Navasard of year 1 is Julian 11 July A.D. 552, JDN 1922868
-// (shared/reference/egyptian-names.md, section 3).
+// (calendar/data/sources.md#the-armenian-months).
 #pragma once
 
 #include <cstdint>

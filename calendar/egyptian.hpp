@@ -1,7 +1,7 @@
 // The Egyptian civil calendar, the wandering year of 365 days, with its years
 // counted in the era of Nabonassar. 1 Thoth of Nabonassar year 1 is Julian
-// 26 February 747 B.C., JDN 1448638 (shared/reference/README.md and
-// egyptian-names.md, after the Almagest's era).
+// 26 February 747 B.C., JDN 1448638 (calendar/data/sources.md#the-epochs,
+// after the Almagest's era).
 #pragma once
 
 #include <cstdint>

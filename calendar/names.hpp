@@ -1,7 +1,7 @@
 // The names of the months and added days of the Egyptian civil year, of the
 // Alexandrian year (the same months) and of the Armenian year, for output and
-// for reading them back. Every name comes from
-// shared/reference/egyptian-names.md: the season notation (sources WP-EgCal,
+// for reading them back. Every name comes from the tables of
+// calendar/data/sources.md: the season notation (sources WP-EgCal,
 // UCL, WP-Seasons), the Greek names and their variants (WP-EgCal, UPenn,
 // Anthology, Sayce, lux, WP-Hathyr), the Coptic forms (WP-EgCal, UPenn,
 // kopten), the births of the gods on the five added days in Plutarch's order

@@ -2,8 +2,7 @@
 // program accepts, the dialogue's rule for its two year answers, astronomical
 // years, and the eras counted in Egyptian and Armenian years.
 //
-// Sources of the epochs: shared/reference/README.md (Nabonassar, Philip) and
-// shared/reference/egyptian-names.md (Diocletian, the Armenian era).
+// Sources of the epochs: calendar/data/sources.md#the-epochs.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,7 @@ constexpr int julianMonths = 12;
 constexpr int wanderingMonths = 13;
 
 TEST(Family, JulianCalendarOnEveryDay) {
-    // Known day: 26 February 747 B.C. is JDN 1448638 (shared/reference/README.md).
+    // Known day: 26 February 747 B.C. is JDN 1448638 (calendar/data/sources.md).
     const auto length = [](std::int64_t year, int month) {
         const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         return month == 2 && year % 4 == 0 ? 29 : common[month - 1];
@@ -58,7 +58,7 @@ TEST(Family, GregorianCalendarOnEveryDay) {
 constexpr int wanderingLength(std::int64_t, int month) { return month == 13 ? 5 : 30; }
 
 TEST(Family, EgyptianCalendarOnEveryDay) {
-    // Known day: 1 Thoth of Nabonassar 1 is JDN 1448638 (shared/reference/README.md).
+    // Known day: 1 Thoth of Nabonassar 1 is JDN 1448638 (calendar/data/sources.md).
     EXPECT_EQ(test::walkEveryDay(calendar::EgyptianDate{1, 1, 1}, 1448638, firstDay, lastDay, wanderingMonths,
                                  wanderingLength, calendar::egyptianDateOf,
                                  [](const calendar::EgyptianDate& d) { return calendar::dayNumberOf(d); }),
@@ -67,7 +67,7 @@ TEST(Family, EgyptianCalendarOnEveryDay) {
 
 TEST(Family, AlexandrianCalendarOnEveryDay) {
     // Known day: 1 Thoth of 1 AM is JDN 1825030; a sixth added day in the
-    // years AM that leave 3 when divided by 4 (shared/reference/egyptian-names.md).
+    // years AM that leave 3 when divided by 4 (calendar/data/sources.md).
     const auto length = [](std::int64_t year, int month) {
         const bool sixth = ((year % 4) + 4) % 4 == 3;
         return month == 13 ? (sixth ? 6 : 5) : 30;
@@ -79,7 +79,7 @@ TEST(Family, AlexandrianCalendarOnEveryDay) {
 }
 
 TEST(Family, ArmenianCalendarOnEveryDay) {
-    // Known day: 1 Navasard of year 1 is JDN 1922868 (shared/reference/egyptian-names.md).
+    // Known day: 1 Navasard of year 1 is JDN 1922868 (calendar/data/sources.md).
     EXPECT_EQ(test::walkEveryDay(calendar::ArmenianDate{1, 1, 1}, 1922868, firstDay, lastDay, wanderingMonths,
                                  wanderingLength, calendar::armenianDateOf,
                                  [](const calendar::ArmenianDate& d) { return calendar::dayNumberOf(d); }),
@@ -107,8 +107,7 @@ TEST(Family, ValidDatesAreThoseOfTheMonthLengths) {
 }
 
 // ---------------------------------------------------------------------------
-// Facts that tie the calendars together (shared/reference/egyptian-names.md
-// and README.md).
+// Facts that tie the calendars together (calendar/data/sources.md#the-epochs).
 
 TEST(Family, EpochsFallOnTheirJulianDates) {
     EXPECT_EQ(calendar::julianDateOf(calendar::firstThothOfNabonassar), (calendar::JulianDate{-746, 2, 26}));

@@ -125,7 +125,7 @@ calendar::JulianDate julianDateOfRegnal(std::string_view reign, std::int64_t yea
     return calendar::julianDateOf(calendar::dayNumberOf(calendar::EgyptianDate{nabonassar.value_or(0), month, day}));
 }
 
-// The published cases (shared/reference/README.md): the Canopus decree, the
+// The published cases (calendar/data/sources.md): the Canopus decree, the
 // first years of the first three Ptolemies, and Antoninus's year 3.
 TEST(Reigns, PublishedDates) {
     EXPECT_EQ(calendar::nabonassarYearOf(onlyReignNamed("Ptolemy III"), 9), 510);

@@ -74,7 +74,7 @@ TEST(Years, ErasOfTheEgyptianYear) {
     for (std::int64_t philip = -500; philip <= 3000; ++philip) {
         ASSERT_EQ(calendar::philipYearOfNabonassar(calendar::nabonassarYearOfPhilip(philip)), philip);
     }
-    // The eras' first days (shared/reference/README.md, egyptian-names.md).
+    // The eras' first days (calendar/data/sources.md#the-epochs).
     EXPECT_EQ(calendar::firstDayOf({1, Era::Nabonassar}), 1448638);
     EXPECT_EQ(calendar::firstDayOf({1, Era::Philip}), 1603398);
     EXPECT_EQ(calendar::firstDayOf({1, Era::Diocletian}), 1825030);

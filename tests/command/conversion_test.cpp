@@ -249,7 +249,7 @@ TEST(Conversions, SiblingCalendarsInEveryJulianYear) {
 }
 
 // The era years of the sibling calendars: 1 Thoth of 1 AM and 1 Navasard of
-// year 1 (shared/reference/egyptian-names.md), the sixth added day only in
+// year 1 (calendar/data/sources.md#the-epochs), the sixth added day only in
 // the years that leave 3 when divided by 4, and before the reform a mark.
 TEST(Conversions, SiblingEraYears) {
     const ConvertAnswer martyrs = answerDate({CalendarId::Alexandrian, 1, 1, {1, Era::Diocletian}});
