@@ -8,6 +8,12 @@
 # so that an include of a room above or beside it is a missing file. The
 # includes keep their form, "calendar/core.hpp"; none may climb with "../"
 # (tests/layering checks both).
+#
+# A header that only a higher room includes would otherwise be compiled
+# only with that room's wider include path, where an include that climbs
+# goes unnoticed: so every header of a room is also compiled on its own
+# with the room's include path alone (CMake's header-set verification,
+# part of the default build).
 set(kovra_room_common common)
 set(kovra_room_calendar calendar common)
 set(kovra_room_console console common)
@@ -37,6 +43,9 @@ function(kovra_room_include_path target room)
     endif()
   endforeach()
   get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "EXECUTABLE")
+    kovra_room_headers(${target} ${room} ${type})
+  endif()
   if(type STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${target} INTERFACE ${folder})
   elseif(type STREQUAL "EXECUTABLE")
@@ -44,4 +53,32 @@ function(kovra_room_include_path target room)
   else()
     target_include_directories(${target} PUBLIC ${folder})
   endif()
+endfunction()
+
+# kovra_room_headers(target room type): the room's headers as the target's
+# header set, each compiled on its own with the target's usage requirements
+# (so with the room's include path and nothing above it).
+function(kovra_room_headers target room type)
+  # Named through the room's folder of links, which is its include path
+  # already: a header set adds its base folder to the include path, and the
+  # source tree as base would let every room see every other.
+  set(folder ${PROJECT_BINARY_DIR}/rooms/${room})
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/${room}/*.hpp)
+  if(NOT headers)
+    return()
+  endif()
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  else()
+    set(scope PUBLIC)
+  endif()
+  target_sources(${target} ${scope} FILE_SET kovra_room_headers TYPE HEADERS
+                 BASE_DIRS ${folder} FILES ${headers})
+  set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+  # The verification targets are left out of "all" by CMake; a header that
+  # does not compile on its own must fail the usual build.
+  if(NOT TARGET kovra_rooms_headers_verified)
+    add_custom_target(kovra_rooms_headers_verified ALL)
+  endif()
+  add_dependencies(kovra_rooms_headers_verified ${target}_verify_interface_header_sets)
 endfunction()
