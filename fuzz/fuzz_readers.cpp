@@ -7,8 +7,8 @@
 // calendar of the dates (Egyptian, Alexandrian, Armenian). The rest are the
 // fields, split at NUL bytes (missing ones are empty).
 //
-// - Every reading gives a value and no error, or an error of one line without
-//   control characters and no value.
+// - Every reading gives a value and no error, or an error and no value, which
+//   shows as one line of printable ASCII.
 // - A date question names days of the accepted range, and on each of them
 //   the calendar's date is the question's month and day in the question's
 //   year (its own era's, or the Julian year the day falls in); the dialogue's
@@ -27,6 +27,7 @@
 
 #include "calendar/years.hpp"
 #include "command/conversions.hpp"
+#include "command/display_text.hpp"
 #include "command/plain_text.hpp"
 #include "command/question_days.hpp"
 #include "command/question_reader.hpp"
@@ -46,9 +47,10 @@ std::string_view input;  // the whole input, for the messages
 template <class T>
 void checkReading(const Reading<T>& reading) {
     require(reading.value.has_value() == reading.error.empty(), "a value or an error, never both or neither", input);
-    for (const char c : reading.error) {
+    // The user's bytes stand in it as typed; what reaches the reader is made safe.
+    for (const char c : displayText(reading.error, false)) {
         const auto byte = static_cast<unsigned char>(c);
-        require(byte >= 0x20 && byte != 0x7F, "an error is one line without control characters", input);
+        require(byte >= 0x20 && byte < 0x7F, "an error shows as one line of printable ASCII", input);
     }
 }
 
