@@ -26,16 +26,15 @@ cmake --build "$build" --target "${targets[@]}"
 
 # The dialogue also needs lines longer than the 255 characters an answer keeps.
 max_len() { [ "$1" = fuzz_dialogue ] && echo 16384 || echo 4096; }
-dictionary() {
-  case $1 in fuzz_command | fuzz_readers | fuzz_usual_line) echo -dict=fuzz/kovra.dict ;; esac
-}
 
 mkdir -p "$build/findings"
 declare -A pids
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
+  options=(-print_final_stats=1)
+  case $target in fuzz_command | fuzz_readers | fuzz_usual_line) options+=(-dict=fuzz/kovra.dict) ;; esac
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
-    $(dictionary "$target") -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
+    "${options[@]}" -artifact_prefix="$build/findings/$target-" \
     "$build/corpus/$target" "fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
   pids[$target]=$!
 done
