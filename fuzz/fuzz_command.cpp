@@ -3,12 +3,16 @@
 //
 // The first byte chooses. Below 0x80 the rest are arguments, split at NUL
 // bytes; otherwise the rest is the standard input of one of the batch
-// commands, the low bits of the first byte choosing which and in which format.
+// commands, the low bits of the first byte choosing it: bits 0 and 1 the
+// format (text, CSV, JSON), bits 2 to 4 the command (convert; egyptian
+// --julian, --gregorian, --jdn, --iso), bits 5 and 6 the calendar of the
+// dates (none given, --calendar=alexandrian, armenian, egyptian).
 //
 // - Arguments: status 0 writes something to standard output ending in a line
 //   end and nothing to standard error; any other status is one of the usage
 //   or date statuses, with standard output empty and exactly one line on
-//   standard error, "kovra: ...; see 'kovra --help'".
+//   standard error, "kovra: ...; see 'kovra --help'". thoth's table in text
+//   has one line per Egyptian year, the years in a row, 365 days apart.
 // - Batch: exactly one JSON object or text line per input line that is not
 //   blank or a comment (LF, CR and CR LF end a line, the last needs none;
 //   a January 1 that comes round on December 31 gives its two days on one
@@ -18,10 +22,12 @@
 //   when none was bad, 7 otherwise.
 // - Standard output holds printable ASCII and line ends only.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "command/arguments.hpp"
 #include "command/command.hpp"
 #include "fuzz_check.hpp"
 
@@ -70,6 +76,32 @@ bool printableLines(std::string_view text) {
     return true;
 }
 
+// thoth's table in text: one line per Egyptian year, the years in a row and
+// each 1 Thoth 365 days after the one before.
+void checkFirstDaysOfThoth(const std::vector<std::string_view>& args, std::string_view out, std::string_view data) {
+    const ParsedArguments parsed = parseArguments(args);
+    if (!parsed.invocation || parsed.invocation->action != Action::Thoth ||
+        parsed.invocation->format != Format::Text) {
+        return;
+    }
+    long long year = 0, day = 0;
+    bool first = true;
+    for (std::size_t start = 0; start < out.size();) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line(out.substr(start, end - start));
+        start = end + 1;
+        long long y = 0, d = 0;
+        const std::size_t jdn = line.rfind("(JDN ");
+        require(std::sscanf(line.c_str(), "Egyptian year %lld: 1 Thoth =", &y) == 1 && jdn != std::string::npos &&
+                    std::sscanf(line.c_str() + jdn, "(JDN %lld)", &d) == 1,
+                "a line of thoth names its year and its day number", data);
+        require(first || (y == year + 1 && d == day + 365), "thoth's years follow in a row, 365 days apart", data);
+        year = y;
+        day = d;
+        first = false;
+    }
+}
+
 void checkArguments(std::string_view data) {
     std::vector<std::string_view> args;
     std::size_t start = 0;
@@ -85,6 +117,7 @@ void checkArguments(std::string_view data) {
     if (output.status == kNormalEnd) {
         require(!output.out.empty() && output.out.back() == '\n', "a success ends in a line end", data);
         require(output.err.empty(), "a success writes nothing on standard error", data);
+        checkFirstDaysOfThoth(args, output.out, data);
         return;
     }
     if (output.status == kBadLines) return;  // a batch command: its line was good, so never
@@ -98,12 +131,14 @@ void checkArguments(std::string_view data) {
 void checkBatch(std::uint8_t choice, std::string_view input) {
     const std::string_view formats[] = {"--format=text", "--format=csv", "--format=json"};
     const std::string_view format = formats[(choice & 3) % 3];
-    std::vector<std::string_view> args;
-    switch ((choice >> 2) % 3) {
-    case 0: args = {"convert", "--batch", format}; break;
-    case 1: args = {"egyptian", "--julian", "--batch", format}; break;
-    default: args = {"egyptian", "--gregorian", "--batch", format}; break;
-    }
+    const std::string_view commands[][2] = {{"convert", "--batch"},    {"egyptian", "--julian"},
+                                            {"egyptian", "--gregorian"}, {"egyptian", "--jdn"},
+                                            {"egyptian", "--iso"}};
+    const std::string_view* command = commands[((choice >> 2) & 7) % 5];
+    std::vector<std::string_view> args = {command[0], "--batch", format};
+    if (command[1] != "--batch") args.push_back(command[1]);
+    const std::string_view calendars[] = {"--calendar=alexandrian", "--calendar=armenian", "--calendar=egyptian"};
+    if (const int c = (choice >> 5) & 3; c != 0) args.push_back(calendars[c - 1]);
     const CommandOutput output = runCommandOnText(args, input);
     const std::size_t lines = inputLines(input);
     const std::size_t bad = countOf(output.err, '\n');

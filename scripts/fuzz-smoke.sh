@@ -5,16 +5,19 @@
 # crashes, hangs (10 s for one input) or leaks; the input is kept in
 # build-fuzz/findings/ and printed as a reproducer command.
 #
-#   scripts/fuzz-smoke.sh [TARGET...]      the targets named, or all five
+#   scripts/fuzz-smoke.sh [TARGET...]      the targets named, or all seven
 #
 # Each target starts from its seed corpus in fuzz/corpus/<target>/ and the
-# inputs that earlier runs on this machine found in build-fuzz/corpus/<target>/.
+# inputs that earlier runs on this machine found in build-fuzz/corpus/<target>/;
+# the command line's targets also from the dictionary of its words,
+# fuzz/kovra.dict (fuzz/dictionary.py writes it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${KOVRA_FUZZ_SECONDS:-60}
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_answer_number fuzz_answer_text fuzz_format_number fuzz_dialogue fuzz_command)
+((${#targets[@]})) || targets=(fuzz_answer_number fuzz_answer_text fuzz_format_number fuzz_dialogue fuzz_command fuzz_readers
+  fuzz_usual_line)
 build=build-fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -28,8 +31,10 @@ mkdir -p "$build/findings"
 declare -A pids
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
+  options=(-print_final_stats=1)
+  case $target in fuzz_command | fuzz_readers | fuzz_usual_line) options+=(-dict=fuzz/kovra.dict) ;; esac
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
-    -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
+    "${options[@]}" -artifact_prefix="$build/findings/$target-" \
     "$build/corpus/$target" "fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
   pids[$target]=$!
 done

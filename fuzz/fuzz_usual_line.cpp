@@ -1,0 +1,79 @@
+// The batch's one-pass reader of the usual line against the general
+// readers: for any line the one-pass reader takes, its question is the one
+// the words of the line, grouped and read, give.
+//
+// The first byte chooses: its low two bits the calendar of the dates
+// (Egyptian, Alexandrian, Armenian), the next two the command: convert's
+// MONTH DAY YEAR (0 and 1), egyptian's Julian (2) or Gregorian (3) YEAR
+// MONTH DAY. The rest is the line, as the batch hands it over: a line with
+// a line end or another control character never reaches either reader.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "command/line_reader.hpp"
+#include "command/plain_text.hpp"
+#include "command/question_reader.hpp"
+#include "command/usual_line.hpp"
+#include "command/word_groups.hpp"
+#include "fuzz_check.hpp"
+
+namespace {
+
+using kovra::fuzz::require;
+using namespace kovra::command;
+using kovra::calendar::CalendarId;
+
+// The batch's general route for a convert line (command/command.cpp): three
+// words as they stand when they read so, or a day named whole and its year;
+// any other line grouped first.
+std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::vector<std::string_view>& words) {
+    if (words.size() == 3) {
+        if (auto question = readDateQuestion(calendar, words[0], words[1], words[2]).value) return question;
+        const Reading<Fields> fields = groupConvertWords(words, calendar);
+        if (!fields.value || !fields.value->wholeDay) return std::nullopt;
+        return readWholeDayQuestion(calendar, fields.value->first, fields.value->third).value;
+    }
+    const Reading<Fields> fields = groupConvertWords(words, calendar);
+    if (!fields.value) return std::nullopt;
+    return fields.value->wholeDay ? readWholeDayQuestion(calendar, fields.value->first, fields.value->third).value
+                                  : readDateQuestion(calendar, fields.value->first, fields.value->second,
+                                                     fields.value->third)
+                                        .value;
+}
+
+// The same for an egyptian line of a Julian or Gregorian date.
+std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId kind,
+                                              const std::vector<std::string_view>& words) {
+    if (words.size() == 3) return readCalendarDayQuestion(calendar, kind, words[0], words[1], words[2]).value;
+    const Reading<Fields> fields = groupEgyptianWords(words);
+    if (!fields.value) return std::nullopt;
+    return readCalendarDayQuestion(calendar, kind, fields.value->first, fields.value->second, fields.value->third)
+        .value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view line(reinterpret_cast<const char*>(data) + 1, size - 1);
+    for (const char c : line) {
+        if (isControl(c)) return 0;
+    }
+    const CalendarId calendars[] = {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian};
+    const CalendarId calendar = calendars[(data[0] & 3) % 3];
+    const int command = (data[0] >> 2) & 3;
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (command < 2) {
+        const std::optional<DateQuestion> usual = usualDateQuestion(calendar, line);
+        if (usual) require(usual == generalDateQuestion(calendar, words), "the usual line reads as its words do", line);
+    } else {
+        const CalendarId kind = command == 2 ? CalendarId::Julian : CalendarId::Gregorian;
+        const std::optional<DayQuestion> usual = usualDayQuestion(calendar, kind, line);
+        if (usual) {
+            require(usual == generalDayQuestion(calendar, kind, words), "the usual line reads as its words do", line);
+        }
+    }
+    return 0;
+}
