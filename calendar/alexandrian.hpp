@@ -14,13 +14,14 @@
 
 #include <cstdint>
 
+#include "calendar/julian.hpp"
 #include "calendar/julian_day_number.hpp"
 #include "calendar/wandering_year.hpp"
 
 namespace kovra::calendar {
 
-inline constexpr DayNumber firstThothOfDiocletian = 1825030;
-inline constexpr DayNumber firstSixthAddedDay = 1713628;  // 29 August 22 B.C.
+inline constexpr DayNumber firstThothOfDiocletian = dayNumberOf(JulianDate{284, 8, 29});
+inline constexpr DayNumber firstSixthAddedDay = dayNumberOf(JulianDate{-21, 8, 29});
 
 struct AlexandrianDate {
     std::int64_t year = 0;  // Anno Martyrum; 0, -1, ... before 1 AM
@@ -40,12 +41,14 @@ constexpr bool isValid(const AlexandrianDate& date) {
            date.day <= alexandrianMonthLength(date.year, date.month);
 }
 
-// The years before `year` with a sixth day number floor(year / 4).
+// The years before `year` with a sixth day number floor(year / 4). Exact for
+// years within ±2.5 × 10^16, where 365 × year fits in 64 bits.
 constexpr DayNumber dayNumberOf(const AlexandrianDate& date) {
     return firstThothOfDiocletian + 365 * (date.year - 1) + floorDiv(date.year, 4) + (date.month - 1) * monthDays +
            (date.day - 1);
 }
 
+// Exact for day numbers within ±2 × 10^18, where 4 × the days fit in 64 bits.
 constexpr AlexandrianDate alexandrianDateOf(DayNumber dayNumber) {
     // Reingold and Dershowitz's coptic-from-fixed: 1461 days a 4-year cycle.
     const std::int64_t year = floorDiv(4 * (dayNumber - firstThothOfDiocletian) + 1463, 1461);

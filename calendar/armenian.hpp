@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
+#include "calendar/julian.hpp"
 #include "calendar/julian_day_number.hpp"
 #include "calendar/wandering_year.hpp"
 
 namespace kovra::calendar {
 
-inline constexpr DayNumber firstNavasardOfArmenianEra = 1922868;
+inline constexpr DayNumber firstNavasardOfArmenianEra = dayNumberOf(JulianDate{552, 7, 11});
 
 struct ArmenianDate {
     std::int64_t year = 0;  // of the Armenian era; 0, -1, ... before year 1

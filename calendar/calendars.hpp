@@ -33,8 +33,8 @@ struct CalendarInfo {
 };
 
 // The epochs of the Julian and Gregorian year counts: 1 January A.D. 1.
-inline constexpr DayNumber julianEpoch = 1721424;
-inline constexpr DayNumber gregorianEpoch = 1721426;
+inline constexpr DayNumber julianEpoch = dayNumberOf(JulianDate{1, 1, 1});
+inline constexpr DayNumber gregorianEpoch = dayNumberOf(GregorianDate{1, 1, 1});
 
 inline constexpr std::array<CalendarInfo, 5> calendars = {{
     {CalendarId::Egyptian, "egyptian", 13, egyptianMonthName, firstThothOfNabonassar, Era::Nabonassar},

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
+#include "calendar/julian.hpp"
 #include "calendar/julian_day_number.hpp"
 #include "calendar/wandering_year.hpp"
 
 namespace kovra::calendar {
 
-inline constexpr DayNumber firstThothOfNabonassar = 1448638;
+inline constexpr DayNumber firstThothOfNabonassar = dayNumberOf(JulianDate{-746, 2, 26});
 
 struct EgyptianDate {
     std::int64_t year = 0;  // Nabonassar; 0, -1, ... before year 1

@@ -28,15 +28,18 @@ constexpr bool isValid(const GregorianDate& date) {
            date.day <= gregorianMonthLength(date.year, date.month);
 }
 
-// March 1 of the March-based year 0 (1 B.C.) is day number 1721120.
-inline constexpr DayNumber gregorianMarchEpoch = 1721120;
+// March 1 of the March-based year 0 (1 B.C.) is Julian 3 March 1 B.C., day
+// number 1721120.
+inline constexpr DayNumber gregorianMarchEpoch = dayNumberOf(JulianDate{0, 3, 3});
 
+// Exact for years within ±2.5 × 10^16, where 365 × year fits in 64 bits.
 constexpr DayNumber dayNumberOf(const GregorianDate& date) {
     const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);  // March-based
     return gregorianMarchEpoch + 365 * year + floorDiv(year, 4) - floorDiv(year, 100) + floorDiv(year, 400) +
            daysBeforeMarchMonth(marchMonthOf(date.month)) + date.day - 1;
 }
 
+// Exact for day numbers within ±9 × 10^18 (the 64-bit range less the epoch).
 constexpr GregorianDate gregorianDateOf(DayNumber dayNumber) {
     const DayNumber days = dayNumber - gregorianMarchEpoch;  // from March 1, 1 B.C.
     const std::int64_t cycle = floorDiv(days, 146097);       // 400-year cycles

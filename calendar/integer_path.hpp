@@ -26,11 +26,17 @@
 
 #include "calendar/core.hpp"
 #include "calendar/dates.hpp"
+#include "calendar/gregorian.hpp"
 #include "calendar/year_answers.hpp"
 #include "calendar/years.hpp"
 #include "common/real.hpp"
 
 namespace kovra::detail {
+
+// The family's epochs, in the path's plain ints: March 1 of the Gregorian
+// year 0 and 1 January A.D. 1 (Julian).
+inline constexpr int gregorianMarchFirstOfYearZero = static_cast<int>(calendar::gregorianMarchEpoch);
+inline constexpr int julianJanuaryFirstOfYearOne = static_cast<int>(calendar::dayNumberOf(calendar::JulianDate{1, 1, 1}));
 
 inline constexpr int exactWholeLimit = 1 << 24;  // whole numbers below it in magnitude are exact Reals
 inline constexpr int lowestIntegerPathDayNumber = -(exactWholeLimit - 1);           // June 28, 50647 B.C.
@@ -107,7 +113,7 @@ struct WholeGregorianDate {
 // of 400 years before March 1 of year 0, so that it is positive throughout.
 constexpr WholeGregorianDate gregorianDateOfDayNumber(int dayNumber) {
     constexpr int cyclesBefore = 128;
-    const auto days = static_cast<std::uint32_t>(dayNumber - 1721120 + 146097 * cyclesBefore);  // [202081, 33724467]
+    const auto days = static_cast<std::uint32_t>(dayNumber - gregorianMarchFirstOfYearZero + 146097 * cyclesBefore);  // [202081, 33724467]
     const std::uint32_t quarterDays = 4 * days + 3;                                    // [808327, 134897871]
     const std::uint32_t centuries = quarterDays / 146097;                              // [5, 923]
     const std::uint32_t dayOfCentury = quarterDays % 146097 / 4;                       // [0, 36524]
@@ -162,7 +168,7 @@ inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& yea
     // years has moves the day (they differ only for answers the dialogue
     // never makes). Shifts by 2 are INT(x / 4), negative x included.
     const int yearsBefore = astronomicalYear - 1;                                      // [-60001, 59999]
-    const int januaryFirst = 1721424 + 365 * yearsBefore + (yearsBefore >> 2);         // [-20193942, 23636058]
+    const int januaryFirst = julianJanuaryFirstOfYearOne + 365 * yearsBefore + (yearsBefore >> 2);         // [-20193942, 23636058]
     const int yearLeap = (astronomicalYear & 3) == 0 ? 1 : 0;                          // [0, 1]
     const int marchFirst = 59 + indexLeap;  // the day offset of March 1 in the index's year
     c.dayNumber = januaryFirst + offset + (offset >= marchFirst ? yearLeap - indexLeap : 0);

@@ -36,15 +36,23 @@ constexpr bool isValid(const JulianDate& date) {
     return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= julianMonthLength(date.year, date.month);
 }
 
-// March 1 of the March-based year 0 (1 B.C.) is day number 1721118.
-inline constexpr DayNumber julianMarchEpoch = 1721118;
-
-constexpr DayNumber dayNumberOf(const JulianDate& date) {
+// Days from March 1 of the March-based year 0 (1 B.C.) to the date; exact
+// for years within ±2.5 × 10^16, where 365 × year fits in 64 bits.
+constexpr std::int64_t julianDaysFromMarchOfYearZero(const JulianDate& date) {
     const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);  // March-based
-    return julianMarchEpoch + 365 * year + floorDiv(year, 4) + daysBeforeMarchMonth(marchMonthOf(date.month)) +
-           date.day - 1;
+    return 365 * year + floorDiv(year, 4) + daysBeforeMarchMonth(marchMonthOf(date.month)) + date.day - 1;
 }
 
+// Day 0 of the Julian Day Number is 1 January 4713 B.C. (Julian), so March 1,
+// 1 B.C. is day 1721118.
+inline constexpr DayNumber julianMarchEpoch = -julianDaysFromMarchOfYearZero(JulianDate{-4712, 1, 1});
+
+// Exact for years within ±2.5 × 10^16.
+constexpr DayNumber dayNumberOf(const JulianDate& date) {
+    return julianMarchEpoch + julianDaysFromMarchOfYearZero(date);
+}
+
+// Exact for day numbers within ±9 × 10^18 (the 64-bit range less the epoch).
 constexpr JulianDate julianDateOf(DayNumber dayNumber) {
     const DayNumber days = dayNumber - julianMarchEpoch;                      // from March 1, 1 B.C.
     const std::int64_t cycle = floorDiv(days, 1461);                          // 4-year cycles

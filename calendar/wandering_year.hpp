@@ -28,6 +28,7 @@ constexpr bool isValidWandering(const WanderingDate& date) {
     return date.month >= 1 && date.month <= addedMonth && date.day >= 1 && date.day <= wanderingMonthLength(date.month);
 }
 
+// Exact for years within ±2.5 × 10^16, where 365 × year fits in 64 bits.
 constexpr DayNumber wanderingDayNumber(DayNumber epoch, const WanderingDate& date) {
     return epoch + (date.year - 1) * wanderingYearDays + (date.month - 1) * monthDays + (date.day - 1);
 }

@@ -8,6 +8,7 @@
 
 #include "calendar/alexandrian.hpp"
 #include "calendar/armenian.hpp"
+#include "calendar/calendars.hpp"
 #include "calendar/egyptian.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
@@ -108,6 +109,19 @@ TEST(Family, ValidDatesAreThoseOfTheMonthLengths) {
 
 // ---------------------------------------------------------------------------
 // Facts that tie the calendars together (calendar/data/sources.md#the-epochs).
+
+// The epochs are computed from their Julian dates; the day numbers that the
+// sources print are a second route to them.
+TEST(Family, EpochsAreThePublishedDayNumbers) {
+    EXPECT_EQ(calendar::julianMarchEpoch, 1721118);  // 1 March 1 B.C.
+    EXPECT_EQ(calendar::gregorianMarchEpoch, 1721120);
+    EXPECT_EQ(calendar::julianEpoch, 1721424);
+    EXPECT_EQ(calendar::gregorianEpoch, 1721426);
+    EXPECT_EQ(calendar::firstThothOfNabonassar, 1448638);
+    EXPECT_EQ(calendar::firstThothOfDiocletian, 1825030);
+    EXPECT_EQ(calendar::firstNavasardOfArmenianEra, 1922868);
+    EXPECT_EQ(calendar::firstSixthAddedDay, 1713628);
+}
 
 TEST(Family, EpochsFallOnTheirJulianDates) {
     EXPECT_EQ(calendar::julianDateOf(calendar::firstThothOfNabonassar), (calendar::JulianDate{-746, 2, 26}));
