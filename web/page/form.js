@@ -76,19 +76,48 @@
     form.querySelector('.whole-date').hidden = !whole;
   }
 
+  // The minus sign (U+2212), as the era list itself writes "−746", is read
+  // as the hyphen-minus the command takes.
+  const withMinus = (text) => text.replace(/^\u2212/, '-');
+
   // A year as the command reads it, from the number typed and the count
-  // chosen beside it: "139 A.D.", "-746", a year of an era, "year 9 of" a reign.
+  // chosen beside it: "139 A.D.", a year of an era, "year 9 of" a reign, and
+  // for the astronomical count "+0" or "-746": its years carry a sign, and
+  // year 0 (1 B.C.) is one of them.
   function yearArgument(typed, era, reign) {
-    if (era === 'AD' || era === 'BC') return `${typed} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
-    if (era === 'astronomical') return typed;
-    if (era === 'reign') return `year ${typed} of ${reign}`;
-    return `${typed} ${era}`;
+    const year = withMinus(typed);
+    if (era === 'AD' || era === 'BC') return `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
+    if (era === 'astronomical') return /^[+-]/.test(year) ? year : `+${year}`;
+    if (era === 'reign') return `year ${year} of ${reign}`;
+    return `${year} ${era}`;
   }
 
-  // The count goes in the list beside the year: a year typed with an era of
-  // its own ("44 BC") is an error, so that the list never says one era while
-  // the program reads another.
-  const YEAR_WITH_ERA = /^[+-]?\d+\s*[.]?\s*[A-Za-z]/;
+  // A text quoted in a message: its first 40 characters, as the command quotes.
+  function quoted(text) {
+    const characters = [...text];
+    return `'${characters.slice(0, 40).join('')}${characters.length > 40 ? '...' : ''}'`;
+  }
+
+  // The year field holds a whole number; the count goes in the list beside
+  // it. A year typed with an era or reign of its own ("44 BC") is an error,
+  // so that the list never says one era while the program reads another;
+  // so is a sign beside any count but the astronomical one, whose years it
+  // marks. Null when the year may go to the command.
+  function yearProblem(typed, era) {
+    const [, sign, rest] = /^([+\-\u2212]?)\d+\s*(.*)$/u.exec(typed) || [];
+    if (rest === undefined) return `Year ${quoted(typed)} is not a whole number such as 139.`;
+    if (rest) {
+      if (/^\p{L}/u.test(rest) && kovra.ccall('kovra_page_names_era', 'number', ['string'], [rest])) {
+        return `Year ${quoted(typed)}: type the number only, and choose the era in the list beside it.`;
+      }
+      return `Year ${quoted(typed)} is not a whole number such as 139.`;
+    }
+    if (sign && era !== 'astronomical') {
+      return `Year ${quoted(typed)} has a sign, which belongs to the astronomical count (−746 is 747 B.C.): `
+        + 'choose astronomical in the list beside it, or type the year without its sign.';
+    }
+    return null;
+  }
 
   // The command's error line ("kovra: convert: day '31' is not ...; see
   // 'kovra --help'") names its field first; a date outside the years names
@@ -212,6 +241,7 @@
   // The typed fields that must not be empty, checked before the command runs.
   function typedFields(prefix, fields) {
     const form = forms[prefix];
+    const era = form.elements.era.value;
     const typed = {};
     let missing = false;
     for (const field of fields) {
@@ -221,8 +251,9 @@
         missing = true;
       }
     }
-    if (!missing && typed.year !== undefined && YEAR_WITH_ERA.test(typed.year)) {
-      markField(prefix, 'year', `Year '${typed.year}': type the number only, and choose the era in the list beside it.`);
+    const problem = !missing && typed.year !== undefined && yearProblem(typed.year, era);
+    if (problem) {
+      markField(prefix, 'year', problem);
       missing = true;
     }
     return missing ? null : typed;
@@ -284,7 +315,7 @@
     if (WHOLE_DATES.includes(given)) {
       const typed = typedFields('egyptian', ['date']);
       if (!typed) return;
-      answer = run('egyptian', [...head, `--${given}=${typed.date}`], '', '', 'date');
+      answer = run('egyptian', [...head, `--${given}=${withMinus(typed.date)}`], typed.date, withMinus(typed.date), 'date');
     } else {
       const typed = typedFields('egyptian', ['year', 'day']);
       if (!typed) return;

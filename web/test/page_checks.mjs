@@ -10,6 +10,7 @@ import { join, relative } from 'node:path';
 import { createRequire } from 'node:module';
 
 import { openSite, PageTerminal } from './page_driver.mjs';
+import { UTF8 } from './form_check.mjs';
 
 const require = createRequire(import.meta.url);
 const FIRST_QUESTION = 'Enter Egyptian Civil month number (1-13):';
@@ -17,7 +18,7 @@ const ready = (page) => page.waitForFunction(() => window.kovraFormReady && wind
 
 function native(kovra, args, input) {
   try {
-    const out = execFileSync(kovra, args, { input: input || '', stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'] });
     return { status: 0, out };
   } catch (error) {
     return { status: error.status, out: error.stdout };
@@ -402,6 +403,9 @@ export async function checkBatch(browser, site, kovra, stray) {
     },
     { kind: 'jdn', lines: '1772028\n151214\n99\n', args: ['egyptian', '--jdn'] },
     { kind: 'iso', calendar: 'armenian', lines: '-0746-02-18\n2000-02-30\n', args: ['egyptian', '--iso', '--calendar=armenian'] },
+    // A bad line's message quotes it as typed (UTF-8); the minus sign U+2212
+    // reads as the hyphen-minus (lines 1 and 2 give one date).
+    { kind: 'convert', lines: '1 1 \u2212746\n1 1 -746\n\u03a9 1 139\n', args: ['convert'], name: 'with U+2212 and Greek', same: [1, 2] },
   ];
   const folder = mkdtempSync(join(tmpdir(), 'kovra-batch-'));
   const page = await openSite(browser, site, stray);
@@ -438,8 +442,15 @@ export async function checkBatch(browser, site, kovra, stray) {
         } else if (format === 'csv' && rows !== want.out.toString().split('\n').length - 2) {
           problem = `  the table has ${rows} rows`;
         }
-        results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''} ${c.file ? 'from a file' : 'pasted'}, `
-          + `the ${format.toUpperCase()} download is kovra's own`, problem]);
+        results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''}${c.name ? ` ${c.name}` : ''} `
+          + `${c.file ? 'from a file' : 'pasted'}, the ${format.toUpperCase()} download is kovra's own`, problem]);
+      }
+      if (c.same) {
+        const csv = downloads.find((d) => d.name.endsWith('.csv'));
+        const records = csv ? Buffer.from(csv.bytes).toString().split('\n').slice(1) : [];
+        const [a, b] = c.same.map((n) => (records[n - 1] || '').split(',').slice(1).join(','));
+        results.push([`batch: lines ${c.same.join(' and ')} give one date (${JSON.stringify(c.lines.split('\n')[c.same[0] - 1])})`,
+          a && a === b && /^\d/.test(a) ? null : `  line ${c.same[0]}: ${a}\n  line ${c.same[1]}: ${b}`]);
       }
     }
   } finally {
