@@ -356,31 +356,59 @@
   forms.convert.era.addEventListener('change', showEra);
   forms.egyptian.addEventListener('change', showDateForm);
 
+  // Sets a field to a value from an address; false when a list has no such
+  // choice (or has it but not for the calendar chosen), which leaves it as it was.
   function setField(element, value) {
     if (element instanceof RadioNodeList || element.tagName === 'SELECT') {
       const choices = element instanceof RadioNodeList ? [...element] : [...element.options];
-      if (choices.some((choice) => choice.value === value)) element.value = value;
-    } else {
-      element.value = value;
+      if (!choices.some((choice) => choice.value === value && !choice.disabled)) return false;
     }
+    element.value = value;
+    return true;
   }
 
-  // A page opened with an address fills its form and converts it.
+  // Where a list's error is shown: the era and the reign beside the year.
+  const errorPlaces = { era: 'year', reign: 'year' };
+  const listTitles = { calendar: 'Calendar', into: 'Calendar', month: 'Month', era: 'Count of the year', reign: 'Reign' };
+
+  // A page opened with an address fills its form and converts it. A value
+  // that none of its list's choices has is named beside its field, and
+  // nothing is converted: another date in its place would pass for the one cited.
   function openAddress() {
     const query = new URLSearchParams(location.search);
     const prefix = query.get('form');
     if (!Object.hasOwn(forms, prefix)) return;
     const form = forms[prefix];
+    const unknown = [];
     for (const field of addressFields[prefix]) {
       const value = query.get(field);
       if (value === null) continue;
-      setField(form.elements[field], value);
+      if (!setField(form.elements[field], value)) unknown.push([field, value]);
       // The calendar decides the months and eras there are to choose from.
       if (prefix === 'convert' && field === 'calendar') showCalendar();
     }
     showEra();
     showDateForm();
-    runners[prefix]();
+    // Only the fields in sight make the conversion.
+    const inSight = unknown.filter(([field]) => {
+      const element = form.elements[field];
+      return !(element instanceof Element && element.closest('[hidden]'));
+    });
+    if (!inSight.length) {
+      runners[prefix]();
+      return;
+    }
+    const messages = {};
+    for (const [field, value] of inSight) {
+      const place = errorPlaces[field] || field;
+      const text = `${listTitles[field]} ${quoted(value)} from the address is not in the list.`;
+      messages[place] = messages[place] ? `${messages[place]} ${text}` : text;
+      const element = form.elements[field];
+      if (element instanceof Element) element.setAttribute('aria-invalid', 'true');
+    }
+    for (const [place, text] of Object.entries(messages)) {
+      document.getElementById(`${prefix}-${place}-error`).textContent = text;
+    }
   }
 
   window.kovraProgram({}).then((program) => {
@@ -391,7 +419,7 @@
     const calendars = names.calendars.map((c) => [c.name, c.title]);
     options(forms.convert.calendar, calendars);
     options(forms.egyptian.into, calendars);
-    options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} years)`]));
+    options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} year${r.years === 1 ? '' : 's'})`]));
     options(forms.egyptian.month, numbered(names.julianMonths));
     showCalendar();
     showDateForm();

@@ -243,6 +243,18 @@ export async function checkAccessibility(browser, site, stray) {
     });
     results.push([`accessibility: axe finds no serious or critical violation (${scheme})`,
       violations.length ? violations.map((v) => `  ${v}`).join('\n') : null]);
+    if (scheme === 'light') {
+      // Each form is named by its heading, so that its fields of the same
+      // names ("Month", "Day", "Convert") are told apart.
+      const named = [];
+      for (const id of ['convert-form', 'egyptian-form', 'batch-form']) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
+        const heading = await page.$eval(`#${id}`, (form) => (form.querySelector('h3')
+          || document.getElementById(form.closest('section').getAttribute('aria-labelledby'))).textContent.trim());
+        if (!node || node.role !== 'form' || node.name !== heading) named.push(`  #${id}: ${node && node.role} named ${JSON.stringify(node && node.name)}, its heading ${JSON.stringify(heading)}`);
+      }
+      results.push(['accessibility: each form is named by its heading', named.length ? named.join('\n') : null]);
+    }
     await page.close();
   }
   return results;
@@ -312,6 +324,25 @@ export async function checkLayouts(browser, site, stray) {
       problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
     await page.close();
   }
+
+  // A message quoting a long word breaks inside it, and the page keeps its width.
+  const page = await openSite(browser, site, stray, { width: 390, height: 844 });
+  await ready(page);
+  const wide = [];
+  for (const [form, year, era] of [['convert', '9'.repeat(120), 'AD'], ['convert', `${'9'.repeat(120)}x`, 'AD'],
+    ['convert', '9'.repeat(120), 'astronomical'], ['egyptian', '9'.repeat(120), 'BC']]) {
+    await page.evaluate((id, text) => {
+      document.getElementById(`${id}-year`).value = text;
+      document.getElementById(`${id}-day`).value = '1';
+    }, form, year);
+    await page.select(`#${form}-era`, era);
+    await page.click(`#${form}-form button[type=submit]`);
+    await page.waitForSelector(`#${form}-year-error:not(:empty)`);
+    const got = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    if (got[0] > got[1]) wide.push(`  ${form} ${year.length} characters ${era}: the page is ${got[0]} px wide in ${got[1]}`);
+  }
+  results.push(['layout at 390 px: a message with a 120-digit year wraps inside the page', wide.length ? wide.join('\n') : null]);
+  await page.close();
   return results;
 }
 
@@ -381,6 +412,49 @@ export async function checkAddresses(browser, site, kovra, stray) {
     results.push([`address: ${query} opens its result`, got2 === want2 ? null : `  shown ${JSON.stringify(shown2)}, kovra ${want2}`]);
     await opened2.close();
   }
+
+  // A value that none of its list's choices has: named beside its field,
+  // nothing converted, the address kept as it was.
+  for (const [query, wanted] of [
+    ['?form=convert&month=1&day=1&year=9&era=reign&reign=Nobody', { year: 'Nobody' }],
+    ['?form=convert&month=14&day=1&year=139&era=AD', { month: '14' }],
+    ['?form=convert&calendar=maya&month=1&day=1&year=139&era=AD', { calendar: 'maya' }],
+    ['?form=convert&calendar=armenian&month=1&day=1&year=139&era=Nabonassar', { year: 'Nabonassar' }],
+    ['?form=convert&calendar=alexandrian&month=1&day=1&year=9&era=reign&reign=Nabonassar', { year: 'reign' }],
+    ['?form=egyptian&calendar=hebrew&into=egyptian&year=139&era=AD&month=7&day=20', { calendar: 'hebrew' }],
+    ['?form=egyptian&calendar=julian&into=maya&year=139&era=CE&month=13&day=20', { into: 'maya', year: 'CE', month: '13' }],
+  ]) {
+    const opened3 = await openSite(browser, site, stray, { query });
+    await ready(opened3);
+    const id = query.includes('form=convert') ? 'convert' : 'egyptian';
+    const got = await opened3.evaluate((prefix) => ({
+      errors: Object.fromEntries([...document.querySelectorAll(`#${prefix}-form .error`)].filter((p) => p.textContent)
+        .map((p) => [p.id.slice(prefix.length + 1, -'-error'.length), p.textContent])),
+      results: document.querySelectorAll(`#${prefix}-result > *`).length,
+      search: location.search,
+    }), id);
+    const problems = [];
+    if (JSON.stringify(Object.keys(got.errors).sort()) !== JSON.stringify(Object.keys(wanted).sort())) {
+      problems.push(`errors beside ${JSON.stringify(got.errors)}`);
+    }
+    for (const [field, value] of Object.entries(wanted)) {
+      if (!(got.errors[field] || '').includes(`'${value}' from the address is not in the list`)) problems.push(`beside the ${field}: ${JSON.stringify(got.errors[field])}`);
+    }
+    if (got.results) problems.push('a date was converted');
+    if (got.search !== query) problems.push(`the address became ${got.search}`);
+    results.push([`address: ${query} names its unknown value beside its field and converts nothing`,
+      problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
+    await opened3.close();
+  }
+
+  // The reigns' list as `kovra reigns` gives them, a reign of one year as one year.
+  const reignList = native(kovra, ['reigns', '--format=json']).out.toString().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  const shownReigns = await page.$$eval('#convert-reign option', (options) => options.map((o) => o.textContent));
+  const wantReigns = reignList.map((r) => `${r.name} (${r.years} ${r.years === 1 ? 'year' : 'years'})`);
+  const unlike = wantReigns.filter((text, i) => shownReigns[i] !== text);
+  results.push(['form: the reigns listed with their years, one year as one year',
+    unlike.length || shownReigns.length !== wantReigns.length || !reignList.some((r) => r.years === 1)
+      ? `  want ${JSON.stringify(unlike.slice(0, 3))}, shown ${JSON.stringify(shownReigns.filter((t) => !wantReigns.includes(t)).slice(0, 3))}` : null]);
   await page.close();
   return results;
 }
