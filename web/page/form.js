@@ -166,7 +166,9 @@
     return dl;
   }
 
-  // A "Copy" button that puts the result's lines on the clipboard.
+  // A "Copy" button that puts the result's lines on the clipboard. Where the
+  // browser does not allow that, the lines are shown selected in a box of
+  // their own, for the user to copy with the keyboard or the menu.
   function copyButton(text) {
     const button = document.createElement('button');
     button.type = 'button';
@@ -176,12 +178,32 @@
       try {
         await navigator.clipboard.writeText(text);
         button.textContent = 'Copied';
+        setTimeout(() => { button.textContent = 'Copy'; }, 2000);
       } catch {
-        button.textContent = 'Copy failed';
+        copyByHand(button, text);
       }
-      setTimeout(() => { button.textContent = 'Copy'; }, 2000);
     });
     return button;
+  }
+
+  function copyByHand(button, text) {
+    const result = button.parentElement;
+    let box = result.querySelector('textarea.copy-text');
+    if (!box) {
+      const note = paragraph('copy-note', 'The browser does not let this page use the clipboard. The lines are '
+        + 'selected below: copy them with Ctrl+C (\u2318C on a Mac) or the menu.');
+      note.id = `${result.id}-copy-note`;
+      box = document.createElement('textarea');
+      box.className = 'copy-text';
+      box.readOnly = true;
+      box.rows = Math.min(text.split('\n').length, 12);
+      box.setAttribute('aria-label', 'The result\'s lines, to copy');
+      box.setAttribute('aria-describedby', note.id);
+      box.value = text;
+      button.after(note, box);
+    }
+    box.focus();
+    box.select();
   }
 
   function showResult(result, parts, copyLines) {

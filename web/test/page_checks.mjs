@@ -68,30 +68,56 @@ export async function checkKeyboard(browser, site, stray) {
   results.push([`keyboard: ${leave} leaves the terminal, Shift+${leave} goes back, Tab stays a key of the dialogue`, problem]);
   await page.close();
 
-  // The live region reads the first question, then the report and the question after it.
-  const page2 = await openSite(browser, site, stray);
+  // The live region says nothing while the user is elsewhere on the page; on
+  // entering the terminal it reads the first question once, then the report
+  // and the question after it.
+  const page2 = await openSite(browser, site, stray, {
+    beforeLoad: (p) => p.evaluateOnNewDocument(() => {
+      window.kovraSaid = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const region = document.getElementById('terminal-speech');
+        new MutationObserver(() => { window.kovraSaid.push(region.textContent); })
+          .observe(region, { childList: true, characterData: true, subtree: true });
+      });
+    }),
+  });
   const web2 = new PageTerminal(page2);
+  await ready(page2);
+  await page2.type('#convert-day', '1');
   await web2.settle();
+  const said = () => page2.evaluate(() => window.kovraSaid);
   const speech = () => page2.evaluate(() => document.getElementById('terminal-speech').textContent);
-  const first = await speech();
-  problem = first.includes(FIRST_QUESTION) ? null : `  the first question is not read out: ${JSON.stringify(first)}`;
+  const outside = await said();
+  problem = outside.length ? `  read out while the user was in the form: ${JSON.stringify(outside)}` : null;
   if (!problem) {
     await web2.focus();
+    const entered = await said();
+    if (entered.length !== 1 || !entered[0].includes(FIRST_QUESTION)) {
+      problem = `  on entering the terminal: ${JSON.stringify(entered)}`;
+    } else {
+      await page2.keyboard.press(await page2.evaluate(() => window.kovraLeaveKey()));
+      await web2.focus();
+      const again = await said();
+      if (again.length !== 1) problem = `  entering again read it again: ${JSON.stringify(again.slice(1))}`;
+    }
+  }
+  if (!problem) {
     await answerToReport(web2);
     const screen = (await web2.screen()).map((row) => row.trim()).filter((row) => /[0-9A-Za-z]/.test(row));
-    const said = await speech();
+    const last = await speech();
     // Every row of words on the screen after the last answer, up to the
     // question, is in what was read out last: the report and the question.
     const reportRows = screen.slice(screen.findLastIndex((row) => row.endsWith(': 139')) + 1);
-    const unheard = reportRows.filter((row) => !said.includes(row));
-    if (!reportRows.length || unheard.length) problem = `  not read out: ${JSON.stringify(unheard)}\n  said: ${JSON.stringify(said)}`;
+    const unheard = reportRows.filter((row) => !last.includes(row));
+    if (!reportRows.length || unheard.length) problem = `  not read out: ${JSON.stringify(unheard)}\n  said: ${JSON.stringify(last)}`;
   }
   if (!problem) {
     const live = await page2.evaluate(() => ['convert-result', 'egyptian-result', 'terminal-speech']
       .filter((id) => document.getElementById(id).getAttribute('aria-live') !== 'polite'));
     if (live.length) problem = `  no live region: ${live.join(', ')}`;
   }
-  results.push(['screen reader: the live region reads each question and the report, and the results', problem]);
+  results.push(['screen reader: the live region reads the dialogue only with the focus in the terminal, '
+    + 'each question and the report, and the results', problem]);
   await page2.close();
   return results;
 }
@@ -145,6 +171,26 @@ export async function checkCopy(browser, site, stray) {
   problem = copiedResult && copiedResult.includes(`Julian date: ${julian}`) && copiedResult.includes('?form=convert&')
     ? null : `  copied ${JSON.stringify(copiedResult)}`;
   results.push(['form: Copy puts the result and its address on the clipboard', problem]);
+
+  // Where the clipboard is refused, the lines are shown selected, to copy by hand.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async () => { throw new DOMException('Write permission denied.', 'NotAllowedError'); };
+  });
+  await page.click('#convert-result button.copy');
+  await page.waitForSelector('#convert-result textarea.copy-text').catch(() => {});
+  const byHand = await page.evaluate(() => {
+    const box = document.querySelector('#convert-result textarea.copy-text');
+    const note = document.querySelector('#convert-result .copy-note');
+    return {
+      button: document.querySelector('#convert-result button.copy').textContent,
+      focused: Boolean(box) && document.activeElement === box,
+      selected: box ? box.value.slice(box.selectionStart, box.selectionEnd) : null,
+      note: note && note.getClientRects().length ? note.textContent : null,
+    };
+  });
+  problem = byHand.focused && byHand.selected === copiedResult && /selected/.test(byHand.note || '')
+    && byHand.button !== 'Copy failed' ? null : `  ${JSON.stringify(byHand)}`;
+  results.push(['form: where the clipboard is refused, Copy selects the lines for copying by hand, and says so', problem]);
   await page.close();
   return results;
 }
@@ -212,6 +258,42 @@ export async function checkStart(browser, site, stray) {
       shown.visible && shown.text.startsWith('The program cannot start') ? null : `  ${JSON.stringify(shown)}`]);
     await broken.close();
   }
+  // Without scripts: the notice alone, with no wait for a program and no empty list.
+  const noScript = await openSite(browser, site, stray, { beforeLoad: (p) => p.setJavaScriptEnabled(false) });
+  const seen = await noScript.evaluate(() => {
+    const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+    return {
+      notice: [...document.querySelectorAll('.fatal')].filter(visible).map((el) => el.textContent.trim()),
+      status: visible(document.getElementById('program-status')),
+      emptyLists: [...document.querySelectorAll('select')].filter((el) => visible(el) && !el.options.length).map((el) => el.id),
+      disabled: [...document.querySelectorAll('button:disabled')].filter(visible).length,
+    };
+  });
+  results.push(['start: without JavaScript the page shows its notice, and no wait or empty list',
+    seen.notice.length === 1 && !seen.status && !seen.emptyLists.length && !seen.disabled ? null : `  ${JSON.stringify(seen)}`]);
+  await noScript.close();
+
+  // Without xterm.js: the terminal's place says so, and the form works.
+  const ownStray = [];
+  const noTerminal = await openSite(browser, site, ownStray, { hold: (file) => (file === 'xterm.js' ? 'missing' : undefined) });
+  await noTerminal.waitForFunction(() => window.kovraFormReady, { timeout: 20000 }).catch(() => {});
+  let said = await noTerminal.evaluate(() => {
+    const frame = document.querySelector('#dialogue .terminal-frame');
+    return frame && frame.getClientRects().length ? frame.textContent.trim() : '';
+  });
+  problem = /terminal cannot start/.test(said) && /xterm\.js/.test(said) ? null : `  the terminal's place says ${JSON.stringify(said)}`;
+  if (!problem) {
+    await noTerminal.type('#convert-day', '1');
+    await noTerminal.type('#convert-year', '139');
+    await noTerminal.click('#convert-form button[type=submit]');
+    said = await noTerminal.waitForSelector('#convert-result dd[data-field=julian]', { timeout: 5000 })
+      .then((dd) => dd.evaluate((el) => el.textContent), () => null);
+    if (!said) problem = '  the form converts nothing';
+    else if (ownStray.length) problem = ownStray.map((e) => `  ${e}`).join('\n');
+  }
+  results.push(['start: a missing xterm.js is said where the terminal stands, and the form works', problem]);
+  await noTerminal.close();
+
   const html = readFileSync(join(site, 'index.html'), 'utf8');
   const head = ['<noscript>', '<meta name="description"', '<link rel="icon" href="data:'].filter((tag) => !html.includes(tag));
   results.push(['start: noscript text, description and icon in the page', head.length ? `  missing ${head.join(', ')}` : null]);
@@ -526,6 +608,19 @@ export async function checkBatch(browser, site, kovra, stray) {
         results.push([`batch: lines ${c.same.join(' and ')} give one date (${JSON.stringify(c.lines.split('\n')[c.same[0] - 1])})`,
           a && a === b && /^\d/.test(a) ? null : `  line ${c.same[0]}: ${a}\n  line ${c.same[1]}: ${b}`]);
       }
+      // The live region reads the run's summary, not the table's rows.
+      const live = await page.evaluate(() => {
+        const liveOf = (el) => el.closest('[aria-live], [role=status], [role=alert], [role=log]');
+        const regions = [...document.querySelectorAll('#batch-form [aria-live], #batch-form [role=status], #batch-form [role=alert]')];
+        return {
+          tableLive: Boolean(liveOf(document.querySelector('#batch-result table') || document.body)),
+          said: regions.map((r) => r.textContent.trim()).filter(Boolean),
+          summary: document.querySelector('#batch-result .summary').textContent.trim(),
+        };
+      });
+      if (c === cases[0] && (live.tableLive || live.said.length !== 1 || live.said[0] !== live.summary)) {
+        results.push(['batch: the live region reads the summary, not the rows', `  ${JSON.stringify(live)}`]);
+      } else if (c === cases[0]) results.push(['batch: the live region reads the summary, not the rows', null]);
     }
   } finally {
     await page.close();
