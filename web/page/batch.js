@@ -59,6 +59,9 @@
   const button = form.querySelector('button[type=submit]');
   const progress = document.getElementById('batch-progress');
   const result = document.getElementById('batch-result');
+  // What a screen reader hears of a run: its summary or its error, never the
+  // table's rows (up to a thousand of them).
+  const status = document.getElementById('batch-status');
   const fileInput = document.getElementById('batch-file');
   const lines = document.getElementById('batch-lines');
 
@@ -170,6 +173,7 @@
         className: 'error', textContent: new TextDecoder().decode(csv.err).split('\n')[0],
       }));
     }
+    status.textContent = parts.map((p) => p.textContent).join(' ');
     const base = `${kind === 'convert' ? 'kovra-convert' : `kovra-egyptian-${kind}`}-${calendar.name}`;
     const links = document.createElement('p');
     links.className = 'downloads';
@@ -178,6 +182,11 @@
     parts.push(links);
     if (count) parts.push(wrap);
     result.replaceChildren(...parts);
+  }
+
+  function showError(text) {
+    result.replaceChildren(Object.assign(document.createElement('p'), { className: 'error', textContent: text }));
+    status.textContent = text;
   }
 
   async function inputBytes() {
@@ -193,9 +202,7 @@
     const calendar = calendars.find((c) => c.name === form.calendar.value) || calendars[0];
     const input = await inputBytes();
     if (input.length === 0) {
-      result.replaceChildren(Object.assign(document.createElement('p'), {
-        className: 'error', textContent: 'Paste some lines, or open a file.',
-      }));
+      showError('Paste some lines, or open a file.');
       return;
     }
     button.disabled = true;
@@ -203,6 +210,7 @@
     progress.hidden = false;
     progress.value = 0;
     result.replaceChildren();
+    status.textContent = '';
     const started = performance.now();
     worker.onmessage = (message) => {
       const data = message.data;
@@ -214,9 +222,7 @@
       form.removeAttribute('aria-busy');
       progress.hidden = true;
       if (data.failed) {
-        result.replaceChildren(Object.assign(document.createElement('p'), {
-          className: 'error', textContent: `The batch failed: ${data.failed}.`,
-        }));
+        showError(`The batch failed: ${data.failed}.`);
         return;
       }
       showOutputs(kind, calendar, data.outputs, (performance.now() - started) / 1000);

@@ -76,19 +76,48 @@
     form.querySelector('.whole-date').hidden = !whole;
   }
 
+  // The minus sign (U+2212), as the era list itself writes "−746", is read
+  // as the hyphen-minus the command takes.
+  const withMinus = (text) => text.replace(/^\u2212/, '-');
+
   // A year as the command reads it, from the number typed and the count
-  // chosen beside it: "139 A.D.", "-746", a year of an era, "year 9 of" a reign.
+  // chosen beside it: "139 A.D.", a year of an era, "year 9 of" a reign, and
+  // for the astronomical count "+0" or "-746": its years carry a sign, and
+  // year 0 (1 B.C.) is one of them.
   function yearArgument(typed, era, reign) {
-    if (era === 'AD' || era === 'BC') return `${typed} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
-    if (era === 'astronomical') return typed;
-    if (era === 'reign') return `year ${typed} of ${reign}`;
-    return `${typed} ${era}`;
+    const year = withMinus(typed);
+    if (era === 'AD' || era === 'BC') return `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
+    if (era === 'astronomical') return /^[+-]/.test(year) ? year : `+${year}`;
+    if (era === 'reign') return `year ${year} of ${reign}`;
+    return `${year} ${era}`;
   }
 
-  // The count goes in the list beside the year: a year typed with an era of
-  // its own ("44 BC") is an error, so that the list never says one era while
-  // the program reads another.
-  const YEAR_WITH_ERA = /^[+-]?\d+\s*[.]?\s*[A-Za-z]/;
+  // A text quoted in a message: its first 40 characters, as the command quotes.
+  function quoted(text) {
+    const characters = [...text];
+    return `'${characters.slice(0, 40).join('')}${characters.length > 40 ? '...' : ''}'`;
+  }
+
+  // The year field holds a whole number; the count goes in the list beside
+  // it. A year typed with an era or reign of its own ("44 BC") is an error,
+  // so that the list never says one era while the program reads another;
+  // so is a sign beside any count but the astronomical one, whose years it
+  // marks. Null when the year may go to the command.
+  function yearProblem(typed, era) {
+    const [, sign, rest] = /^([+\-\u2212]?)\d+\s*(.*)$/u.exec(typed) || [];
+    if (rest === undefined) return `Year ${quoted(typed)} is not a whole number such as 139.`;
+    if (rest) {
+      if (/^\p{L}/u.test(rest) && kovra.ccall('kovra_page_names_era', 'number', ['string'], [rest])) {
+        return `Year ${quoted(typed)}: type the number only, and choose the era in the list beside it.`;
+      }
+      return `Year ${quoted(typed)} is not a whole number such as 139.`;
+    }
+    if (sign && era !== 'astronomical') {
+      return `Year ${quoted(typed)} has a sign, which belongs to the astronomical count (−746 is 747 B.C.): `
+        + 'choose astronomical in the list beside it, or type the year without its sign.';
+    }
+    return null;
+  }
 
   // The command's error line ("kovra: convert: day '31' is not ...; see
   // 'kovra --help'") names its field first; a date outside the years names
@@ -137,7 +166,9 @@
     return dl;
   }
 
-  // A "Copy" button that puts the result's lines on the clipboard.
+  // A "Copy" button that puts the result's lines on the clipboard. Where the
+  // browser does not allow that, the lines are shown selected in a box of
+  // their own, for the user to copy with the keyboard or the menu.
   function copyButton(text) {
     const button = document.createElement('button');
     button.type = 'button';
@@ -147,12 +178,32 @@
       try {
         await navigator.clipboard.writeText(text);
         button.textContent = 'Copied';
+        setTimeout(() => { button.textContent = 'Copy'; }, 2000);
       } catch {
-        button.textContent = 'Copy failed';
+        copyByHand(button, text);
       }
-      setTimeout(() => { button.textContent = 'Copy'; }, 2000);
     });
     return button;
+  }
+
+  function copyByHand(button, text) {
+    const result = button.parentElement;
+    let box = result.querySelector('textarea.copy-text');
+    if (!box) {
+      const note = paragraph('copy-note', 'The browser does not let this page use the clipboard. The lines are '
+        + 'selected below: copy them with Ctrl+C (\u2318C on a Mac) or the menu.');
+      note.id = `${result.id}-copy-note`;
+      box = document.createElement('textarea');
+      box.className = 'copy-text';
+      box.readOnly = true;
+      box.rows = Math.min(text.split('\n').length, 12);
+      box.setAttribute('aria-label', 'The result\'s lines, to copy');
+      box.setAttribute('aria-describedby', note.id);
+      box.value = text;
+      button.after(note, box);
+    }
+    box.focus();
+    box.select();
   }
 
   function showResult(result, parts, copyLines) {
@@ -212,6 +263,7 @@
   // The typed fields that must not be empty, checked before the command runs.
   function typedFields(prefix, fields) {
     const form = forms[prefix];
+    const era = form.elements.era.value;
     const typed = {};
     let missing = false;
     for (const field of fields) {
@@ -221,8 +273,9 @@
         missing = true;
       }
     }
-    if (!missing && typed.year !== undefined && YEAR_WITH_ERA.test(typed.year)) {
-      markField(prefix, 'year', `Year '${typed.year}': type the number only, and choose the era in the list beside it.`);
+    const problem = !missing && typed.year !== undefined && yearProblem(typed.year, era);
+    if (problem) {
+      markField(prefix, 'year', problem);
       missing = true;
     }
     return missing ? null : typed;
@@ -284,7 +337,7 @@
     if (WHOLE_DATES.includes(given)) {
       const typed = typedFields('egyptian', ['date']);
       if (!typed) return;
-      answer = run('egyptian', [...head, `--${given}=${typed.date}`], '', '', 'date');
+      answer = run('egyptian', [...head, `--${given}=${withMinus(typed.date)}`], typed.date, withMinus(typed.date), 'date');
     } else {
       const typed = typedFields('egyptian', ['year', 'day']);
       if (!typed) return;
@@ -325,31 +378,59 @@
   forms.convert.era.addEventListener('change', showEra);
   forms.egyptian.addEventListener('change', showDateForm);
 
+  // Sets a field to a value from an address; false when a list has no such
+  // choice (or has it but not for the calendar chosen), which leaves it as it was.
   function setField(element, value) {
     if (element instanceof RadioNodeList || element.tagName === 'SELECT') {
       const choices = element instanceof RadioNodeList ? [...element] : [...element.options];
-      if (choices.some((choice) => choice.value === value)) element.value = value;
-    } else {
-      element.value = value;
+      if (!choices.some((choice) => choice.value === value && !choice.disabled)) return false;
     }
+    element.value = value;
+    return true;
   }
 
-  // A page opened with an address fills its form and converts it.
+  // Where a list's error is shown: the era and the reign beside the year.
+  const errorPlaces = { era: 'year', reign: 'year' };
+  const listTitles = { calendar: 'Calendar', into: 'Calendar', month: 'Month', era: 'Count of the year', reign: 'Reign' };
+
+  // A page opened with an address fills its form and converts it. A value
+  // that none of its list's choices has is named beside its field, and
+  // nothing is converted: another date in its place would pass for the one cited.
   function openAddress() {
     const query = new URLSearchParams(location.search);
     const prefix = query.get('form');
     if (!Object.hasOwn(forms, prefix)) return;
     const form = forms[prefix];
+    const unknown = [];
     for (const field of addressFields[prefix]) {
       const value = query.get(field);
       if (value === null) continue;
-      setField(form.elements[field], value);
+      if (!setField(form.elements[field], value)) unknown.push([field, value]);
       // The calendar decides the months and eras there are to choose from.
       if (prefix === 'convert' && field === 'calendar') showCalendar();
     }
     showEra();
     showDateForm();
-    runners[prefix]();
+    // Only the fields in sight make the conversion.
+    const inSight = unknown.filter(([field]) => {
+      const element = form.elements[field];
+      return !(element instanceof Element && element.closest('[hidden]'));
+    });
+    if (!inSight.length) {
+      runners[prefix]();
+      return;
+    }
+    const messages = {};
+    for (const [field, value] of inSight) {
+      const place = errorPlaces[field] || field;
+      const text = `${listTitles[field]} ${quoted(value)} from the address is not in the list.`;
+      messages[place] = messages[place] ? `${messages[place]} ${text}` : text;
+      const element = form.elements[field];
+      if (element instanceof Element) element.setAttribute('aria-invalid', 'true');
+    }
+    for (const [place, text] of Object.entries(messages)) {
+      document.getElementById(`${prefix}-${place}-error`).textContent = text;
+    }
   }
 
   window.kovraProgram({}).then((program) => {
@@ -360,7 +441,7 @@
     const calendars = names.calendars.map((c) => [c.name, c.title]);
     options(forms.convert.calendar, calendars);
     options(forms.egyptian.into, calendars);
-    options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} years)`]));
+    options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} year${r.years === 1 ? '' : 's'})`]));
     options(forms.egyptian.month, numbered(names.julianMonths));
     showCalendar();
     showDateForm();

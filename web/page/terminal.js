@@ -5,7 +5,9 @@
 // F6 leaves the terminal for the next control of the page (Shift+F6 for the
 // one before it): Tab stays a key of the dialogue. Ctrl-C copies a selection,
 // and without one interrupts the program. What the program writes is read
-// out through a live region, a question or a report at a time.
+// out through a live region, a question or a report at a time, while the
+// terminal has the focus; what it wrote before the user came in is read once
+// on entering, so that the page's other parts are not talked over.
 //
 // Test hooks: window.kovraScreen() gives the 25 visible rows without their
 // trailing blanks; window.kovraReady() is true while the program waits for a
@@ -33,6 +35,22 @@
   const darkScheme = window.matchMedia('(prefers-color-scheme: dark)');
   const themeNow = () => (darkScheme.matches ? themes.dark : themes.light);
 
+  const host = document.getElementById('terminal');
+  const frame = host.parentElement;
+  // Without xterm.js there is no terminal: the page says so in its place,
+  // and the form and the batch work on without it.
+  if (typeof window.Terminal !== 'function') {
+    const note = document.createElement('p');
+    note.className = 'terminal-missing';
+    note.setAttribute('role', 'status');
+    note.textContent = 'The terminal cannot start: the file xterm.js did not load. Reload the page to try again; '
+      + 'the forms above and the batch below work without it, and the command line runs the dialogue (kovra).';
+    host.replaceWith(note);
+    document.getElementById('terminal-keys').hidden = true;
+    window.kovraTerminalMissing = true;
+    return;
+  }
+
   const term = new window.Terminal({
     cols: COLUMNS,
     rows: ROWS,
@@ -45,8 +63,6 @@
     lineHeight: 1.15,
     theme: themeNow(),
   });
-  const host = document.getElementById('terminal');
-  const frame = host.parentElement;
   term.open(host);
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
 
@@ -121,6 +137,8 @@
   const speech = document.getElementById('terminal-speech');
   const decoder = new TextDecoder();
   let unspoken = '';
+  let unsaid = '';  // the last lines written while the focus was elsewhere
+  const focused = () => host.contains(document.activeElement);
   function heard(bytes) {
     unspoken += decoder.decode(bytes, { stream: true });
   }
@@ -136,8 +154,15 @@
       .map((line) => line.trim())
       .filter((line) => /[0-9A-Za-z]/.test(line));
     unspoken = '';
-    if (lines.length) speech.textContent = lines.join('\n');
+    if (!lines.length) return;
+    if (focused()) speech.textContent = lines.join('\n');
+    else unsaid = lines.join('\n');
   }
+  host.addEventListener('focusin', () => {
+    if (!unsaid) return;
+    speech.textContent = unsaid;
+    unsaid = '';
+  });
 
   const encoder = new TextEncoder();
   const keys = [];        // pieces of typed keys, oldest first
@@ -186,6 +211,7 @@
     keys.length = 0;
     term.reset();
     unspoken = '';
+    unsaid = '';
     let program;
     try {
       program = await window.kovraProgram({

@@ -2,7 +2,8 @@
 // over (pasted lines or an opened file), as `kovra convert --batch` or
 // `kovra egyptian --batch` runs over standard input. The input is served to
 // the command in slices, and after each slice the page hears how far the
-// command has read, for its progress bar.
+// command has read, for its progress bar. As in the form, the page's text is
+// UTF-8: a bad line's message quotes it as typed.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -73,7 +74,8 @@ EMSCRIPTEN_KEEPALIVE int kovra_run_batch(const char* args, int count, const char
         std::istream in(&buffer);
         std::ostringstream out;
         std::ostringstream err;
-        const int status = kovra::command::runCommand(arguments, in, out, err);
+        const int status =
+            kovra::command::runCommand(arguments, in, out, err, kovra::command::Surroundings{.utf8Locale = true});
         lastOut = std::move(out).str();
         lastErr = std::move(err).str();
         return status;

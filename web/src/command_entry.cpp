@@ -2,6 +2,9 @@
 // runs it (runCommandOnText), with what it wrote to standard output and
 // standard error kept for the page. The form's conversions, the listings
 // behind its lists and the wandering year's chart all come through here.
+// The page's text is UTF-8 throughout: a user's text quoted in a message
+// stays as typed, where the command line would escape it for a locale of
+// another character set.
 #include <emscripten.h>
 
 #include <string_view>
@@ -25,7 +28,7 @@ EMSCRIPTEN_KEEPALIVE int kovra_run_command(const char* args, int count) {
         arguments.emplace_back(args);
         args += arguments.back().size() + 1;
     }
-    lastOutput = kovra::command::runCommandOnText(arguments);
+    lastOutput = kovra::command::runCommandOnText(arguments, {}, kovra::command::Surroundings{.utf8Locale = true});
     return lastOutput.status;
 }
 

@@ -75,3 +75,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
     joined.push_back('}');
     return joined.c_str();
 }
+
+// Whether `word`, after a year's number, names the year's era or reign as the
+// command reads one ("BC", "A.D.", "NE", "Philip", a reign of the Canon, also a
+// name that fits several reigns or another calendar's era): the form then asks
+// for the number alone, with the era chosen in its list; any other text after
+// the number makes no whole number.
+extern "C" EMSCRIPTEN_KEEPALIVE int kovra_page_names_era(const char* word) {
+    using namespace kovra;
+    const std::string_view text(word);
+    if (command::isEraShaped(text)) return 1;
+    const std::string year = "1 " + std::string(text);
+    return command::readDateYear(year, calendar::CalendarId::Egyptian).yearShaped ? 1 : 0;
+}

@@ -19,6 +19,8 @@ export const formCases = {
     ['6', '16', '140', 'AD'],     // January 1 of a leap year: two days
     ['5', '4', '4412', 'BC'],     // outside the years: an error, not a date
     ['1', '1', '-746', 'astronomical'],
+    ['1', '1', '0', 'astronomical'],        // year 0 of the astronomical count is 1 B.C.
+    ['1', '1', '\u2212746', 'astronomical'],  // the minus sign, as the era list writes it
     ['1', '1', '887', 'Nabonassar'],
     ['13', '5', '424', 'Philip'],
     ['1', '1', '9', 'reign', 'egyptian', 'Ptolemy III Euergetes'],
@@ -39,11 +41,15 @@ export const formCases = {
     ['julian', '2000', 'AD', '2', '29'],
     ['gregorian', '1900', 'AD', '2', '29'],  // no such day: an error beside the day
     ['julian', '-746', 'astronomical', '2', '26', 'armenian'],
+    ['julian', '0', 'astronomical', '1', '1'],
+    ['gregorian', '\u2212746', 'astronomical', '2', '26'],
     ['gregorian', '2023', 'AD', '9', '12', 'alexandrian'],
     ['jdn', '1772028'],
     ['jdn', '1448638', 'alexandrian'],
     ['iso', '-0746-02-18', 'armenian'],
     ['iso', '2000-13-01'],   // no such month: an error beside the date
+    ['iso', '\u22120746-02-18'],
+    ['jdn', '\u03a9'],   // quoted as typed, in UTF-8
   ],
   bad: [
     // which form, field values, the field that must show the error
@@ -62,31 +68,56 @@ export const formCases = {
       message: "Year '44 BC': type the number only, and choose the era in the list beside it.",
     },
     {
-      form: 'convert', values: ['1', '1', '-5', 'AD'], field: 'year',
-      message: "Year '-5' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
-        + '(-746 is 747 B.C.), and takes no era.',
+      form: 'convert', values: ['1', '1', '9 Ptolemy III', 'AD'], field: 'year',
+      message: "Year '9 Ptolemy III': type the number only, and choose the era in the list beside it.",
     },
+    // A sign belongs to the astronomical count, and says so; a year that is no
+    // whole number is not asked for an era.
+    ...['-5', '+139', '\u22125'].map((year) => ({
+      form: 'convert', values: ['1', '1', year, 'AD'], field: 'year',
+      message: `Year '${year}' has a sign, which belongs to the astronomical count (\u2212746 is 747 B.C.): `
+        + 'choose astronomical in the list beside it, or type the year without its sign.',
+    })),
+    {
+      form: 'egyptian', values: ['julian', '+44', 'BC', '3', '15'], field: 'year',
+      message: "Year '+44' has a sign, which belongs to the astronomical count (\u2212746 is 747 B.C.): "
+        + 'choose astronomical in the list beside it, or type the year without its sign.',
+    },
+    ...['1e3', '139abc', '12.5', '\u03a9'].map((year) => ({
+      form: 'convert', values: ['1', '1', year, 'AD'], field: 'year', message: `Year '${year}' is not a whole number such as 139.`,
+    })),
+    // The command's own message quotes what was typed, in UTF-8.
+    { form: 'convert', values: ['1', '\u03a9', '139', 'AD'], field: 'day' },
     // A date outside the years is named beside the year in both forms.
     { form: 'convert', values: ['1', '1', '2200', 'AD'], field: 'year' },
     { form: 'egyptian', values: ['gregorian', '2200', 'AD', '1', '15'], field: 'year' },
     { form: 'egyptian', values: ['julian', '139', 'AD', '2', '30'], field: 'day' },
-    { form: 'egyptian', values: ['julian', 'abc', 'AD', '2', '3'], field: 'year' },
+    { form: 'egyptian', values: ['julian', 'abc', 'AD', '2', '3'], field: 'year', message: "Year 'abc' is not a whole number such as 139." },
   ],
 };
 
-// The YEAR argument as a person writes it on the command line.
-function yearArgument(year, era, reign) {
+// The minus sign U+2212 is a minus wherever a sign is read.
+const minus = (text) => text.replace(/^\u2212/, '-');
+
+// The YEAR argument as a person writes it on the command line: an
+// astronomical year with its sign ("+0" is 1 B.C.).
+function yearArgument(typed, era, reign) {
+  const year = minus(typed);
   if (!/^[+-]?\d+$/.test(year)) return year;
   if (era === 'AD' || era === 'BC') return `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
-  if (era === 'astronomical') return year;
+  if (era === 'astronomical') return /^[+-]/.test(year) ? year : `+${year}`;
   if (era === 'reign') return `${year} ${reign}`;
   return `${year} ${era}`;
 }
 const WHOLE = ['jdn', 'iso'];
 
+// The native program in a UTF-8 locale, as the page's text is: a message
+// quotes what was typed as it stands.
+export const UTF8 = { ...process.env, LC_ALL: 'C.UTF-8' };
+
 function native(kovra, args) {
   try {
-    return { status: 0, out: execFileSync(kovra, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }), err: '' };
+    return { status: 0, out: execFileSync(kovra, args, { encoding: 'utf8', env: UTF8, stdio: ['ignore', 'pipe', 'pipe'] }), err: '' };
   } catch (error) {
     return { status: error.status, out: error.stdout, err: error.stderr };
   }
@@ -186,7 +217,7 @@ function nativeArgs(form, values) {
     const [month, day, year, era, , reign] = values;
     return ['convert', calendar, '--format=json', '--', month, day, yearArgument(year, era, reign)];
   }
-  if (WHOLE.includes(values[0])) return ['egyptian', calendar, '--format=json', `--${values[0]}`, values[1]];
+  if (WHOLE.includes(values[0])) return ['egyptian', calendar, '--format=json', `--${values[0]}`, minus(values[1])];
   const [given, year, era, month, day] = values;
   return ['egyptian', `--${given}`, calendar, '--format=json', '--', yearArgument(year, era), month, day];
 }

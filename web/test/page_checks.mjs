@@ -10,6 +10,7 @@ import { join, relative } from 'node:path';
 import { createRequire } from 'node:module';
 
 import { openSite, PageTerminal } from './page_driver.mjs';
+import { UTF8 } from './form_check.mjs';
 
 const require = createRequire(import.meta.url);
 const FIRST_QUESTION = 'Enter Egyptian Civil month number (1-13):';
@@ -17,7 +18,7 @@ const ready = (page) => page.waitForFunction(() => window.kovraFormReady && wind
 
 function native(kovra, args, input) {
   try {
-    const out = execFileSync(kovra, args, { input: input || '', stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'] });
     return { status: 0, out };
   } catch (error) {
     return { status: error.status, out: error.stdout };
@@ -67,30 +68,56 @@ export async function checkKeyboard(browser, site, stray) {
   results.push([`keyboard: ${leave} leaves the terminal, Shift+${leave} goes back, Tab stays a key of the dialogue`, problem]);
   await page.close();
 
-  // The live region reads the first question, then the report and the question after it.
-  const page2 = await openSite(browser, site, stray);
+  // The live region says nothing while the user is elsewhere on the page; on
+  // entering the terminal it reads the first question once, then the report
+  // and the question after it.
+  const page2 = await openSite(browser, site, stray, {
+    beforeLoad: (p) => p.evaluateOnNewDocument(() => {
+      window.kovraSaid = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const region = document.getElementById('terminal-speech');
+        new MutationObserver(() => { window.kovraSaid.push(region.textContent); })
+          .observe(region, { childList: true, characterData: true, subtree: true });
+      });
+    }),
+  });
   const web2 = new PageTerminal(page2);
+  await ready(page2);
+  await page2.type('#convert-day', '1');
   await web2.settle();
+  const said = () => page2.evaluate(() => window.kovraSaid);
   const speech = () => page2.evaluate(() => document.getElementById('terminal-speech').textContent);
-  const first = await speech();
-  problem = first.includes(FIRST_QUESTION) ? null : `  the first question is not read out: ${JSON.stringify(first)}`;
+  const outside = await said();
+  problem = outside.length ? `  read out while the user was in the form: ${JSON.stringify(outside)}` : null;
   if (!problem) {
     await web2.focus();
+    const entered = await said();
+    if (entered.length !== 1 || !entered[0].includes(FIRST_QUESTION)) {
+      problem = `  on entering the terminal: ${JSON.stringify(entered)}`;
+    } else {
+      await page2.keyboard.press(await page2.evaluate(() => window.kovraLeaveKey()));
+      await web2.focus();
+      const again = await said();
+      if (again.length !== 1) problem = `  entering again read it again: ${JSON.stringify(again.slice(1))}`;
+    }
+  }
+  if (!problem) {
     await answerToReport(web2);
     const screen = (await web2.screen()).map((row) => row.trim()).filter((row) => /[0-9A-Za-z]/.test(row));
-    const said = await speech();
+    const last = await speech();
     // Every row of words on the screen after the last answer, up to the
     // question, is in what was read out last: the report and the question.
     const reportRows = screen.slice(screen.findLastIndex((row) => row.endsWith(': 139')) + 1);
-    const unheard = reportRows.filter((row) => !said.includes(row));
-    if (!reportRows.length || unheard.length) problem = `  not read out: ${JSON.stringify(unheard)}\n  said: ${JSON.stringify(said)}`;
+    const unheard = reportRows.filter((row) => !last.includes(row));
+    if (!reportRows.length || unheard.length) problem = `  not read out: ${JSON.stringify(unheard)}\n  said: ${JSON.stringify(last)}`;
   }
   if (!problem) {
     const live = await page2.evaluate(() => ['convert-result', 'egyptian-result', 'terminal-speech']
       .filter((id) => document.getElementById(id).getAttribute('aria-live') !== 'polite'));
     if (live.length) problem = `  no live region: ${live.join(', ')}`;
   }
-  results.push(['screen reader: the live region reads each question and the report, and the results', problem]);
+  results.push(['screen reader: the live region reads the dialogue only with the focus in the terminal, '
+    + 'each question and the report, and the results', problem]);
   await page2.close();
   return results;
 }
@@ -144,6 +171,26 @@ export async function checkCopy(browser, site, stray) {
   problem = copiedResult && copiedResult.includes(`Julian date: ${julian}`) && copiedResult.includes('?form=convert&')
     ? null : `  copied ${JSON.stringify(copiedResult)}`;
   results.push(['form: Copy puts the result and its address on the clipboard', problem]);
+
+  // Where the clipboard is refused, the lines are shown selected, to copy by hand.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = async () => { throw new DOMException('Write permission denied.', 'NotAllowedError'); };
+  });
+  await page.click('#convert-result button.copy');
+  await page.waitForSelector('#convert-result textarea.copy-text').catch(() => {});
+  const byHand = await page.evaluate(() => {
+    const box = document.querySelector('#convert-result textarea.copy-text');
+    const note = document.querySelector('#convert-result .copy-note');
+    return {
+      button: document.querySelector('#convert-result button.copy').textContent,
+      focused: Boolean(box) && document.activeElement === box,
+      selected: box ? box.value.slice(box.selectionStart, box.selectionEnd) : null,
+      note: note && note.getClientRects().length ? note.textContent : null,
+    };
+  });
+  problem = byHand.focused && byHand.selected === copiedResult && /selected/.test(byHand.note || '')
+    && byHand.button !== 'Copy failed' ? null : `  ${JSON.stringify(byHand)}`;
+  results.push(['form: where the clipboard is refused, Copy selects the lines for copying by hand, and says so', problem]);
   await page.close();
   return results;
 }
@@ -211,6 +258,42 @@ export async function checkStart(browser, site, stray) {
       shown.visible && shown.text.startsWith('The program cannot start') ? null : `  ${JSON.stringify(shown)}`]);
     await broken.close();
   }
+  // Without scripts: the notice alone, with no wait for a program and no empty list.
+  const noScript = await openSite(browser, site, stray, { beforeLoad: (p) => p.setJavaScriptEnabled(false) });
+  const seen = await noScript.evaluate(() => {
+    const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+    return {
+      notice: [...document.querySelectorAll('.fatal')].filter(visible).map((el) => el.textContent.trim()),
+      status: visible(document.getElementById('program-status')),
+      emptyLists: [...document.querySelectorAll('select')].filter((el) => visible(el) && !el.options.length).map((el) => el.id),
+      disabled: [...document.querySelectorAll('button:disabled')].filter(visible).length,
+    };
+  });
+  results.push(['start: without JavaScript the page shows its notice, and no wait or empty list',
+    seen.notice.length === 1 && !seen.status && !seen.emptyLists.length && !seen.disabled ? null : `  ${JSON.stringify(seen)}`]);
+  await noScript.close();
+
+  // Without xterm.js: the terminal's place says so, and the form works.
+  const ownStray = [];
+  const noTerminal = await openSite(browser, site, ownStray, { hold: (file) => (file === 'xterm.js' ? 'missing' : undefined) });
+  await noTerminal.waitForFunction(() => window.kovraFormReady, { timeout: 20000 }).catch(() => {});
+  let said = await noTerminal.evaluate(() => {
+    const frame = document.querySelector('#dialogue .terminal-frame');
+    return frame && frame.getClientRects().length ? frame.textContent.trim() : '';
+  });
+  problem = /terminal cannot start/.test(said) && /xterm\.js/.test(said) ? null : `  the terminal's place says ${JSON.stringify(said)}`;
+  if (!problem) {
+    await noTerminal.type('#convert-day', '1');
+    await noTerminal.type('#convert-year', '139');
+    await noTerminal.click('#convert-form button[type=submit]');
+    said = await noTerminal.waitForSelector('#convert-result dd[data-field=julian]', { timeout: 5000 })
+      .then((dd) => dd.evaluate((el) => el.textContent), () => null);
+    if (!said) problem = '  the form converts nothing';
+    else if (ownStray.length) problem = ownStray.map((e) => `  ${e}`).join('\n');
+  }
+  results.push(['start: a missing xterm.js is said where the terminal stands, and the form works', problem]);
+  await noTerminal.close();
+
   const html = readFileSync(join(site, 'index.html'), 'utf8');
   const head = ['<noscript>', '<meta name="description"', '<link rel="icon" href="data:'].filter((tag) => !html.includes(tag));
   results.push(['start: noscript text, description and icon in the page', head.length ? `  missing ${head.join(', ')}` : null]);
@@ -242,6 +325,18 @@ export async function checkAccessibility(browser, site, stray) {
     });
     results.push([`accessibility: axe finds no serious or critical violation (${scheme})`,
       violations.length ? violations.map((v) => `  ${v}`).join('\n') : null]);
+    if (scheme === 'light') {
+      // Each form is named by its heading, so that its fields of the same
+      // names ("Month", "Day", "Convert") are told apart.
+      const named = [];
+      for (const id of ['convert-form', 'egyptian-form', 'batch-form']) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
+        const heading = await page.$eval(`#${id}`, (form) => (form.querySelector('h3')
+          || document.getElementById(form.closest('section').getAttribute('aria-labelledby'))).textContent.trim());
+        if (!node || node.role !== 'form' || node.name !== heading) named.push(`  #${id}: ${node && node.role} named ${JSON.stringify(node && node.name)}, its heading ${JSON.stringify(heading)}`);
+      }
+      results.push(['accessibility: each form is named by its heading', named.length ? named.join('\n') : null]);
+    }
     await page.close();
   }
   return results;
@@ -311,6 +406,25 @@ export async function checkLayouts(browser, site, stray) {
       problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
     await page.close();
   }
+
+  // A message quoting a long word breaks inside it, and the page keeps its width.
+  const page = await openSite(browser, site, stray, { width: 390, height: 844 });
+  await ready(page);
+  const wide = [];
+  for (const [form, year, era] of [['convert', '9'.repeat(120), 'AD'], ['convert', `${'9'.repeat(120)}x`, 'AD'],
+    ['convert', '9'.repeat(120), 'astronomical'], ['egyptian', '9'.repeat(120), 'BC']]) {
+    await page.evaluate((id, text) => {
+      document.getElementById(`${id}-year`).value = text;
+      document.getElementById(`${id}-day`).value = '1';
+    }, form, year);
+    await page.select(`#${form}-era`, era);
+    await page.click(`#${form}-form button[type=submit]`);
+    await page.waitForSelector(`#${form}-year-error:not(:empty)`);
+    const got = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    if (got[0] > got[1]) wide.push(`  ${form} ${year.length} characters ${era}: the page is ${got[0]} px wide in ${got[1]}`);
+  }
+  results.push(['layout at 390 px: a message with a 120-digit year wraps inside the page', wide.length ? wide.join('\n') : null]);
+  await page.close();
   return results;
 }
 
@@ -380,6 +494,49 @@ export async function checkAddresses(browser, site, kovra, stray) {
     results.push([`address: ${query} opens its result`, got2 === want2 ? null : `  shown ${JSON.stringify(shown2)}, kovra ${want2}`]);
     await opened2.close();
   }
+
+  // A value that none of its list's choices has: named beside its field,
+  // nothing converted, the address kept as it was.
+  for (const [query, wanted] of [
+    ['?form=convert&month=1&day=1&year=9&era=reign&reign=Nobody', { year: 'Nobody' }],
+    ['?form=convert&month=14&day=1&year=139&era=AD', { month: '14' }],
+    ['?form=convert&calendar=maya&month=1&day=1&year=139&era=AD', { calendar: 'maya' }],
+    ['?form=convert&calendar=armenian&month=1&day=1&year=139&era=Nabonassar', { year: 'Nabonassar' }],
+    ['?form=convert&calendar=alexandrian&month=1&day=1&year=9&era=reign&reign=Nabonassar', { year: 'reign' }],
+    ['?form=egyptian&calendar=hebrew&into=egyptian&year=139&era=AD&month=7&day=20', { calendar: 'hebrew' }],
+    ['?form=egyptian&calendar=julian&into=maya&year=139&era=CE&month=13&day=20', { into: 'maya', year: 'CE', month: '13' }],
+  ]) {
+    const opened3 = await openSite(browser, site, stray, { query });
+    await ready(opened3);
+    const id = query.includes('form=convert') ? 'convert' : 'egyptian';
+    const got = await opened3.evaluate((prefix) => ({
+      errors: Object.fromEntries([...document.querySelectorAll(`#${prefix}-form .error`)].filter((p) => p.textContent)
+        .map((p) => [p.id.slice(prefix.length + 1, -'-error'.length), p.textContent])),
+      results: document.querySelectorAll(`#${prefix}-result > *`).length,
+      search: location.search,
+    }), id);
+    const problems = [];
+    if (JSON.stringify(Object.keys(got.errors).sort()) !== JSON.stringify(Object.keys(wanted).sort())) {
+      problems.push(`errors beside ${JSON.stringify(got.errors)}`);
+    }
+    for (const [field, value] of Object.entries(wanted)) {
+      if (!(got.errors[field] || '').includes(`'${value}' from the address is not in the list`)) problems.push(`beside the ${field}: ${JSON.stringify(got.errors[field])}`);
+    }
+    if (got.results) problems.push('a date was converted');
+    if (got.search !== query) problems.push(`the address became ${got.search}`);
+    results.push([`address: ${query} names its unknown value beside its field and converts nothing`,
+      problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
+    await opened3.close();
+  }
+
+  // The reigns' list as `kovra reigns` gives them, a reign of one year as one year.
+  const reignList = native(kovra, ['reigns', '--format=json']).out.toString().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  const shownReigns = await page.$$eval('#convert-reign option', (options) => options.map((o) => o.textContent));
+  const wantReigns = reignList.map((r) => `${r.name} (${r.years} ${r.years === 1 ? 'year' : 'years'})`);
+  const unlike = wantReigns.filter((text, i) => shownReigns[i] !== text);
+  results.push(['form: the reigns listed with their years, one year as one year',
+    unlike.length || shownReigns.length !== wantReigns.length || !reignList.some((r) => r.years === 1)
+      ? `  want ${JSON.stringify(unlike.slice(0, 3))}, shown ${JSON.stringify(shownReigns.filter((t) => !wantReigns.includes(t)).slice(0, 3))}` : null]);
   await page.close();
   return results;
 }
@@ -402,6 +559,9 @@ export async function checkBatch(browser, site, kovra, stray) {
     },
     { kind: 'jdn', lines: '1772028\n151214\n99\n', args: ['egyptian', '--jdn'] },
     { kind: 'iso', calendar: 'armenian', lines: '-0746-02-18\n2000-02-30\n', args: ['egyptian', '--iso', '--calendar=armenian'] },
+    // A bad line's message quotes it as typed (UTF-8); the minus sign U+2212
+    // reads as the hyphen-minus (lines 1 and 2 give one date).
+    { kind: 'convert', lines: '1 1 \u2212746\n1 1 -746\n\u03a9 1 139\n', args: ['convert'], name: 'with U+2212 and Greek', same: [1, 2] },
   ];
   const folder = mkdtempSync(join(tmpdir(), 'kovra-batch-'));
   const page = await openSite(browser, site, stray);
@@ -438,9 +598,29 @@ export async function checkBatch(browser, site, kovra, stray) {
         } else if (format === 'csv' && rows !== want.out.toString().split('\n').length - 2) {
           problem = `  the table has ${rows} rows`;
         }
-        results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''} ${c.file ? 'from a file' : 'pasted'}, `
-          + `the ${format.toUpperCase()} download is kovra's own`, problem]);
+        results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''}${c.name ? ` ${c.name}` : ''} `
+          + `${c.file ? 'from a file' : 'pasted'}, the ${format.toUpperCase()} download is kovra's own`, problem]);
       }
+      if (c.same) {
+        const csv = downloads.find((d) => d.name.endsWith('.csv'));
+        const records = csv ? Buffer.from(csv.bytes).toString().split('\n').slice(1) : [];
+        const [a, b] = c.same.map((n) => (records[n - 1] || '').split(',').slice(1).join(','));
+        results.push([`batch: lines ${c.same.join(' and ')} give one date (${JSON.stringify(c.lines.split('\n')[c.same[0] - 1])})`,
+          a && a === b && /^\d/.test(a) ? null : `  line ${c.same[0]}: ${a}\n  line ${c.same[1]}: ${b}`]);
+      }
+      // The live region reads the run's summary, not the table's rows.
+      const live = await page.evaluate(() => {
+        const liveOf = (el) => el.closest('[aria-live], [role=status], [role=alert], [role=log]');
+        const regions = [...document.querySelectorAll('#batch-form [aria-live], #batch-form [role=status], #batch-form [role=alert]')];
+        return {
+          tableLive: Boolean(liveOf(document.querySelector('#batch-result table') || document.body)),
+          said: regions.map((r) => r.textContent.trim()).filter(Boolean),
+          summary: document.querySelector('#batch-result .summary').textContent.trim(),
+        };
+      });
+      if (c === cases[0] && (live.tableLive || live.said.length !== 1 || live.said[0] !== live.summary)) {
+        results.push(['batch: the live region reads the summary, not the rows', `  ${JSON.stringify(live)}`]);
+      } else if (c === cases[0]) results.push(['batch: the live region reads the summary, not the rows', null]);
     }
   } finally {
     await page.close();
