@@ -46,8 +46,8 @@ const char* yearLabel(std::int64_t i) {
 }
 
 // Egyptian dates spread over the whole year, in an order no pattern follows.
-std::array<EgyptianDate, tableSize> egyptianDates() {
-    std::array<EgyptianDate, tableSize> dates{};
+std::array<RealEgyptianDate, tableSize> egyptianDates() {
+    std::array<RealEgyptianDate, tableSize> dates{};
     for (std::size_t i = 0; i < tableSize; ++i) {
         const std::size_t dayOfYear = (i * 149 + 17) % 365;
         dates[i] = {static_cast<Real>(dayOfYear / 30 + 1), static_cast<Real>(dayOfYear % 30 + 1)};
@@ -57,7 +57,7 @@ std::array<EgyptianDate, tableSize> egyptianDates() {
 
 // convertDate as the dialogue calls it (the integer path where the answers
 // allow it), or every stage in Reals, on the same answers.
-using Conversion = ConversionResult (CalendarEngine::*)(const EgyptianDate&, const EstimatedYear&, Real,
+using Conversion = ConversionResult (CalendarEngine::*)(const RealEgyptianDate&, const EstimatedYear&, Real,
                                                         EraLabel);
 
 // The benchmark's year as the dialogue answers it, with what follows from the answers.
@@ -166,15 +166,15 @@ BENCHMARK(BM_YearByYearCount)->Apply(nameYears)->Unit(benchmark::kMicrosecond);
 // The engine's last stage alone: Julian date to day number to Gregorian date,
 // labels and month text. What convertDate adds to it is the Egyptian side.
 void BM_JulianToGregorian(benchmark::State& state) {
-    std::array<JulianDate, tableSize> dates{};
+    std::array<RealJulianDate, tableSize> dates{};
     for (std::size_t i = 0; i < tableSize; ++i) {
         dates[i] = {static_cast<Real>(i % 12 + 1), static_cast<Real>(i * 7 % 28 + 1),
                     static_cast<Real>(i * 2654435761u % 6498) - 4298, EraLabel::AD};
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        const JulianDate& date = dates[i++ % tableSize];
-        GregorianDate gregorian = CalendarEngine::julianToGregorian(date.month, date.day, date.year, date.era);
+        const RealJulianDate& date = dates[i++ % tableSize];
+        RealGregorianDate gregorian = CalendarEngine::julianToGregorian(date.month, date.day, date.year, date.era);
         benchmark::DoNotOptimize(gregorian);
     }
 }

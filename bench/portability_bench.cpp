@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::size_t kTable = 256;  // a power of two
 
-std::array<EgyptianDate, kTable> egyptianDates(bool fractionalDay) {
-    std::array<EgyptianDate, kTable> dates{};
+std::array<RealEgyptianDate, kTable> egyptianDates(bool fractionalDay) {
+    std::array<RealEgyptianDate, kTable> dates{};
     for (std::size_t i = 0; i < kTable; ++i) {
         const std::size_t dayOfYear = (i * 149 + 17) % 365;
         const Real day = static_cast<int>(dayOfYear % 30 + 1);

@@ -20,7 +20,7 @@ JanuaryAnchor CalendarEngine::januaryAnchorOf() {
 
 void CalendarEngine::resetLeapDayCount() { leapDayCount_ = {}; }
 
-Real CalendarEngine::dayOffsetOf(const EgyptianDate& date, const JanuaryAnchor& anchor) {
+Real CalendarEngine::dayOffsetOf(const RealEgyptianDate& date, const JanuaryAnchor& anchor) {
     return detail::dayOffsetOf(date, anchor);
 }
 
@@ -36,34 +36,34 @@ void CalendarEngine::julianMonthDayOf(Real dayOffset, const MonthEndTable& month
 
 EraFactors CalendarEngine::eraFactorsOf(EraLabel era) { return detail::eraFactorsOf(era); }
 
-GregorianDate CalendarEngine::julianToGregorian(Real julianMonth, Real julianDay, Real enteredYear,
+RealGregorianDate CalendarEngine::julianToGregorian(Real julianMonth, Real julianDay, Real enteredYear,
                                                 EraLabel era) {
     return detail::gregorianDateOf(
         detail::dayNumberOf(julianMonth, julianDay, detail::astronomicalYearOf(enteredYear, era)));
 }
 
-ConversionResult CalendarEngine::convertDateByStages(const EgyptianDate& date, const EstimatedYear& year,
+ConversionResult CalendarEngine::convertDateByStages(const RealEgyptianDate& date, const EstimatedYear& year,
                                                      Real enteredYear, EraLabel era) {
     const Real yearIndex = yearIndexOf(year);
     countLeapDays(yearIndex);
     const JanuaryAnchor anchor = januaryAnchorOf();
 
     julianMonthDayOf(dayOffsetOf(date, anchor), monthEndsFor(leapFlagOf(yearIndex)));
-    julianMonthText_ = monthNameOf(julianMonth_, julianMonthName);
-    egyptianMonthText_ = monthNameOf(date.month, egyptianMonthName);
+    julianMonthText_ = monthNameOfReal(julianMonth_, julianMonthName);
+    egyptianMonthText_ = monthNameOfReal(date.month, egyptianMonthName);
 
     // Nothing of the Gregorian side is kept unless all of it is computed: a
     // day number beyond the range of Real stops the conversion here.
     const Real dayNumber =
         detail::dayNumberOf(julianMonth_, julianDay_, detail::astronomicalYearOf(enteredYear, era));
-    const GregorianDate gregorian = detail::gregorianDateOf(dayNumber);
+    const RealGregorianDate gregorian = detail::gregorianDateOf(dayNumber);
     julianDayNumber_ = dayNumber;
-    gregorianMonthText_ = monthNameOf(gregorian.month, julianMonthName);
+    gregorianMonthText_ = monthNameOfReal(gregorian.month, julianMonthName);
     return {date,      egyptianMonthText_, {julianMonth_, julianDay_, enteredYear, era}, julianMonthText_,
             gregorian, gregorianMonthText_};
 }
 
-ConversionResult CalendarEngine::convertDate(const EgyptianDate& date, const EstimatedYear& year) {
+ConversionResult CalendarEngine::convertDate(const RealEgyptianDate& date, const EstimatedYear& year) {
     return convertDate(date, year, enteredYearOf(year), eraLabelOf(year));
 }
 

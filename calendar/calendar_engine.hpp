@@ -27,14 +27,14 @@ using detail::EraFactors;
 class CalendarEngine {
 public:
     // The whole conversion: the stages below in order.
-    ConversionResult convertDate(const EgyptianDate& date, const EstimatedYear& year,
+    ConversionResult convertDate(const RealEgyptianDate& date, const EstimatedYear& year,
                                  Real enteredYear, EraLabel era);
     // The same, with the entered year and the label that the two year
     // answers give (calendar/year_answers.hpp).
-    ConversionResult convertDate(const EgyptianDate& date, const EstimatedYear& year);
+    ConversionResult convertDate(const RealEgyptianDate& date, const EstimatedYear& year);
     // The whole conversion through the stages, whatever the answers: what
     // convertDate gives, also where it takes the integer path.
-    ConversionResult convertDateByStages(const EgyptianDate& date, const EstimatedYear& year,
+    ConversionResult convertDateByStages(const RealEgyptianDate& date, const EstimatedYear& year,
                                          Real enteredYear, EraLabel era);
 
     // Year index: astronomical year + 4412 (index 1 = 4412 B.C., 4413 = 1 A.D.).
@@ -48,7 +48,7 @@ public:
 
     // Days from Julian January 1 to the first day on or after it that bears
     // the Egyptian date: 0..364 for whole answers.
-    static Real dayOffsetOf(const EgyptianDate& date, const JanuaryAnchor& anchor);
+    static Real dayOffsetOf(const RealEgyptianDate& date, const JanuaryAnchor& anchor);
     // 1 for a Julian leap year (index divisible by 4), else 0.
     static Real leapFlagOf(Real yearIndex);
     static MonthEndTable monthEndsFor(Real leapFlag);
@@ -58,7 +58,7 @@ public:
     // "A.D." gives offset 0, sign 1; "B.C." gives -1, -1.
     static EraFactors eraFactorsOf(EraLabel era);
     // The Gregorian date of the Julian date in the entered year of the label.
-    static GregorianDate julianToGregorian(Real julianMonth, Real julianDay, Real enteredYear,
+    static RealGregorianDate julianToGregorian(Real julianMonth, Real julianDay, Real enteredYear,
                                            EraLabel era);
 
     Real leapDayCount() const { return leapDayCount_.stored; }
@@ -84,7 +84,7 @@ private:
 
 // Inline, so that the integer path costs no call and its result is made in
 // place; the stages stay out of line.
-inline ConversionResult CalendarEngine::convertDate(const EgyptianDate& date, const EstimatedYear& year,
+inline ConversionResult CalendarEngine::convertDate(const RealEgyptianDate& date, const EstimatedYear& year,
                                                     Real enteredYear, EraLabel era) {
     detail::IntegerConversion whole;
     if (!detail::convertInIntegers(date, year, enteredYear, era, leapDayCount_.stored, whole)) {
@@ -100,7 +100,7 @@ inline ConversionResult CalendarEngine::convertDate(const EgyptianDate& date, co
     egyptianMonthText_ = egyptianMonthName[monthIndex(static_cast<int>(date.month))];  // 1..13 on this path
     julianDayNumber_ = whole.dayNumber;
     gregorianMonthText_ = julianMonthName[monthIndex(whole.gregorian.month)];
-    const GregorianDate gregorian{whole.gregorian.month, whole.gregorian.day, whole.gregorianYearNumber,
+    const RealGregorianDate gregorian{whole.gregorian.month, whole.gregorian.day, whole.gregorianYearNumber,
                                   whole.gregorianEra};
     return {date,      egyptianMonthText_, {julianMonth_, julianDay_, enteredYear, era}, julianMonthText_,
             gregorian, gregorianMonthText_};

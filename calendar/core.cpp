@@ -59,7 +59,7 @@ JanuaryAnchor anchorForLeapDays(Real count) {
     return {};  // above 365: the reduction never leaves such a count
 }
 
-Real dayOffsetOf(const EgyptianDate& date, const JanuaryAnchor& anchor) {
+Real dayOffsetOf(const RealEgyptianDate& date, const JanuaryAnchor& anchor) {
     const Real month = date.month;
     const Real day = date.day;
     const Real anchorMonth = anchor.month;
@@ -126,7 +126,7 @@ Real dayNumberOf(Real julianMonth, Real julianDay, Real astronomicalYear) {
            intOf(marchYear / 4) - 32083;                            // [-16777215, 16745171]
 }
 
-GregorianDate gregorianDateOf(Real dayNumber) {
+RealGregorianDate gregorianDateOf(Real dayNumber) {
     // Centuries of 36524.25 days counted from March 1, 4801 B.C., the years
     // of the century, then the March-based month and the day.
     const Real days = 32044 + dayNumber;                                      // [-16745171, 16777215]
@@ -135,7 +135,7 @@ GregorianDate gregorianDateOf(Real dayNumber) {
     const Real yearOfCentury = intOf((dayOfCentury * 4 + 3) / 1461);          // [0, 99]
     const Real dayOfYear = dayOfCentury - intOf((yearOfCentury * 1461) / 4);  // [0, 365]
     const Real monthFromMarch = intOf((dayOfYear * 5 + 2) / 153);             // [0, 11]
-    GregorianDate gregorian;
+    RealGregorianDate gregorian;
     gregorian.day = dayOfYear - intOf((monthFromMarch * 153 + 2) / 5) + 1;     // [1, 31]
     gregorian.month = 3 + monthFromMarch - intOf(monthFromMarch / 10) * 12;   // [1, 12]
     const Real yearValue =

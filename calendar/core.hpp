@@ -122,7 +122,7 @@ JanuaryAnchor anchorForLeapDays(Real count);
 
 // Days from Julian January 1 to the first day on or after it that bears the
 // Egyptian date: [0, 364] for whole answers.
-Real dayOffsetOf(const EgyptianDate& date, const JanuaryAnchor& anchor);
+Real dayOffsetOf(const RealEgyptianDate& date, const JanuaryAnchor& anchor);
 
 // 1 for a Julian leap year (an index divisible by 4), else 0.
 Real leapFlagOf(Real yearIndex);
@@ -172,7 +172,7 @@ Real dayNumberOf(Real julianMonth, Real julianDay, Real astronomicalYear);
 
 // The proleptic Gregorian date of a day number, with its label and its
 // positive year number.
-GregorianDate gregorianDateOf(Real dayNumber);
+RealGregorianDate gregorianDateOf(Real dayNumber);
 
 }  // namespace detail
 }  // namespace kovra

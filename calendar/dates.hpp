@@ -1,4 +1,6 @@
-// The records that travel between the dialogue and the calendar engine.
+// The records that travel between the dialogue and the calendar engine, in
+// the dialogue's single-precision Reals (the calendar family's whole-number
+// dates are kovra::calendar::EgyptianDate, JulianDate, ...).
 #pragma once
 
 #include <string_view>
@@ -9,7 +11,7 @@ namespace kovra {
 
 // A date of the Egyptian civil calendar: month 1..12 (the three seasons),
 // 13 for the five epagomenal days; both exactly as answered.
-struct EgyptianDate {
+struct RealEgyptianDate {
     Real month = 0;
     Real day = 0;
 };
@@ -29,7 +31,7 @@ constexpr std::string_view eraLabelText(EraLabel label) {
 
 // The Julian date within the entered year; the year is the entered year as
 // answered (it can be negative) with the label the dialogue gave it.
-struct JulianDate {
+struct RealJulianDate {
     Real month = 0;
     Real day = 0;
     Real year = 0;
@@ -38,7 +40,7 @@ struct JulianDate {
 
 // The proleptic Gregorian date of the same day; the year number is positive
 // and counted in the era of the label (1 B.C. directly precedes 1 A.D.).
-struct GregorianDate {
+struct RealGregorianDate {
     Real month = 0;
     Real day = 0;
     Real gregorianYearNumber = 0;
@@ -48,11 +50,11 @@ struct GregorianDate {
 // Everything the report prints for one conversion. The month texts point into
 // the static month-name tables (or are empty) and stay valid for ever.
 struct ConversionResult {
-    EgyptianDate egyptian;
+    RealEgyptianDate egyptian;
     std::string_view egyptianMonthText;
-    JulianDate julian;
+    RealJulianDate julian;
     std::string_view julianMonthText;
-    GregorianDate gregorian;
+    RealGregorianDate gregorian;
     std::string_view gregorianMonthText;
 };
 

@@ -130,7 +130,7 @@ constexpr WholeGregorianDate gregorianDateOfDayNumber(int dayNumber) {
 
 // The whole conversion in integers into `c`; false, with `c` unspecified,
 // when the answers or the count lie outside the path's domain.
-inline bool convertInIntegers(const EgyptianDate& date, const EstimatedYear& year, Real enteredYear,
+inline bool convertInIntegers(const RealEgyptianDate& date, const EstimatedYear& year, Real enteredYear,
                               EraLabel era, Real leapDayCount, IntegerConversion& c) {
     int month = 0, day = 0, count = 0, bc = 0, ad = 0, entered = 0;
     if (!smallWholeNumber(date.month, month) || !smallWholeNumber(date.day, day) ||

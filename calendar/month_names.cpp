@@ -4,7 +4,7 @@
 
 namespace kovra {
 
-std::string_view monthNameOf(Real number, std::span<const std::string_view> table) {
+std::string_view monthNameOfReal(Real number, std::span<const std::string_view> table) {
     // Only an exact row number names a month; a fraction, 0, a number past the
     // table (or a NaN) names none, and then the text is empty rather than stale.
     const bool wholeRow = number >= 1 && number <= static_cast<int>(table.size()) &&

@@ -26,6 +26,6 @@ inline constexpr std::array<std::string_view, 12> julianMonthName = {
 // The name of row `number` (counted from 1) when the number is exactly one of
 // the table's row numbers; the empty text for any other value (a fraction,
 // 0, a number past the table), so no earlier name can survive into a result.
-std::string_view monthNameOf(Real number, std::span<const std::string_view> table);
+std::string_view monthNameOfReal(Real number, std::span<const std::string_view> table);
 
 }  // namespace kovra

@@ -35,7 +35,7 @@ const LineBlock& farewell() {
 void Dialogue::run() {
     for (;;) {
         showInstructions();
-        const EgyptianDate date = askEgyptianDate();
+        const RealEgyptianDate date = askEgyptianDate();
         const EstimatedYear year = askYearPair();
         printResult(convert(date, year));
         console_.endLine();
@@ -65,8 +65,8 @@ Real Dialogue::askNumber(std::string_view prompt, int place) {
 }
 
 // Month, then day; a rejected day asks for the day alone.
-EgyptianDate Dialogue::askEgyptianDate() {
-    EgyptianDate date;
+RealEgyptianDate Dialogue::askEgyptianDate() {
+    RealEgyptianDate date;
     for (;;) {
         date.month = askNumber(texts::monthPrompt, texts::kPlaceMonthQuestion);
         if (!(date.month > 13 || date.month < 1)) break;
@@ -104,7 +104,7 @@ EstimatedYear Dialogue::askYearPair() {
     }
 }
 
-ConversionResult Dialogue::convert(const EgyptianDate& date, const EstimatedYear& year) {
+ConversionResult Dialogue::convert(const RealEgyptianDate& date, const EstimatedYear& year) {
     try {
         return engine_.convertDate(date, year);
     } catch (const RealOverflow&) {

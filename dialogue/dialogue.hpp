@@ -24,10 +24,10 @@ public:
 
 private:
     void showInstructions();
-    EgyptianDate askEgyptianDate();
+    RealEgyptianDate askEgyptianDate();
     EstimatedYear askYearPair();
     Real askNumber(std::string_view prompt, int place);
-    ConversionResult convert(const EgyptianDate& date, const EstimatedYear& year);
+    ConversionResult convert(const RealEgyptianDate& date, const EstimatedYear& year);
     void printReport(const ConversionResult& result);
     void showFarewell();
     [[noreturn]] void stopWithError(int errorNumber, int placeNumber);

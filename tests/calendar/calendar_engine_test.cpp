@@ -249,14 +249,14 @@ TEST(YearStages, CountEqualsTheYearByYearCount) {
 // the count is reduced exactly, and with them the Julian month and day of
 // every Egyptian date are those of first principles. The conversion gives
 // them too, unless its day number leaves the range of Real.
-void expectTheJulianDatesOfTheYearOfTheStoredIndex(YearAnswer year, const std::vector<EgyptianDate>& dates) {
+void expectTheJulianDatesOfTheYearOfTheStoredIndex(YearAnswer year, const std::vector<RealEgyptianDate>& dates) {
     SCOPED_TRACE(describe(year));
     const Real index = CalendarEngine::yearIndexOf({year.bc, year.ad});
     ASSERT_GE(index, 2);
     const oracle::Whole128 exactIndex = oracle::wholeValueOf(test::flt(index));
     const oracle::Whole128 leapYears = (exactIndex - 1) / 4;
     const long reduced = leapYears <= 365 ? static_cast<long>(leapYears) : static_cast<long>((leapYears - 1) % 365) + 1;
-    for (const EgyptianDate& date : dates) {
+    for (const RealEgyptianDate& date : dates) {
         SCOPED_TRACE(describe(date.month, date.day, year));
         CalendarEngine engine;
         ASSERT_EQ(engine.countLeapDays(index), static_cast<float>(leapYears));
@@ -280,8 +280,8 @@ void expectTheJulianDatesOfTheYearOfTheStoredIndex(YearAnswer year, const std::v
     }
 }
 
-std::vector<EgyptianDate> everyEgyptianDate() {
-    std::vector<EgyptianDate> dates;
+std::vector<RealEgyptianDate> everyEgyptianDate() {
+    std::vector<RealEgyptianDate> dates;
     test::forEveryEgyptianDate(
         [&dates](int month, int day) { dates.push_back({static_cast<Real>(month), static_cast<Real>(day)}); });
     return dates;
@@ -312,7 +312,7 @@ TEST(FarYears, NamedCasesGiveTheirJulianDates) {
 // by 2, by 4 and by 8, and where a 64-bit significand no longer holds the
 // index, and at the largest answers.
 TEST(FarYears, EveryDateOfFarYearsIsTheDateOfFirstPrinciples) {
-    const std::vector<EgyptianDate> dates = everyEgyptianDate();
+    const std::vector<RealEgyptianDate> dates = everyEgyptianDate();
     for (const Real answer : {-16772804.0f, -16772805.0f, -16777000.0f, -20000000.0f, -33550024.0f,
                               -33554433.0f, -67108864.0f, -0x1p64f, -0x1.000002p64f, -1e30f, -9.2e35f,
                               -FLT_MAX}) {
@@ -326,12 +326,12 @@ TEST(FarYears, EveryDateOfFarYearsIsTheDateOfFirstPrinciples) {
 // alone, by a positive A.D. answer.
 TEST(FarYears, RandomDatesAtEveryMagnitudeAreTheDatesOfFirstPrinciples) {
     std::mt19937_64 random(20260101);
-    const std::vector<EgyptianDate> dates = everyEgyptianDate();
+    const std::vector<RealEgyptianDate> dates = everyEgyptianDate();
     for (int magnitude = 24; magnitude <= 127; ++magnitude) {
         for (int draw = 0; draw < 8; ++draw) {
             const auto significand = static_cast<float>((1u << 23) | (random() & 0x7FFFFFu));  // [2^23, 2^24)
             const float answer = std::ldexp(significand, magnitude - 23);
-            std::vector<EgyptianDate> some;
+            std::vector<RealEgyptianDate> some;
             for (int k = 0; k < 6; ++k) some.push_back(dates[random() % dates.size()]);
             for (const YearAnswer year : {bcYear(-answer), adYear(-answer), adYear(answer)}) {
                 expectTheJulianDatesOfTheYearOfTheStoredIndex(year, some);
@@ -464,7 +464,7 @@ TEST(JulianStages, EveryOffsetLandsInAMonth) {
 // with or without the epagomenal days, and the days into the entered month.
 TEST(JulianStages, DayOffsetAcrossMonthsAndTheYearEnd) {
     struct Case {
-        EgyptianDate date;
+        RealEgyptianDate date;
         JanuaryAnchor anchor;
         Real offset;
     };
@@ -575,7 +575,7 @@ TEST(GregorianStages, EraFactorsGiveTheAstronomicalYearAndTheYearNumber) {
             for (const std::pair<int, int>& monthAndDay : {std::pair{1, 1}, {12, 31}}) {
                 const int month = monthAndDay.first;
                 const int day = monthAndDay.second;
-                const GregorianDate g = CalendarEngine::julianToGregorian(month, day, n, era);
+                const RealGregorianDate g = CalendarEngine::julianToGregorian(month, day, n, era);
                 const std::int64_t dayNumber = oracle::julianJanuaryFirst(astronomicalYear) +
                                                (month == 1 ? 0 : oracle::julianJanuaryFirst(astronomicalYear + 1) -
                                                                      oracle::julianJanuaryFirst(astronomicalYear) - 1);
@@ -591,8 +591,8 @@ TEST(GregorianStages, EraFactorsGiveTheAstronomicalYearAndTheYearNumber) {
                 ASSERT_EQ(g.gregorianYearNumber, static_cast<Real>(ad ? expected.year : 1 - expected.year)) << where();
             }
         }
-        const GregorianDate bc = CalendarEngine::julianToGregorian(3, 1, n, EraLabel::BC);
-        const GregorianDate ad = CalendarEngine::julianToGregorian(3, 1, 1 - n, EraLabel::AD);
+        const RealGregorianDate bc = CalendarEngine::julianToGregorian(3, 1, n, EraLabel::BC);
+        const RealGregorianDate ad = CalendarEngine::julianToGregorian(3, 1, 1 - n, EraLabel::AD);
         ASSERT_TRUE(bc.month == ad.month && bc.day == ad.day && bc.gregorianYearNumber == ad.gregorianYearNumber &&
                     bc.era == ad.era)
             << n << " B.C.";
@@ -623,8 +623,8 @@ TEST(MonthTexts, OnlyAnExactRowNumberNamesAMonth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("month number " + std::to_string(test::flt(c.number)));
-        EXPECT_EQ(monthNameOf(c.number, egyptianMonthName), c.egyptian);
-        EXPECT_EQ(monthNameOf(c.number, julianMonthName), c.julian);
+        EXPECT_EQ(monthNameOfReal(c.number, egyptianMonthName), c.egyptian);
+        EXPECT_EQ(monthNameOfReal(c.number, julianMonthName), c.julian);
     }
 }
 
@@ -706,8 +706,8 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
         {-FLT_MAX, true}, {-1e38f, true},  {-1e37f, true},  {-1e36f, true},      {-9.4e35f, true},
         {-9.2e35f, false}, {-1e35f, false}, {-1e30f, false}, {-16772804, false}, {-20000000, false},
     };
-    std::vector<EgyptianDate> dates = everyEgyptianDate();
-    for (const EgyptianDate fractional : {EgyptianDate{1.5, 15.5}, EgyptianDate{12.99f, 30}, EgyptianDate{13, 4.5}}) {
+    std::vector<RealEgyptianDate> dates = everyEgyptianDate();
+    for (const RealEgyptianDate fractional : {RealEgyptianDate{1.5, 15.5}, RealEgyptianDate{12.99f, 30}, RealEgyptianDate{13, 4.5}}) {
         dates.push_back(fractional);
     }
 
@@ -717,7 +717,7 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
             SCOPED_TRACE(describe(year));
             const EraLabel era = eraLabelOf({year.bc, year.ad});
             const Real entered = year.bc + year.ad;
-            for (const EgyptianDate& date : dates) {
+            for (const RealEgyptianDate& date : dates) {
                 // A conversion that succeeds leaves a day number and the factors
                 // of its Gregorian label ("A.D.") behind.
                 convertAnswers(engine, 1, 1, 0, 139);
@@ -740,7 +740,7 @@ TEST(ExtremeYears, OnlyTheDayNumberLeavesTheRangeOfReal) {
                     ASSERT_EQ(engine.julianDayNumber(), dayNumberBefore);
                     ASSERT_EQ(engine.gregorianMonthText(), "July");
                 } else {
-                    GregorianDate g;
+                    RealGregorianDate g;
                     ASSERT_NO_THROW(g = CalendarEngine::julianToGregorian(engine.julianMonth(), engine.julianDay(),
                                                                           entered, era));
                     ASSERT_TRUE(std::isfinite(test::flt(g.day)) && std::isfinite(test::flt(g.month)) &&

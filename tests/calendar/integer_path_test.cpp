@@ -69,7 +69,7 @@ bool sameState(const CalendarEngine& a, const CalendarEngine& b) {
            a.gregorianMonthText() == b.gregorianMonthText();
 }
 
-std::string describe(const EgyptianDate& date, const EstimatedYear& year, Real entered, EraLabel era,
+std::string describe(const RealEgyptianDate& date, const EstimatedYear& year, Real entered, EraLabel era,
                      Real countBefore) {
     std::ostringstream text;
     text << "Egyptian " << date.month << "/" << date.day << ", B.C. answer " << year.bcAnswer << ", A.D. answer "
@@ -84,7 +84,7 @@ public:
     // With `domainCheck`, also that the integer path is taken just where the
     // stages' day number lies in its domain (the answers being those of a
     // whole Egyptian date and a year, which the path takes).
-    void convert(const EgyptianDate& date, const EstimatedYear& year, Real entered, EraLabel era, bool reset,
+    void convert(const RealEgyptianDate& date, const EstimatedYear& year, Real entered, EraLabel era, bool reset,
                  bool domainCheck = false) {
         if (reset) {
             integer_.resetLeapDayCount();
@@ -111,7 +111,7 @@ public:
             }
         }
     }
-    void convertAnswers(const EgyptianDate& date, const EstimatedYear& year, bool reset) {
+    void convertAnswers(const RealEgyptianDate& date, const EstimatedYear& year, bool reset) {
         convert(date, year, enteredYearOf(year), eraLabelOf(year), reset, true);
     }
 
@@ -238,7 +238,7 @@ TEST(IntegerPath, AgreesWithTheStagesOnOtherAnswers) {
     if (emulated()) std::printf("KOVRA_EMULATED=1: %d draws only\n", draws);
     PathComparison comparison;
     for (int n = 0; n < draws; ++n) {
-        EgyptianDate date{whole(0, 14), whole(0, 31)};
+        RealEgyptianDate date{whole(0, 14), whole(0, 31)};
         EstimatedYear year{whole(-60000, 60000), whole(-60000, 60000)};
         if (n % 3 == 0) year.bcAnswer = 0;
         if (n % 3 == 1) year.adAnswer = 0;

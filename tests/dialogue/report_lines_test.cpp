@@ -87,7 +87,7 @@ TEST(ReportLines, PiecesGiveTheLinesOfTheItemsForEveryDateOfTheDialoguesYears) {
 
 TEST(ReportLines, OtherResultsGoItemByItem) {
     const std::vector<Real> numbers = {1, 29, 30, 31, 32, 0, -1, 0.5f, 12.25f, 1e7f, -1.234567e7f, 3e38f, -0.0f};
-    const auto text = [](Real month, std::span<const std::string_view> table) { return monthNameOf(month, table); };
+    const auto text = [](Real month, std::span<const std::string_view> table) { return monthNameOfReal(month, table); };
     for (const Real month : {Real(1), Real(12), Real(13), Real(9), Real(0.5f), Real(14)}) {
         for (const Real day : numbers) {
             for (const Real year : numbers) {

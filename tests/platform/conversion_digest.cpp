@@ -15,7 +15,7 @@
 namespace kovra::platform {
 namespace {
 
-void appendConversion(std::string& line, CalendarEngine& engine, const EgyptianDate& date,
+void appendConversion(std::string& line, CalendarEngine& engine, const RealEgyptianDate& date,
                       const EstimatedYear& year) {
     line.clear();
     appendValue(line, date.month.value());
