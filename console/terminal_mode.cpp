@@ -12,7 +12,8 @@ namespace kovra {
 namespace {
 
 // What the signal handlers need, set before they are installed. Only
-// async-signal-safe calls touch them there (tcsetattr, sigaction, raise).
+// async-signal-safe calls touch them there (tcsetattr, sigaction,
+// sigprocmask, raise).
 int terminalFd = -1;
 termios foundSettings;
 termios keySettings;
@@ -27,10 +28,29 @@ struct sigaction previousActions[std::size(kEndingSignals)];
 struct sigaction previousStop;
 struct sigaction previousContinue;
 
+// Every signal handled here: each handler runs with all of them blocked, so
+// that none runs within another and undoes its settings (a Ctrl-Z just after
+// Ctrl-C would else set the keys' settings again after the restore).
+sigset_t handledSignals() {
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (const int signal : kEndingSignals) sigaddset(&handled, signal);
+    sigaddset(&handled, SIGTSTP);
+    sigaddset(&handled, SIGCONT);
+    return handled;
+}
+
+sigset_t only(int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    return one;
+}
+
 void install(int signal, void (*handler)(int), struct sigaction* previous) {
     struct sigaction action {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = handledSignals();
     sigaction(signal, &action, previous);
 }
 
@@ -42,26 +62,28 @@ void setDefault(int signal) {
 }
 
 // The terminal as it was found, then the signal once more with its default
-// action: the process ends by it, as the shell expects. The signal is
-// blocked while its handler runs, so it arrives when the handler returns.
+// action: the process ends by it, as the shell expects. It ends here, within
+// the handler, where a stop or a continue that came meanwhile stays blocked.
 void restoreAndEnd(int signal) {
     tcsetattr(terminalFd, TCSANOW, &foundSettings);
     setDefault(signal);
     raise(signal);
+    const sigset_t ending = only(signal);
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 // Ctrl-Z: the shell gets the terminal as it was found while the process is
 // stopped, and key-by-key reading resumes where the stop returns. The stop
 // happens within the handler (SIGTSTP unblocked for it), so that also a stop
 // that never comes (a process group with nobody to continue it discards
-// SIGTSTP) leaves the terminal reading keys.
+// SIGTSTP) leaves the terminal reading keys. A signal that ends the process
+// and comes meanwhile waits until the handler returns, and then restores the
+// terminal once more.
 void restoreAndStop(int) {
     const int savedErrno = errno;
     tcsetattr(terminalFd, TCSANOW, &foundSettings);
     setDefault(SIGTSTP);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
+    const sigset_t stop = only(SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
     sigprocmask(SIG_BLOCK, &stop, nullptr);
@@ -106,7 +128,13 @@ std::unique_ptr<KeyByKeyMode> KeyByKeyMode::enter(int fd) {
 
 bool KeyByKeyMode::continuedSince(bool clear) { return clear ? continued.exchange(false) : continued.load(); }
 
+// The handlers go before the signals are let through again: a Ctrl-Z that
+// came meanwhile must not find the handler that sets the keys' settings
+// after the restore.
 KeyByKeyMode::~KeyByKeyMode() {
+    const sigset_t handled = handledSignals();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &handled, &before);
     tcsetattr(terminalFd, TCSANOW, &foundSettings);
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
         sigaction(kEndingSignals[i], &previousActions[i], nullptr);
@@ -114,6 +142,7 @@ KeyByKeyMode::~KeyByKeyMode() {
     sigaction(SIGTSTP, &previousStop, nullptr);
     sigaction(SIGCONT, &previousContinue, nullptr);
     terminalFd = -1;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace kovra
