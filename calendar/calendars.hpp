@@ -37,7 +37,7 @@ inline constexpr DayNumber julianEpoch = dayNumberOf(JulianDate{1, 1, 1});
 inline constexpr DayNumber gregorianEpoch = dayNumberOf(GregorianDate{1, 1, 1});
 
 inline constexpr std::array<CalendarInfo, 5> calendars = {{
-    {CalendarId::Egyptian, "egyptian", 13, egyptianMonthName, firstThothOfNabonassar, Era::Nabonassar},
+    {CalendarId::Egyptian, "egyptian", 13, egyptianMonthTitle, firstThothOfNabonassar, Era::Nabonassar},
     {CalendarId::Alexandrian, "alexandrian", 13, greekName, firstThothOfDiocletian, Era::Diocletian},
     {CalendarId::Armenian, "armenian", 13, armenianMonthName, firstNavasardOfArmenianEra, Era::Armenian},
     {CalendarId::Julian, "julian", 12, julianMonthName, julianEpoch, Era::AD},

@@ -76,6 +76,73 @@ const NamedMonth armenianCommonForms[] = {
     {11, {"Margaths"}}, {12, {"Hrotiths", "Grotits"}}, {13, {"Aveleaths", "Avelyats", "Havelyats"}},
 };
 
+// A letter of two or three bytes of UTF-8 and its code point; length 0 where
+// the bytes at `at` are no such letter (the scripts of the names lie below
+// U+10000).
+struct Letter {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+Letter letterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const auto continues = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0) == 0x80; };
+    const unsigned lead = byte(at);
+    if (lead >= 0xC2 && lead <= 0xDF && continues(at + 1)) {
+        return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(at + 1) & 0x3F)), 2};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && continues(at + 1) && continues(at + 2)) {
+        const char32_t code = ((lead & 0x0F) << 12) | ((byte(at + 1) & 0x3F) << 6) | (byte(at + 2) & 0x3F);
+        if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) return {code, 3};
+    }
+    return {};
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+// The capitals of Greek Extended that do not lie 8 above their small letter.
+struct LetterPair {
+    char32_t capital, small;
+};
+constexpr LetterPair greekExtendedCapitals[] = {
+    {0x1FBA, 0x1F70}, {0x1FBB, 0x1F71}, {0x1FBC, 0x1FB3}, {0x1FC8, 0x1F72}, {0x1FC9, 0x1F73}, {0x1FCA, 0x1F74},
+    {0x1FCB, 0x1F75}, {0x1FCC, 0x1FC3}, {0x1FDA, 0x1F76}, {0x1FDB, 0x1F77}, {0x1FEA, 0x1F7A}, {0x1FEB, 0x1F7B},
+    {0x1FEC, 0x1FE5}, {0x1FF8, 0x1F78}, {0x1FF9, 0x1F79}, {0x1FFA, 0x1F7C}, {0x1FFB, 0x1F7D}, {0x1FFC, 0x1FF3},
+};
+
+// The small letter of a capital of the Greek (monotonic and polytonic),
+// Coptic and Armenian alphabets, final sigma as the other sigma; any other
+// letter as it is. Unicode's simple case mapping, the same in every locale.
+char32_t smallLetterOf(char32_t c) {
+    // Greek: the capitals with tonos, then the alphabet and its dialytika.
+    if (c == 0x0386) return 0x03AC;
+    if (c >= 0x0388 && c <= 0x038A) return c + 0x25;
+    if (c == 0x038C) return 0x03CC;
+    if (c == 0x038E || c == 0x038F) return c + 0x3F;
+    if (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) return c + 0x20;
+    if (c == 0x03C2) return 0x03C3;
+    // The archaic Greek letters and the Coptic ones of the Greek block, and
+    // the Coptic block: capital and small side by side.
+    if (c >= 0x03D8 && c <= 0x03EF) return c | 1;
+    if (c >= 0x2C80 && c <= 0x2CE3) return c | 1;
+    if (c == 0x2CEB || c == 0x2CED || c == 0x2CF2) return c + 1;  // the Old Nubian and Old Coptic additions
+    if (c >= 0x0531 && c <= 0x0556) return c + 0x30;  // Armenian
+    // Greek Extended: the capitals with breathings, 8 above their small letters.
+    if ((c >= 0x1F08 && c <= 0x1F6F) || (c >= 0x1F88 && c <= 0x1FAF)) return (c & 0xF) >= 8 ? c - 8 : c;
+    if (c == 0x1FB8 || c == 0x1FB9 || c == 0x1FD8 || c == 0x1FD9 || c == 0x1FE8 || c == 0x1FE9) return c - 8;
+    for (const LetterPair& pair : greekExtendedCapitals) {
+        if (pair.capital == c) return pair.small;
+    }
+    return c;
+}
+
 std::optional<int> numberOf(std::string_view text, int last) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int number = 0;
@@ -154,19 +221,28 @@ std::string foldedName(std::string_view text) {
         }
         if (space) folded += ' ';
         space = false;
+        if (static_cast<unsigned char>(c) < 0x80) {
+            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            ++i;
+            continue;
+        }
         const Folding* folding = nullptr;
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            for (const Folding& f : foldings) {
-                if (text.substr(i, f.letter.size()) == f.letter) folding = &f;
-            }
+        for (const Folding& f : foldings) {
+            if (text.substr(i, f.letter.size()) == f.letter) folding = &f;
         }
         if (folding != nullptr) {
             if (folding->base != '\0') folded += folding->base;
             i += folding->letter.size();
-        } else {
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            ++i;
+            continue;
         }
+        const Letter letter = letterAt(text, i);
+        if (letter.length == 0) {  // no well-formed letter: the byte as it is
+            folded += c;
+            ++i;
+            continue;
+        }
+        appendUtf8(folded, smallLetterOf(letter.code));
+        i += letter.length;
     }
     return folded;
 }
@@ -176,6 +252,7 @@ std::optional<int> egyptianMonthOfName(std::string_view text) {
     if (const auto number = numberOf(folded, 13)) return number;
     if (const auto month = seasonMonthOf(folded)) return month;
     if (const auto month = monthAmong(egyptianMonthNames, folded)) return month;
+    if (const auto month = rowOf(egyptianMonthTitle, folded)) return month;  // the answers' names
     if (const auto month = rowOf(egyptianMonthName, folded)) return month;  // the report's names
     return std::nullopt;
 }
@@ -211,7 +288,12 @@ void addNamed(std::vector<AcceptedName>& names, std::span<const NamedMonth> mont
 
 std::vector<AcceptedName> acceptedEgyptianMonthNames() {
     std::vector<AcceptedName> names;
-    addRows(names, egyptianMonthName);
+    addRows(names, egyptianMonthTitle);
+    for (std::size_t k = 0; k < egyptianMonthName.size(); ++k) {  // the report's, where it spells a month otherwise
+        if (egyptianMonthName[k] != egyptianMonthTitle[k]) {
+            names.push_back({std::string(egyptianMonthName[k]), static_cast<int>(k) + 1});
+        }
+    }
     constexpr std::string_view numerals[] = {"I", "II", "III", "IV"};
     for (const NamedMonth& season : seasonWords) {
         for (const std::string_view word : season.names) {

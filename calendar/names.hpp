@@ -30,6 +30,29 @@ inline constexpr std::array<std::string_view, 13> greekName = {
     "Pharmouthi", "Pachon", "Payni", "Epeiph", "Mesore", "Epagomenai",
 };
 
+// A month as the commands name it: its season and its Greek name as they
+// stand above, so that an answer spells a month one way ("IV Akhet
+// (Choiak)" beside the Greek name "Choiak"); month 13 the added days. The
+// dialogue's report keeps its own spellings (month_names.hpp).
+inline constexpr std::array<std::string_view, 13> egyptianMonthTitle = {
+    "I Akhet (Thoth)",       "II Akhet (Phaophi)", "III Akhet (Athyr)", "IV Akhet (Choiak)",
+    "I Peret (Tybi)",        "II Peret (Mecheir)", "III Peret (Phamenoth)",
+    "IV Peret (Pharmouthi)", "I Shemu (Pachon)",   "II Shemu (Payni)",  "III Shemu (Epeiph)",
+    "IV Shemu (Mesore)",     "The 5 Epagomenal Days",
+};
+static_assert([] {
+    for (std::size_t k = 0; k < 12; ++k) {
+        const std::string_view title = egyptianMonthTitle[k];
+        const std::size_t greek = seasonName[k].size() + 2;
+        if (!title.starts_with(seasonName[k]) || title.substr(greek - 2, 2) != " (" ||
+            title.substr(greek, greekName[k].size()) != greekName[k] ||
+            title.substr(greek + greekName[k].size()) != ")") {
+            return false;
+        }
+    }
+    return true;
+}(), "a month's title is its season and its Greek name");
+
 // The later Coptic spellings.
 inline constexpr std::array<std::string_view, 13> copticName = {
     "Thout", "Paopi", "Hathor", "Koiak", "Tobi", "Meshir", "Paremhat",
@@ -70,14 +93,17 @@ constexpr std::string_view dayNameOf(int epagomenalDay) {
 
 // The text as names are compared: ASCII letters in lower case, the accented
 // Latin letters of the names folded to their base letter (ô to o, š to s,
-// ṙ to r, ł to l, ...), the half rings ʿ and ʾ dropped, spaces trimmed and
-// every run of spaces as one.
+// ṙ to r, ł to l, ...), the half rings ʿ and ʾ dropped, the capitals of the
+// Greek, Coptic and Armenian alphabets as their small letters (final sigma
+// as σ), spaces trimmed and every run of spaces as one. The same in every
+// locale.
 std::string foldedName(std::string_view text);
 
 // The month of the Egyptian (or Alexandrian) year that a text names, 1..13:
 // its number, the season notation ("II Peret", "II prt", "Peret II",
 // "2 Peret", "2. Peret"), a Greek or Coptic name or a variant of one, the
-// report's "II Peret (Mecheir)", or the added days ("epagomenal", "Epag.").
+// answers' "IV Akhet (Choiak)" and the report's "IV Akhet (Choaik)", or the
+// added days ("epagomenal", "Epag.").
 // Case- and accent-insensitive.
 std::optional<int> egyptianMonthOfName(std::string_view text);
 
@@ -93,8 +119,8 @@ struct AcceptedName {
     std::string name;
     int month = 0;
 };
-// Every name egyptianMonthOfName takes, numbers aside: the report's names,
-// the season notation ("II Peret", for each spelling of the season; "Peret
+// Every name egyptianMonthOfName takes, numbers aside: the answers' names
+// and the report's where they differ, the season notation ("II Peret", for each spelling of the season; "Peret
 // II" and "2 Peret" are read too), and the Greek and Coptic names with their
 // variants, in that order.
 std::vector<AcceptedName> acceptedEgyptianMonthNames();

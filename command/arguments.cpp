@@ -23,8 +23,24 @@ constexpr std::array<std::string_view, 9> egyptianOptions = {"batch", "calendar"
                                                              "iso", "jdn", "julian", "version"};
 
 // The calendars whose dates the commands read and give, by a name or a
-// prefix that names one alone (--calendar=arm).
-constexpr std::array<std::string_view, 3> dateCalendars = {"egyptian", "alexandrian", "armenian"};
+// prefix that names one alone (--calendar=arm): the table's rows before the
+// Julian and Gregorian calendars, which are egyptian's --julian and --gregorian.
+constexpr std::size_t dateCalendarCount = static_cast<std::size_t>(calendar::CalendarId::Julian);
+constexpr auto dateCalendars = [] {
+    std::array<std::string_view, dateCalendarCount> names{};
+    for (std::size_t k = 0; k < dateCalendarCount; ++k) names[k] = calendar::calendars[k].name;
+    return names;
+}();
+
+// "egyptian, alexandrian or armenian"
+std::string dateCalendarChoices() {
+    std::string choices;
+    for (std::size_t k = 0; k < dateCalendarCount; ++k) {
+        if (k > 0) choices += k + 1 == dateCalendarCount ? " or " : ", ";
+        choices += dateCalendars[k];
+    }
+    return choices;
+}
 
 constexpr std::array<std::string_view, 3> reignsOptions = {"format", "help", "version"};
 constexpr std::array<std::string_view, 5> thothOptions = {"format", "from", "help", "to", "version"};
@@ -156,14 +172,18 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
         if (name == "calendar") {
             if (!value) {
                 if (i + 1 == args.size()) {
-                    fault("option --calendar needs a value: egyptian, alexandrian or armenian");
+                    fault("option --calendar needs a value: " + dateCalendarChoices());
                     continue;
                 }
                 value = args[++i];
             }
-            const OptionMatch calendarMatch = matchLongOption(*value, dateCalendars);
-            if (calendarMatch.kind != OptionMatch::Found) {
-                fault("calendar " + quotedText(*value) + " is not egyptian, alexandrian or armenian");
+            const OptionMatch calendarMatch = matchValue(*value, dateCalendars);
+            if (calendarMatch.kind == OptionMatch::Ambiguous) {
+                fault("calendar " + quotedText(*value) + " is ambiguous: " + calendarMatch.candidates);
+                continue;
+            }
+            if (calendarMatch.kind == OptionMatch::Unknown) {
+                fault("calendar " + quotedText(*value) + " is not " + dateCalendarChoices());
                 continue;
             }
             const calendar::CalendarId id = *calendar::calendarNamed(calendarMatch.name);

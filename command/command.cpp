@@ -355,7 +355,7 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
         writeReigns(output.text, invocation.format);
         return kNormalEnd;
     case Action::Months:
-        writeMonthNames(output.text, invocation.format, invocation.listed, surroundings.utf8Locale);
+        writeMonthNames(output.text, invocation.format, invocation.listed);
         return kNormalEnd;
     case Action::Thoth:
         return runThoth(invocation, output, err, surroundings);

@@ -22,7 +22,7 @@ std::string_view monthTitle(CalendarId calendar, int month) {
     switch (calendar) {
         case CalendarId::Alexandrian: return calendar::greekName[index];
         case CalendarId::Armenian: return calendar::armenianMonthName[index];
-        default: return egyptianMonthName[index];
+        default: return calendar::egyptianMonthTitle[index];
     }
 }
 

@@ -60,16 +60,21 @@ std::string displayText(std::string_view message, bool utf8) {
     return result;
 }
 
-std::string quotedText(std::string_view text) {
+std::string shortenedText(std::string_view text) {
     constexpr std::size_t shownCharacters = 40;
-    std::string result = "'";
     std::size_t end = 0;
     for (std::size_t shown = 0; end < text.size() && shown < shownCharacters; ++shown) {
         const std::size_t length = utf8SequenceAt(text, end);
         end += length > 0 ? length : 1;
     }
-    result += text.substr(0, end);
+    std::string result(text.substr(0, end));
     if (end < text.size()) result += "...";
+    return result;
+}
+
+std::string quotedText(std::string_view text) {
+    std::string result = "'";
+    result += shortenedText(text);
     result += '\'';
     return result;
 }

@@ -20,10 +20,14 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
 // of no well-formed sequence as \xNN, hex digits in upper case.
 std::string displayText(std::string_view message, bool utf8);
 
-// The text between single quotes, its first 40 characters (a character is a
-// well-formed UTF-8 sequence, or any other byte alone) and "..." when there
-// are more. The bytes stay as they are: displayText makes the whole message
-// safe for its reader.
+// A user's word as a message shows it: its first 40 characters (a character
+// is a well-formed UTF-8 sequence, or any other byte alone) and "..." when
+// there are more. The bytes stay as they are: displayText makes the whole
+// message safe for its reader. Numbers shown without quotes ("year 99999...
+// A.D. lies outside") are cut so too.
+std::string shortenedText(std::string_view text);
+
+// The shortened text between single quotes.
 std::string quotedText(std::string_view text);
 
 }  // namespace kovra::command

@@ -7,7 +7,6 @@
 
 #include "calendar/reigns.hpp"
 #include "command/conversions.hpp"
-#include "command/display_text.hpp"
 #include "command/output_text.hpp"
 #include "command/record.hpp"
 #include "command/writers.hpp"
@@ -225,7 +224,7 @@ void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstY
     }
 }
 
-void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar, bool utf8) {
+void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar) {
     const std::vector<calendar::AcceptedName> names = calendar == calendar::CalendarId::Armenian
                                                           ? calendar::acceptedArmenianMonthNames()
                                                           : calendar::acceptedEgyptianMonthNames();
@@ -235,13 +234,13 @@ void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId cale
         case Format::Text:
             appendNumber(out, name.month);
             out += ' ';
-            out += displayText(name.name, utf8);
+            out += name.name;
             out += '\n';
             break;
         case Format::Csv:
             appendNumber(out, name.month);
             out += ',';
-            appendCsvField(out, displayText(name.name, utf8));
+            appendCsvField(out, name.name);
             out += "\r\n";
             break;
         case Format::Json:

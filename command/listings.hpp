@@ -21,8 +21,8 @@ void writeReigns(OutputBuffer& out, Format format);
 void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstYear, std::int64_t lastYear);
 
 // Every accepted name of the calendar's months (Egyptian and Alexandrian
-// share theirs), with its number. Names beyond ASCII as the locale allows
-// (`utf8`) in text and CSV; JSON escapes them.
-void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar, bool utf8);
+// share theirs), with its number. The names are the program's own: text and
+// CSV write them in UTF-8 whatever the locale, JSON escapes them.
+void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar);
 
 }  // namespace kovra::command

@@ -18,4 +18,8 @@ struct OptionMatch {
 // An exact name wins over the longer names it begins.
 OptionMatch matchLongOption(std::string_view given, std::span<const std::string_view> names);
 
+// An option's value chosen by name the same way (--calendar=arm), the
+// candidates named as they are written: "alexandrian, armenian".
+OptionMatch matchValue(std::string_view given, std::span<const std::string_view> names);
+
 }  // namespace kovra::command

@@ -116,17 +116,23 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
 }
 
 Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view text) {
-    const std::string_view digits = trimmed(text);
+    // A whole number, with or without a sign: "-5" is one too, before every accepted day.
+    const std::string_view whole = trimmed(text);
+    const bool signed_ = !whole.empty() && (whole.front() == '-' || whole.front() == '+');
+    const bool negative = signed_ && whole.front() == '-';
+    const std::string_view digits = signed_ ? whole.substr(1) : whole;
     const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
                               ", the days from " + acceptedDaysText(CalendarId::Julian);
     if (!isDigits(digits)) {
         return Reading<DayQuestion>::failed("day number " + quotedText(text) + " is not a whole number such as 1772028");
     }
-    const std::optional<int> number = wholeNumberOf(digits);
+    const std::optional<int> number = negative ? std::nullopt : wholeNumberOf(digits);
     if (!number || !isAccepted(*number)) {
         std::string_view shown = digits;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-        return Reading<DayQuestion>::failed("day number " + std::string(shown) + " lies outside " + range);
+        const std::string sign = negative && shown != "0" ? "-" : "";
+        return Reading<DayQuestion>::failed("day number " + shortenedText(sign + std::string(shown)) + " lies outside " +
+                                            range);
     }
     return {DayQuestion{calendar, *number}, {}};
 }

@@ -216,7 +216,7 @@ inline char* put(char* p, const IsoDate& date) {
 inline constexpr auto eraName = paddedAll(std::array<std::string_view, 2>{"B.C.", "A.D."});
 inline constexpr auto westernMonthName = paddedAll(kovra::julianMonthName);
 inline constexpr auto weekdayName = paddedAll(calendar::weekdayName);
-inline constexpr auto egyptianMonthName = paddedAll(kovra::egyptianMonthName);
+inline constexpr auto egyptianMonthName = paddedAll(calendar::egyptianMonthTitle);
 inline constexpr auto seasonName = paddedAll(calendar::seasonName);
 inline constexpr auto greekName = paddedAll(calendar::greekName);
 inline constexpr auto copticName = paddedAll(calendar::copticName);

@@ -100,7 +100,7 @@ YearReading signedYearOf(std::string_view text, std::string_view whole) {
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
         return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                std::string(whole.substr(0, 1)) + std::string(number)};
+                shortenedText(std::string(whole.substr(0, 1)) + std::string(number))};
     }
     const std::int64_t value = *wholeNumberOf(number);
     return {{calendar::eraYearOfAstronomical(whole.front() == '-' ? -value : value), {}}, {}};
@@ -225,7 +225,7 @@ YearReading readYearText(std::string_view text) {
     }
     if (number.size() > 9) {
         return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                std::string(number) + " " + std::string(eraTitle(*era))};
+                shortenedText(number) + " " + std::string(eraTitle(*era))};
     }
     return {{EraYear{*wholeNumberOf(number), *era}, {}}, {}};
 }
@@ -281,7 +281,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (!value) {
                 std::string_view shown = number;
                 while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-                return failed("year " + std::string(shown) + " " + std::string(eraTitle(*era)) +
+                return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(*era)) +
                               " lies outside the days from Julian January 1, 4299 B.C. to Julian December 31, "
                               "2199 A.D.");
             }

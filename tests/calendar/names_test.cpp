@@ -108,6 +108,44 @@ TEST(Names, EpagomenalDaysByTheGodsBorn) {
     EXPECT_EQ(calendar::epagomenalDayOfName("BIRTH OF NEPHTHYS"), 5);
 }
 
+// Every capital of the Greek, Coptic and Armenian alphabets beside its small
+// letter, as Unicode's simple case mapping pairs them (taken from Python's
+// str.lower): each folds as its small letter does, and the small letter
+// stays itself.
+TEST(Names, CapitalsOfEveryScriptFoldAsTheirSmallLetters) {
+    constexpr std::string_view pairs =
+        "ΆάΈέΉήΊίΌόΎύΏώΑαΒβΓγΔδΕεΖζΗηΘθΙιΚκΛλΜμΝνΞξΟοΠπΡρΣσΤτΥυΦφΧχΨψΩωΪϊΫϋ"
+        "ϘϙϚϛϜϝϞϟϠϡϢϣϤϥϦϧϨϩϪϫϬϭϮϯ"
+        "ἈἀἉἁἊἂἋἃἌἄἍἅἎἆἏἇἘἐἙἑἚἒἛἓἜἔἝἕἨἠἩἡἪἢἫἣἬἤἭἥἮἦἯἧἸἰἹἱἺἲἻἳἼἴἽἵἾἶἿἷ"
+        "ὈὀὉὁὊὂὋὃὌὄὍὅὙὑὛὓὝὕὟὗὨὠὩὡὪὢὫὣὬὤὭὥὮὦὯὧ"
+        "ᾈᾀᾉᾁᾊᾂᾋᾃᾌᾄᾍᾅᾎᾆᾏᾇᾘᾐᾙᾑᾚᾒᾛᾓᾜᾔᾝᾕᾞᾖᾟᾗᾨᾠᾩᾡᾪᾢᾫᾣᾬᾤᾭᾥᾮᾦᾯᾧ"
+        "ᾸᾰᾹᾱᾺὰΆάᾼᾳῈὲΈέῊὴΉήῌῃῘῐῙῑῚὶΊίῨῠῩῡῪὺΎύῬῥῸὸΌόῺὼΏώῼῳ"
+        "ⲀⲁⲂⲃⲄⲅⲆⲇⲈⲉⲊⲋⲌⲍⲎⲏⲐⲑⲒⲓⲔⲕⲖⲗⲘⲙⲚⲛⲜⲝⲞⲟⲠⲡⲢⲣⲤⲥⲦⲧⲨⲩⲪⲫⲬⲭⲮⲯⲰⲱⲲⲳⲴⲵⲶⲷⲸⲹ"
+        "ⲺⲻⲼⲽⲾⲿⳀⳁⳂⳃⳄⳅⳆⳇⳈⳉⳊⳋⳌⳍⳎⳏⳐⳑⳒⳓⳔⳕⳖⳗⳘⳙⳚⳛⳜⳝⳞⳟⳠⳡⳢⳣⳫⳬⳭⳮⳲⳳ"
+        "ԱաԲբԳգԴդԵեԶզԷէԸըԹթԺժԻիԼլԽխԾծԿկՀհՁձՂղՃճՄմՅյՆնՇշՈոՉչՊպՋջՌռՍսՎվՏտՐրՑցՒւՓփՔքՕօՖֆ";
+    const auto letterAt = [&pairs](std::size_t at) {
+        return pairs.substr(at, static_cast<unsigned char>(pairs[at]) >= 0xE0 ? 3 : 2);
+    };
+    int count = 0;
+    for (std::size_t at = 0; at < pairs.size(); ++count) {
+        const std::string_view capital = letterAt(at);
+        const std::string_view small = letterAt(at + capital.size());
+        at += capital.size() + small.size();
+        EXPECT_EQ(calendar::foldedName(capital), small) << capital;
+        EXPECT_EQ(calendar::foldedName(small), small) << small;
+    }
+    EXPECT_EQ(count, 232);
+    // Final sigma is the other sigma; words in capitals, small and mixed.
+    EXPECT_EQ(calendar::foldedName("ς"), "σ");
+    EXPECT_EQ(calendar::foldedName("ΠΑΧΏΝΣ"), calendar::foldedName("Παχώνς"));
+    EXPECT_EQ(calendar::foldedName("ἈΘΎΡ"), "ἀθύρ");
+    EXPECT_EQ(calendar::foldedName("ⲐⲰⲞⲨⲦ"), "ⲑⲱⲟⲩⲧ");
+    EXPECT_EQ(calendar::foldedName("ՆԱՒԱՍԱՐԴ"), "նաւասարդ");
+    EXPECT_EQ(calendar::foldedName("Նաւասարդ"), "նաւասարդ");
+    // A broken sequence stays as its bytes; Latin letters beside it fold.
+    EXPECT_EQ(calendar::foldedName("\xD5" "A\xE1\xBC"), "\xD5" "a\xE1\xBC");
+}
+
 // The table's rows against the calendars' own constants and the names.
 TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
     for (std::size_t k = 0; k < calendar::calendars.size(); ++k) {

@@ -646,7 +646,7 @@ export function checkOneSourceOfNames(root, kovra) {
   const egyptian = table('calendar/month_names.hpp', 'egyptianMonthName');
   const julian = table('calendar/month_names.hpp', 'julianMonthName');
   // Thoth is also the day the year begins on, and may be named in prose.
-  const months = [...egyptian, ...['greekName', 'copticName', 'armenianMonthName', 'epagomenalDayName']
+  const months = [...egyptian, ...['egyptianMonthTitle', 'greekName', 'copticName', 'armenianMonthName', 'epagomenalDayName']
     .flatMap((name) => table('calendar/names.hpp', name))].filter((n) => n && n !== 'Thoth');
   const reigns = native(kovra, ['reigns', '--format=json']).out.toString().split('\n').filter(Boolean)
     .map((line) => JSON.parse(line));
