@@ -85,13 +85,39 @@ same egyptian --julian "${minus}746" 2 26 -- egyptian --julian -746 2 26
 same egyptian --iso "${minus}0746-02-18" -- egyptian --iso -0746-02-18
 same thoth --from "${minus}746" --to "${minus}740" -- thoth --from -746 --to -740
 count=$((count + 1))
-a=$(printf '%s\n' "${minus}746 2 26" "${minus}746 Feb 26" | "$kovra" egyptian --julian --batch --format=csv)
-b=$(printf '%s\n' "-746 2 26" "-746 Feb 26" | "$kovra" egyptian --julian --batch --format=csv)
+a=$(printf '%s\n' "${minus}746 2 26" "${minus}746 Feb 26" | "$kovra" egyptian --julian --batch --format=csv 2>&1)
+b=$(printf '%s\n' "-746 2 26" "-746 Feb 26" | "$kovra" egyptian --julian --batch --format=csv 2>&1)
 [ "$a" = "$b" ] || fail "egyptian's batch reads the minus sign otherwise than '-': $a / $b"
 count=$((count + 1))
 err=$("$kovra" egyptian --jdn "${minus}5" 2>&1)
 [ "$err" = "kovra: egyptian: day number -5 lies outside 151214 to 2524607, the days from Julian January 1, 4299 B.C. to Julian December 31, 2199 A.D.$see" ] ||
   fail "egyptian --jdn ${minus}5: $err"
+
+# Random lines of the forms' words (seeded), as arguments and as a batch
+# through the real program: the same message, or a date in both (a count of
+# arguments stands for the batch's count of words).
+mapfile -t lines < <(/usr/bin/python3 -c '
+import random
+random.seed(20250126)
+words = "1 9 13 14 30 0 139 887 424 -746 +184 -5 AD A.D. BC bc. NE Philip after the death of Alexander year Ptolemy III Ptolemey Foo Thoth Tybi Pakhon II Peret Epag. Birth Seth Sixth Epagomenal Day extra".split()
+for i in range(150):
+    print(" ".join(random.choice(words) for _ in range(random.choice([2, 3, 3, 4, 4, 4, 5, 5, 6, 7]))))')
+batch_err=$(printf '%s\n' "${lines[@]}" | "$kovra" convert --batch 2>&1 >/dev/null)
+for i in "${!lines[@]}"; do
+  count=$((count + 1))
+  read -ra words <<<"${lines[$i]}"
+  err=$("$kovra" convert -- "${words[@]}" 2>&1 >/dev/null)
+  status=$?
+  line_err=$(grep -m1 "^kovra: line $((i + 1)): " <<<"$batch_err")
+  line_err=${line_err#"kovra: line $((i + 1)): "}
+  case $status in
+    0) expected= ;;
+    5) expected="expected MONTH DAY YEAR, found ${#words[@]} words"
+       [[ $line_err == "$expected"* ]] && expected=$line_err ;;
+    *) expected=${err#kovra: convert: } expected=${expected%"$see"} ;;
+  esac
+  [ "$line_err" = "$expected" ] || fail "line '${lines[$i]}': arguments: ${expected:-a date}; batch: ${line_err:-a date}"
+done
 
 echo "$count cases, $failures failures"
 [ "$failures" -eq 0 ]
