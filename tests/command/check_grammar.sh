@@ -119,5 +119,22 @@ for i in "${!lines[@]}"; do
   [ "$line_err" = "$expected" ] || fail "line '${lines[$i]}': arguments: ${expected:-a date}; batch: ${line_err:-a date}"
 done
 
+# Hostile input is read in time linear in its length: 10,000 batch lines of
+# 1,000 characters of "1 1 1 AD 1 AD ..." and 128,000 arguments "1" "AD"
+# each end well within a generous hang guard (a second at most; they took
+# minutes when every split of the words was tried), with the count of words
+# as the fault.
+hostile=$(printf '1 1 '; for _ in $(seq 332); do printf '1 AD '; done)
+hostile=${hostile:0:1000}
+count=$((count + 1))
+err=$(awk -v line="$hostile" 'BEGIN { for (i = 0; i < 10000; i++) print line }' |
+  timeout 30 "$kovra" convert --batch 2>&1 >/dev/null | sort -s -u -t: -k3)
+[ "$err" = "kovra: line 1: expected MONTH DAY YEAR, found 401 words: 398 words too many" ] ||
+  fail "hostile batch lines: ${err:0:200}"
+count=$((count + 1))
+mapfile -t many < <(for _ in $(seq 64000); do echo 1; echo AD; done)
+err=$(timeout 30 "$kovra" convert 1 1 "${many[@]}" 2>&1)
+[ "$err" = "kovra: convert: expected MONTH DAY YEAR, found 128002 arguments$see" ] || fail "128,000 arguments: ${err:0:200}"
+
 echo "$count cases, $failures failures"
 [ "$failures" -eq 0 ]
