@@ -10,6 +10,7 @@
 #include "calendar/egyptian.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
+#include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 
 #include "command/question_days.hpp"
@@ -340,6 +341,24 @@ TEST(QuestionReaders, DayNumbersAndIsoDates) {
     EXPECT_EQ(isoDateText(-746, 2, 18), "-0746-02-18");
     EXPECT_EQ(isoDateText(12345, 1, 1), "+12345-01-01");
     EXPECT_EQ(isoDateText(0, 12, 31), "0000-12-31");
+}
+
+// A line of more words than a date can have is split no further: every name
+// the readers take fits the bounds that this rests on.
+TEST(QuestionReaders, EveryFormFitsTheMostWordsOfADate) {
+    for (const auto& names : {calendar::acceptedEgyptianMonthNames(), calendar::acceptedArmenianMonthNames()}) {
+        for (const calendar::AcceptedName& name : names) EXPECT_LE(wordsOf(name.name).size(), kMostMonthWords) << name.name;
+    }
+    for (const std::string_view name : calendar::epagomenalDayName) EXPECT_LE(wordsOf(name).size(), kMostWholeDayWords);
+    EXPECT_LE(wordsOf(calendar::sixthEpagomenalDayName).size(), kMostWholeDayWords);
+    for (const calendar::Reign& reign : calendar::canonOfKings) {
+        std::vector<std::string_view> names = calendar::aliasesOf(reign);
+        names.push_back(reign.name);
+        names.push_back(reign.greekName);
+        for (const std::string_view name : names) EXPECT_LE(wordsOf(name).size(), calendar::kMostReignNameWords) << name;
+    }
+    EXPECT_GE(kMostYearWords, 3 + calendar::kMostReignNameWords);  // "year 9 of" and the name
+    EXPECT_GE(kMostYearWords, wordsOf("463 after the death of Alexander").size());
 }
 
 }  // namespace
