@@ -40,6 +40,17 @@ std::optional<std::int64_t> nabonassarYearOf(const Reign& reign, std::int64_t re
 // one: "Ptolemy III", "euergetes", "Alexandros" (two reigns).
 std::vector<const Reign*> reignsNamed(std::string_view text);
 
+// The reigns whose names come nearest a text that names none, in the Canon's
+// order: those with a word of a name that a word of the text (of three
+// letters or more, numerals and "the", "and", "son", "of" aside) is or
+// begins; failing those, the ones with a word of a name one letter away
+// from a word of four to six letters, or two from a longer one. None for a
+// text of more words than any name has.
+std::vector<const Reign*> reignsNearest(std::string_view text);
+
+// The most words a name of a reign has: its common name, Canon name or an alias.
+inline constexpr std::size_t kMostReignNameWords = 5;
+
 // The aliases of a reign one by one.
 std::vector<std::string_view> aliasesOf(const Reign& reign);
 

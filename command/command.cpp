@@ -111,28 +111,56 @@ Reading<DateQuestion> dateQuestionOfFields(calendar::CalendarId calendar, const 
                            : readDateQuestion(calendar, fields.first, fields.second, fields.third);
 }
 
-// convert's arguments: MONTH DAY YEAR, a fourth only as the era of the year
-// ("139" "AD"), or what can only have been meant as one ("139" "bc."); a day
-// named whole and YEAR; or the words of all of them as a batch line has
-// them ("17 Tybi" "year 9 of Ptolemy III"). The error of the first reading
-// stands unless the words read otherwise. Empty: a usage error.
-std::optional<Reading<DateQuestion>> convertQuestionOfArguments(calendar::CalendarId calendar,
-                                                                const std::vector<std::string_view>& args) {
-    std::optional<Reading<DateQuestion>> first;
-    if (args.size() == 3) {
-        first = readDateQuestion(calendar, args[0], args[1], args[2]);
-    } else if (args.size() == 4 && isEraShaped(args[3])) {
-        first = readDateQuestion(calendar, args[0], args[1], std::string(args[2]) + " " + std::string(args[3]));
-    } else if (args.size() == 2 && readWholeDay(calendar, args[0]).dayShaped) {
-        first = readWholeDayQuestion(calendar, args[0], args[1]);
+// convert's date by the places of its parts (arguments, or a line's words):
+// MONTH DAY YEAR, a fourth only as the era of the year ("139" "AD"), or what
+// can only have been meant as one ("139" "bc."); or a day named whole and
+// YEAR. None for any other number of parts.
+std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calendar,
+                                                    const std::vector<std::string_view>& parts) {
+    if (parts.size() == 3) return readDateQuestion(calendar, parts[0], parts[1], parts[2]);
+    if (parts.size() == 4 && isEraShaped(parts[3])) {
+        return readDateQuestion(calendar, parts[0], parts[1], std::string(parts[2]) + " " + std::string(parts[3]));
     }
-    if (first && first->value) return first;
-    const Reading<Fields> fields = groupConvertWords(wordsOfArguments(args), calendar);
+    if (parts.size() == 2 && readWholeDay(calendar, parts[0]).dayShaped) {
+        return readWholeDayQuestion(calendar, parts[0], parts[1]);
+    }
+    return std::nullopt;
+}
+
+// convert's date from its words, as a batch line and the arguments (split
+// into words) both hold them: read by their places first, then grouped
+// (command/word_groups.hpp). The error of the placed reading stands unless
+// the grouped words read. `wordCount`: the words fit no date's shape, so that
+// the arguments' count is the fault.
+struct ConvertReading {
+    Reading<DateQuestion> question;
+    bool wordCount = false;
+};
+ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words) {
+    std::optional<Reading<DateQuestion>> placed = placedQuestion(calendar, words);
+    if (placed && placed->value) return {std::move(*placed)};
+    const Reading<Fields> fields = groupConvertWords(words, calendar);
     if (fields.value) {
         Reading<DateQuestion> grouped = dateQuestionOfFields(calendar, *fields.value);
-        if (grouped.value || !first) return grouped;
+        if (grouped.value || !placed) return {std::move(grouped)};
     }
-    return first;
+    if (placed) return {std::move(*placed)};
+    return {Reading<DateQuestion>::failed(fields.error), true};
+}
+
+// convert's arguments: by their places, then by their words as a batch line
+// has them ("17 Tybi" "year 9 of Ptolemy III"). An argument holding several
+// words says which part they are, so the error of the arguments' places
+// stands unless the words read. Empty: a usage error (the count of arguments).
+std::optional<Reading<DateQuestion>> convertQuestionOfArguments(calendar::CalendarId calendar,
+                                                                const std::vector<std::string_view>& args) {
+    std::optional<Reading<DateQuestion>> placed = placedQuestion(calendar, args);
+    if (placed && placed->value) return placed;
+    ConvertReading words = convertQuestionOfWords(calendar, wordsOfArguments(args));
+    if (words.question.value) return std::move(words.question);
+    if (placed) return placed;
+    if (words.wordCount) return std::nullopt;
+    return std::move(words.question);
 }
 
 int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
@@ -224,24 +252,6 @@ std::string faultText(LineFault fault, const LineReader& reader) {
     return std::string("the line holds the control character 0x") + hex[c >> 4] + hex[c & 0xF];
 }
 
-// The question of a batch line. The usual line, three words, is its three
-// fields as they stand when they read so; any other is grouped first.
-Reading<DateQuestion> convertQuestionOf(calendar::CalendarId calendar, const std::vector<std::string_view>& words) {
-    if (words.size() == 3) {
-        Reading<DateQuestion> question = readDateQuestion(calendar, words[0], words[1], words[2]);
-        if (question.value) return question;
-        const Reading<Fields> fields = groupConvertWords(words, calendar);
-        if (fields.value && fields.value->wholeDay) {
-            Reading<DateQuestion> grouped = dateQuestionOfFields(calendar, *fields.value);
-            if (grouped.value) return grouped;
-        }
-        return question;
-    }
-    const Reading<Fields> fields = groupConvertWords(words, calendar);
-    if (!fields.value) return Reading<DateQuestion>::failed(fields.error);
-    return dateQuestionOfFields(calendar, *fields.value);
-}
-
 Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vector<std::string_view>& words) {
     const calendar::CalendarId calendar = invocation.dateCalendar;
     if (invocation.dayGiven != Invocation::DayGiven::Date) {
@@ -303,7 +313,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
             std::optional<DateQuestion> question = usualDateQuestion(invocation.dateCalendar, line);
             if (!question) {
                 wordsOf(line, words);
-                Reading<DateQuestion> read = convertQuestionOf(invocation.dateCalendar, words);
+                Reading<DateQuestion> read = convertQuestionOfWords(invocation.dateCalendar, words).question;
                 question = read.value;
                 if (!question) error = std::move(read.error);
             }

@@ -54,10 +54,14 @@ Reading<int> readCalendarDay(std::string_view text, CalendarId kind, calendar::E
 WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
     if (text.size() <= 64 && calendar != CalendarId::Armenian) {
         if (const auto day = calendar::epagomenalDayOfName(text)) return {{MonthDay{13, *day}, {}}, true};
-        if (calendar == CalendarId::Alexandrian &&
-            calendar::foldedName(text) == calendar::foldedName(calendar::sixthEpagomenalDayName)) {
-            return {{MonthDay{13, 6}, {}}, true};
-        }
+    }
+    if (text.size() <= 64 && calendar::foldedName(text) == calendar::foldedName(calendar::sixthEpagomenalDayName)) {
+        if (calendar == CalendarId::Alexandrian) return {{MonthDay{13, 6}, {}}, true};
+        return {Reading<MonthDay>::failed("day " + quotedText(text) + " is no day of the " +
+                                          std::string(calendarTitle(calendar)) +
+                                          " year: the wandering year has five added days, and the "
+                                          "Alexandrian year a sixth (--calendar=alexandrian)"),
+                true};
     }
     const std::vector<std::string_view> words = wordsOf(text);
     if (words.size() >= 2) {

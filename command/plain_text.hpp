@@ -12,6 +12,21 @@ constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char lowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The sign at the start of a text: "+", "-", or the minus sign U+2212 that
+// typeset texts write; `length` is its bytes, 0 where there is none.
+struct Sign {
+    bool negative = false;
+    std::size_t length = 0;
+};
+inline constexpr std::string_view minusSign = "\xE2\x88\x92";
+inline Sign signAt(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.front() == '+') return {false, 1};
+    if (text.front() == '-') return {true, 1};
+    if (text.starts_with(minusSign)) return {true, minusSign.size()};
+    return {};
+}
+
 inline std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);

@@ -116,22 +116,22 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
 }
 
 Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view text) {
-    // A whole number, with or without a sign: "-5" is one too, before every accepted day.
     const std::string_view whole = trimmed(text);
-    const bool signed_ = !whole.empty() && (whole.front() == '-' || whole.front() == '+');
-    const bool negative = signed_ && whole.front() == '-';
-    const std::string_view digits = signed_ ? whole.substr(1) : whole;
-    const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
-                              ", the days from " + acceptedDaysText(CalendarId::Julian);
+    // A number with a sign ("+1772028", "-5", or U+2212 for the minus) is a
+    // whole number too; a negative one lies before every accepted day.
+    const Sign sign = signAt(whole);
+    const std::string_view digits = whole.substr(sign.length);
     if (!isDigits(digits)) {
         return Reading<DayQuestion>::failed("day number " + quotedText(text) + " is not a whole number such as 1772028");
     }
-    const std::optional<int> number = negative ? std::nullopt : wholeNumberOf(digits);
+    const std::optional<int> number = sign.negative ? std::nullopt : wholeNumberOf(digits);
     if (!number || !isAccepted(*number)) {
         std::string_view shown = digits;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-        const std::string sign = negative && shown != "0" ? "-" : "";
-        return Reading<DayQuestion>::failed("day number " + shortenedText(sign + std::string(shown)) + " lies outside " +
+        const std::string minus = sign.negative && shown != "0" ? "-" : "";
+        const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
+                                  ", the days from " + acceptedDaysText(CalendarId::Julian);
+        return Reading<DayQuestion>::failed("day number " + shortenedText(minus + std::string(shown)) + " lies outside " +
                                             range);
     }
     return {DayQuestion{calendar, *number}, {}};
@@ -150,12 +150,12 @@ Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view te
         return Reading<DayQuestion>::failed("ISO date " + quotedText(text) +
                                             " is not a date such as 2000-01-01 or -0746-02-18");
     };
-    const bool sign = !iso.empty() && (iso.front() == '-' || iso.front() == '+');
-    const std::size_t yearEnd = iso.find('-', sign ? 1 : 0);
+    const Sign sign = signAt(iso);
+    const std::size_t yearEnd = iso.find('-', sign.length);
     if (yearEnd == std::string_view::npos) return notADate();
-    const std::string_view yearDigits = iso.substr(sign ? 1 : 0, yearEnd - (sign ? 1 : 0));
+    const std::string_view yearDigits = iso.substr(sign.length, yearEnd - sign.length);
     const std::string_view rest = iso.substr(yearEnd);
-    if (!isDigits(yearDigits) || yearDigits.size() < 4 || (!sign && yearDigits.size() != 4) || rest.size() != 6 ||
+    if (!isDigits(yearDigits) || yearDigits.size() < 4 || (sign.length == 0 && yearDigits.size() != 4) || rest.size() != 6 ||
         rest[3] != '-' || !isDigits(rest.substr(1, 2)) || !isDigits(rest.substr(4, 2))) {
         return notADate();
     }
@@ -168,7 +168,7 @@ Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view te
     if (month < 1 || month > 12) return notADate();
     const std::optional<int> number = wholeNumberOf(yearDigits);
     if (!number) return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);
-    const std::int64_t year = iso.front() == '-' ? -std::int64_t{*number} : *number;
+    const std::int64_t year = sign.negative ? -std::int64_t{*number} : *number;
     const int last = calendar::gregorianMonthLength(year, month);
     if (day < 1 || day > last) {
         return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " is no day: " +

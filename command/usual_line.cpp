@@ -135,9 +135,9 @@ std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarId kind
     Cursor c{line.data(), line.data() + line.size()};
     c.skipBlanks();
     std::optional<std::int64_t> year;
-    if (!c.atEnd() && (*c.p == '-' || *c.p == '+')) {
-        const bool minus = *c.p == '-';
-        ++c.p;
+    if (const Sign sign = signAt({c.p, static_cast<std::size_t>(c.end - c.p)}); sign.length > 0) {
+        const bool minus = sign.negative;
+        c.p += sign.length;
         const std::optional<int> number = numberOf(c, 4, false);
         if (!number) return std::nullopt;
         year = minus ? -std::int64_t{*number} : *number;

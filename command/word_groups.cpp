@@ -1,5 +1,7 @@
 #include "command/word_groups.hpp"
 
+#include <algorithm>
+
 #include "command/day_reader.hpp"
 #include "command/month_reader.hpp"
 #include "command/year_reader.hpp"
@@ -10,6 +12,12 @@ namespace {
 
 bool isNumberWord(std::string_view word) { return wholeNumberOf(word).has_value(); }
 bool startsWithDigit(std::string_view word) { return !word.empty() && isDigit(word.front()); }
+// A year's number in convert begins so, or with a sign ("+184 BC"), whose
+// fault the year's reader names.
+bool startsWithNumber(std::string_view word) {
+    const std::size_t sign = signAt(word).length;
+    return word.size() > sign && isDigit(word[sign]);
+}
 
 std::string wordCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
 
@@ -37,20 +45,20 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
 Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words, calendar::CalendarId calendar) {
     if (words.empty()) return Reading<Fields>::failed("the line holds no date");
     const std::size_t n = words.size();
-    if (n >= 2) {
+    if (n >= 2 && n <= kMostDateWords) {
         if (std::optional<Fields> fields = splitAtTheYear(words, calendar)) return {std::move(*fields), {}};
     }
     // The year's words: "139", "139 AD", "139 bc." (read as a mistyped era),
     // "139BC AD" and "139 BC AD" (read as two eras).
     std::size_t yearWords = 1;
-    if (n >= 4 && isEraShaped(words[n - 1]) && startsWithDigit(words[n - 2])) yearWords = 2;
+    if (n >= 4 && isEraShaped(words[n - 1]) && startsWithNumber(words[n - 2])) yearWords = 2;
     if (n >= 5 && isEraWord(words[n - 1]) && isEraWord(words[n - 2]) && isNumberWord(words[n - 3])) yearWords = 3;
     if (n < yearWords + 2) return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n));
     const std::size_t dayAt = n - yearWords - 1;
     std::string month = joinedWords(words, 0, dayAt);
     if (dayAt > 1 && !readMonthOf(calendar, month).value) {
         // A month and then words that fit no field: "1 1 139 extra".
-        for (std::size_t end = dayAt - 1; end >= 1; --end) {
+        for (std::size_t end = std::min(dayAt - 1, kMostMonthWords); end >= 1; --end) {
             if (!readMonthOf(calendar, joinedWords(words, 0, end)).value) continue;
             const std::size_t extra = dayAt - end;
             return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n) + ": " +

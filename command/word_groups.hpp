@@ -28,6 +28,16 @@ struct Fields {
 // day the word before it; the month all words before that, so that reading
 // them names the fault. An empty result names a fault of the words: none,
 // too few, or words beyond a month.
+// The most words each part of a date has in any of its forms: a month ("The 5
+// Epagomenal Days"); a day named whole ("Birth of Horus the Elder", a month
+// and its day); a year ("year 9 of" and a reign's name of five words). A line
+// of more words than a date can have is split no further: no split of it
+// reads, and its fault is named from its first and last words alone.
+inline constexpr std::size_t kMostMonthWords = 4;
+inline constexpr std::size_t kMostWholeDayWords = kMostMonthWords + 1;
+inline constexpr std::size_t kMostYearWords = 8;
+inline constexpr std::size_t kMostDateWords = kMostWholeDayWords + kMostYearWords;
+
 Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words,
                                   calendar::CalendarId calendar = calendar::CalendarId::Egyptian);
 // YEAR MONTH DAY: the year the first word, or the first two or three as above;

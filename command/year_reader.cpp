@@ -6,6 +6,7 @@
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 #include "command/display_text.hpp"
+#include "command/month_reader.hpp"
 #include "command/plain_text.hpp"
 
 namespace kovra::command {
@@ -48,7 +49,8 @@ std::optional<Era> eraOf(std::string_view word) {
 }
 
 // The words of the calendars' eras, folded (calendar/names.hpp): the era of
-// Nabonassar and the Almagest's era of Philip (Egyptian years), the era of
+// Nabonassar and the Almagest's era of Philip, which it also calls the years
+// after (the death of) Alexander (Egyptian years), the era of
 // Diocletian or of the Martyrs (Alexandrian years), the Armenian era.
 struct CalendarEraWord {
     std::string_view folded;
@@ -56,7 +58,8 @@ struct CalendarEraWord {
 };
 constexpr CalendarEraWord calendarEraWords[] = {
     {"ne", Era::Nabonassar},        {"n.e.", Era::Nabonassar}, {"nabonassar", Era::Nabonassar},
-    {"philip", Era::Philip},        {"am", Era::Diocletian},   {"a.m.", Era::Diocletian},
+    {"philip", Era::Philip},        {"after alexander", Era::Philip}, {"after the death of alexander", Era::Philip},
+    {"am", Era::Diocletian},        {"a.m.", Era::Diocletian},
     {"anno martyrum", Era::Diocletian}, {"diocletian", Era::Diocletian}, {"armenian", Era::Armenian},
 };
 
@@ -76,34 +79,50 @@ bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
 }
 
+constexpr std::string_view signAndEra =
+    " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), and "
+    "takes no era";
+
 Reading<EraYear> notAYear(std::string_view text) {
     return Reading<EraYear>::failed("year " + quotedText(text) +
                                  " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
 }
 
-// "-746", "+139": an astronomical year; `whole` begins with its sign.
+// "-746", "+139", and with the minus sign U+2212: an astronomical year;
+// `whole` begins with its sign.
 YearReading signedYearOf(std::string_view text, std::string_view whole) {
-    std::size_t digits = 1;
+    const Sign sign = signAt(whole);
+    std::size_t digits = sign.length;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == 1) return {notAYear(text), {}};
+    if (digits == sign.length) return {notAYear(text), {}};
     if (digits < whole.size()) {
         std::string_view rest = whole.substr(digits);
         if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<EraYear>::failed("year " + quotedText(text) +
-                                          " has a sign and an era: a year with a sign is astronomical, "
-                                          "as ISO 8601 counts (-746 is 747 B.C.), and takes no era"),
-                    {}};
+            return {Reading<EraYear>::failed("year " + quotedText(text) + std::string(signAndEra)), {}};
         }
         return {notAYear(text), {}};
     }
-    std::string_view number = whole.substr(1, digits - 1);
+    std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
         return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                shortenedText(std::string(whole.substr(0, 1)) + std::string(number))};
+                shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
     }
     const std::int64_t value = *wholeNumberOf(number);
-    return {{calendar::eraYearOfAstronomical(whole.front() == '-' ? -value : value), {}}, {}};
+    return {{calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}}, {}};
+}
+
+// Whether a signed year's sign-and-era fault is one of a year and a word of
+// an era after it ("-746 BC", "-5 NE"): a year's form, so that grouping a
+// line's words takes it as the year and names that fault.
+bool signedWithEra(std::string_view whole) {
+    const Sign sign = signAt(whole);
+    if (sign.length == 0) return false;
+    std::size_t digits = sign.length;
+    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+    if (digits == sign.length || digits == whole.size()) return false;
+    const std::string_view rest = trimmed(whole.substr(digits));
+    return eraOf(rest) || calendarEraOf(rest);
 }
 
 std::string numberText(std::int64_t number) { return std::to_string(number); }
@@ -141,6 +160,66 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     return DateYearReading{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
 }
 
+// A year of an era of the calendars: "887NE", "Philip 424", "year 424 of
+// Philip". An era's word names the era in every order.
+DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
+                          CalendarId calendar) {
+    const auto failed = [](std::string message) {
+        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
+    };
+    if (calendarOfEra(era) != calendar) {
+        return failed("era " + quotedText(eraText) + " counts years of the " +
+                      std::string(calendarTitle(calendarOfEra(era))) + " calendar, not of the " +
+                      std::string(calendarTitle(calendar)) + " one");
+    }
+    const std::optional<int> value = wholeNumberOf(number);
+    if (value && *value == 0) {
+        return failed("year " + quotedText(text) + " is none of its era, which begins with year 1");
+    }
+    if (!value) {
+        std::string_view shown = number;
+        while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
+        return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(era)) +
+                      " lies outside the days from Julian January 1, 4299 B.C. to Julian December 31, "
+                      "2199 A.D.");
+    }
+    return {{EraYear{*value, era}, {}}, true};
+}
+
+// Whether words beside a year's number can only be meant as the name of a
+// reign: they begin with a letter, hold no number, are no more than a name
+// of the Canon has, and do not begin with a word of an era ("139 AD extra").
+bool isNameShaped(std::string_view name) {
+    const std::vector<std::string_view> words = wordsOf(name);
+    if (words.empty() || words.size() > calendar::kMostReignNameWords) return false;
+    const char first = words.front().front();
+    if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
+    if (eraOf(words.front()) || isEraShaped(words.front()) || calendarEraOf(words.front())) return false;
+    for (const std::string_view word : words) {
+        if (isDigits(word)) return false;
+    }
+    return true;
+}
+
+// The fault of a name that is no reign's: in an Egyptian date, the reigns
+// it comes nearest (calendar/reigns.hpp) and where to find them all; in the
+// other calendars, which take no reigns, their era.
+Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
+    const std::string quoted = quotedText(trimmed(name));
+    if (calendar != CalendarId::Egyptian) {
+        return Reading<EraYear>::failed(quoted + " is not an era of the " + std::string(calendarTitle(calendar)) +
+                                        " calendar, such as " +
+                                        (calendar == CalendarId::Alexandrian ? "\"1740 A.M.\"" : "\"1470 Armenian\""));
+    }
+    const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
+    std::string message = quoted + " is not a reign of the Canon of Kings";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        message += i == 0 ? (nearest.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
+        message += nearest[i]->name;
+    }
+    return Reading<EraYear>::failed(message + "; 'kovra reigns' lists them all");
+}
+
 }  // namespace
 
 std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
@@ -158,7 +237,7 @@ bool isEraShaped(std::string_view word) {
 }
 
 std::optional<Era> calendarEraOf(std::string_view word) {
-    if (word.empty() || word.size() > 20) return std::nullopt;
+    if (word.empty() || word.size() > 40) return std::nullopt;
     const std::string folded = calendar::foldedName(word);
     for (const CalendarEraWord& entry : calendarEraWords) {
         if (folded == entry.folded) return entry.era;
@@ -191,7 +270,7 @@ std::string_view calendarTitle(CalendarId calendar) {
 
 YearReading readYearText(std::string_view text) {
     const std::string_view whole = trimmed(text);
-    if (!whole.empty() && (whole.front() == '-' || whole.front() == '+')) return signedYearOf(text, whole);
+    if (signAt(whole).length > 0) return signedYearOf(text, whole);
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
     if (digits == 0) return {notAYear(text), {}};
@@ -246,56 +325,49 @@ Reading<EraYear> readYearInRange(std::string_view text) {
 DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     const std::vector<std::string_view> words = wordsOf(whole);
+    const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
 
-    // "year 9 of Ptolemy III"
+    // "year 9 of Ptolemy III", "year 424 of Philip"
     if (words.size() >= 4 && calendar::foldedName(words[0]) == "year" && isDigits(words[1]) &&
         calendar::foldedName(words[2]) == "of") {
-        const auto nameAt = static_cast<std::size_t>(words[3].data() - whole.data());
-        if (auto regnal = regnalYearOf(whole.substr(nameAt), words[1], calendar)) return *regnal;
+        const std::string_view name = from(words[3]);
+        if (const std::optional<Era> era = calendarEraOf(name)) return eraYearOf(text, words[1], name, *era, calendar);
+        if (auto regnal = regnalYearOf(name, words[1], calendar)) return *regnal;
+        if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
     }
-    // "Ptolemy III 9"
-    if (words.size() >= 2 && !isDigit(whole.front()) && whole.front() != '+' && whole.front() != '-' &&
-        isDigits(words.back())) {
-        const std::string_view name = whole.substr(0, static_cast<std::size_t>(words.back().data() - whole.data()));
+    // "Ptolemy III 9", "Philip 424"
+    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front()) && isDigits(words.back())) {
+        const std::string_view name = trimmed(whole.substr(0, static_cast<std::size_t>(words.back().data() - whole.data())));
+        if (const std::optional<Era> era = calendarEraOf(name)) {
+            return eraYearOf(text, words.back(), name, *era, calendar);
+        }
         if (auto regnal = regnalYearOf(name, words.back(), calendar)) return *regnal;
+        if (isNameShaped(name)) {
+            // Taken as a year only where it comes near a reign and is no
+            // month: "17 Tybi 139" is a day named whole and a year.
+            const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
+            return {notAReign(name, calendar), near};
+        }
     }
     if (!whole.empty() && isDigit(whole.front())) {
         std::size_t digits = 0;
         while (digits < whole.size() && isDigit(whole[digits])) ++digits;
         const std::string_view number = whole.substr(0, digits);
         const std::string_view rest = trimmed(whole.substr(digits));
-        // "887NE", "424 Philip", "1740 A.M.", "1470 Armenian"
-        if (const std::optional<Era> era = calendarEraOf(rest)) {
-            const auto failed = [](std::string message) {
-                return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-            };
-            if (calendarOfEra(*era) != calendar) {
-                return failed("era " + quotedText(rest) + " counts years of the " +
-                              std::string(calendarTitle(calendarOfEra(*era))) + " calendar, not of the " +
-                              std::string(calendarTitle(calendar)) + " one");
-            }
-            const std::optional<int> value = wholeNumberOf(number);
-            if (value && *value == 0) {
-                return failed("year " + quotedText(text) + " is none of its era, which begins with year 1");
-            }
-            if (!value) {
-                std::string_view shown = number;
-                while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-                return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(*era)) +
-                              " lies outside the days from Julian January 1, 4299 B.C. to Julian December 31, "
-                              "2199 A.D.");
-            }
-            return {{EraYear{*value, *era}, {}}, true};
-        }
+        // "887NE", "424 Philip", "463 after Alexander", "1740 A.M.", "1470 Armenian"
+        if (const std::optional<Era> era = calendarEraOf(rest)) return eraYearOf(text, number, rest, *era, calendar);
         // "9 Ptolemy III", "9 Euergetes"
         if (!rest.empty() && !eraOf(rest) && !isEraShaped(rest) && !isDigit(rest.front())) {
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
+            // Taken as a year where it comes near a reign: "139 extra" is a
+            // year and a word too many.
+            if (isNameShaped(rest)) return {notAReign(rest, calendar), !calendar::reignsNearest(rest).empty()};
         }
     }
     const Reading<EraYear> julian = readYearInRange(text);
     if (!julian.value) {
         const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
-                            julian.error.find(" is no year:") != std::string::npos;
+                            julian.error.find(" is no year:") != std::string::npos || signedWithEra(whole);
         return {Reading<EraYear>::failed(julian.error), shaped};
     }
     return {julian, true};

@@ -29,7 +29,7 @@ CASES = [
     (["convert", "1", "1", N + "BC"], 6, f"convert: year {CUT} B.C. {YEARS}"),
     (["convert", "1", "1", "-" + N], 6, f"convert: year -{SIGNED} {YEARS}"),
     (["convert", "1", "1", "+" + N], 6, f"convert: year +{SIGNED} {YEARS}"),
-    (["convert", "1", "1", N + "x"], 6, f"convert: year '{CUT}' {NOT_A_YEAR}"),
+    (["convert", "1", "1", "x" + N], 6, f"convert: year 'x{CUT[1:]}' {NOT_A_YEAR}"),
     (["convert", "1", "1", N + " NE"], 6, f"convert: year {CUT} Nabonassar {DAYS}"),
     (["convert", "--calendar=alexandrian", "1", "1", N + " A.M."], 6, f"convert: year {CUT} A.M. {DAYS}"),
     (["convert", "--calendar=armenian", "1", "1", N + " Armenian"], 6, f"convert: year {CUT} Armenian {DAYS}"),

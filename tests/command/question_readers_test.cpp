@@ -10,6 +10,7 @@
 #include "calendar/egyptian.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
+#include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 
 #include "command/question_days.hpp"
@@ -82,6 +83,19 @@ TEST(QuestionReaders, MessagesNameTheRealFault) {
     const Case cases[] = {
         {"thoth 1 139 bc.", true, "era 'bc.' is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."},
         {"1 1 139 extra", true, "expected MONTH DAY YEAR, found 4 words: one word too many"},
+        // A mistyped reign is the year, whose reader names the fault.
+        {"1 1 9 Ptolemy", true,
+         "'Ptolemy' is not a reign of the Canon of Kings; the nearest are Ptolemy I Soter, Ptolemy II "
+         "Philadelphus, Ptolemy III Euergetes, Ptolemy IV Philopator, Ptolemy V Epiphanes, Ptolemy VI "
+         "Philometor, Ptolemy VIII Euergetes II (Physcon), Ptolemy IX Soter II (Lathyros), Ptolemy XII Neos "
+         "Dionysos (Auletes); 'kovra reigns' lists them all"},
+        {"1 1 year 9 of Foo", true, "'Foo' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
+        {"Pakhon 9 +184 BC", true,
+         "year '+184 BC' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
+         "(-746 is 747 B.C.), and takes no era"},
+        {"Sixth Epagomenal Day 139", true,
+         "day 'Sixth Epagomenal Day' is no day of the Egyptian year: the wandering year has five added days, "
+         "and the Alexandrian year a sixth (--calendar=alexandrian)"},
         {"I Akhet (Thoth) 1 2 3 139", true, "expected MONTH DAY YEAR, found 7 words: 2 words too many"},
         {"1 1 139BC AD", true, "year '139BC AD' has a second era, 'AD'"},
         {"1 1 139 BC AD", true, "year '139 BC AD' has a second era, 'AD'"},
@@ -99,8 +113,12 @@ TEST(QuestionReaders, MessagesNameTheRealFault) {
         std::string error;
         if (c.convert) {
             const Reading<Fields> fields = groupConvertWords(words);
-            error = fields.value ? readDateQuestion(calendar::CalendarId::Egyptian, fields.value->first, fields.value->second, fields.value->third).error
-                                 : fields.error;
+            const calendar::CalendarId egyptian = calendar::CalendarId::Egyptian;
+            error = !fields.value          ? fields.error
+                    : fields.value->wholeDay ? readWholeDayQuestion(egyptian, fields.value->first, fields.value->third).error
+                                             : readDateQuestion(egyptian, fields.value->first, fields.value->second,
+                                                                fields.value->third)
+                                                   .error;
         } else {
             const Reading<Fields> fields = groupEgyptianWords(words);
             error = fields.value ? readCalendarDayQuestion(calendar::CalendarId::Egyptian, calendar::CalendarId::Julian, fields.value->first,
@@ -127,6 +145,9 @@ TEST(QuestionReaders, LinesOfEveryWordCount) {
         {"Birth of Seth 139AD", "Birth of Seth", "", "139AD", true},
         {"Epag. 3 424 Philip", "Epag.", "3", "424 Philip", false},
         {"1 31 -746", "1", "31", "-746", false},
+        {"Thoth 1 Philip 10", "Thoth", "1", "Philip 10", false},
+        {"17 Tybi 463 after the death of Alexander", "17 Tybi", "", "463 after the death of Alexander", true},
+        {"Thoth 1 \u2212746", "Thoth", "1", "\u2212746", false},
     };
     for (const Case& c : cases) {
         const Reading<Fields> fields = groupConvertWords(wordsOf(c.line));
@@ -320,6 +341,24 @@ TEST(QuestionReaders, DayNumbersAndIsoDates) {
     EXPECT_EQ(isoDateText(-746, 2, 18), "-0746-02-18");
     EXPECT_EQ(isoDateText(12345, 1, 1), "+12345-01-01");
     EXPECT_EQ(isoDateText(0, 12, 31), "0000-12-31");
+}
+
+// A line of more words than a date can have is split no further: every name
+// the readers take fits the bounds that this rests on.
+TEST(QuestionReaders, EveryFormFitsTheMostWordsOfADate) {
+    for (const auto& names : {calendar::acceptedEgyptianMonthNames(), calendar::acceptedArmenianMonthNames()}) {
+        for (const calendar::AcceptedName& name : names) EXPECT_LE(wordsOf(name.name).size(), kMostMonthWords) << name.name;
+    }
+    for (const std::string_view name : calendar::epagomenalDayName) EXPECT_LE(wordsOf(name).size(), kMostWholeDayWords);
+    EXPECT_LE(wordsOf(calendar::sixthEpagomenalDayName).size(), kMostWholeDayWords);
+    for (const calendar::Reign& reign : calendar::canonOfKings) {
+        std::vector<std::string_view> names = calendar::aliasesOf(reign);
+        names.push_back(reign.name);
+        names.push_back(reign.greekName);
+        for (const std::string_view name : names) EXPECT_LE(wordsOf(name).size(), calendar::kMostReignNameWords) << name;
+    }
+    EXPECT_GE(kMostYearWords, 3 + calendar::kMostReignNameWords);  // "year 9 of" and the name
+    EXPECT_GE(kMostYearWords, wordsOf("463 after the death of Alexander").size());
 }
 
 }  // namespace

@@ -77,6 +77,23 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
         {"1 Ptolemy III Euergetes", CalendarId::Egyptian, 502, Era::Nabonassar},
         {"25 Euergetes", CalendarId::Egyptian, 526, Era::Nabonassar},
         {"3 Antoninus", CalendarId::Egyptian, 887, Era::Nabonassar},
+        // An era's word names the era in every order; Philip III's reign is
+        // "Philip III", "Arrhidaeus", "Philippos" or "Philip Arrhidaeus".
+        {"10 Philip", CalendarId::Egyptian, 10, Era::Philip},
+        {"Philip 10", CalendarId::Egyptian, 10, Era::Philip},
+        {"year 10 of philip", CalendarId::Egyptian, 10, Era::Philip},
+        {"Nabonassar 887", CalendarId::Egyptian, 887, Era::Nabonassar},
+        {"year 887 of N.E.", CalendarId::Egyptian, 887, Era::Nabonassar},
+        {"A.M. 1740", CalendarId::Alexandrian, 1740, Era::Diocletian},
+        {"4 Philip III", CalendarId::Egyptian, 428, Era::Nabonassar},
+        {"Philip III 4", CalendarId::Egyptian, 428, Era::Nabonassar},
+        {"4 Arrhidaeus", CalendarId::Egyptian, 428, Era::Nabonassar},
+        {"year 4 of Philippos", CalendarId::Egyptian, 428, Era::Nabonassar},
+        // The Almagest's own name of the era of Philip.
+        {"463 after Alexander", CalendarId::Egyptian, 463, Era::Philip},
+        {"463 After the death of  Alexander", CalendarId::Egyptian, 463, Era::Philip},
+        // The minus sign U+2212 is a minus.
+        {"\u2212746", CalendarId::Egyptian, 747, Era::BC},
     };
     for (const Case& c : accepted) {
         const DateYearReading year = readDateYear(c.text, c.calendar);
@@ -107,16 +124,55 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
          "Alexander IV (Nabonassar 432 to 443)"},
         {"9 Ptolemy III", CalendarId::Alexandrian, true,
          "the Canon of Kings counts Egyptian years, not years of the Alexandrian calendar"},
-        {"-746 BC", CalendarId::Egyptian, false,
+        {"-746 BC", CalendarId::Egyptian, true,
          "year '-746 BC' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
          "(-746 is 747 B.C.), and takes no era"},
         {"-4299", CalendarId::Egyptian, true, "year 4300 B.C. lies outside 4299 B.C. to 2199 A.D."},
         {"+2200", CalendarId::Egyptian, true, "year 2200 A.D. lies outside 4299 B.C. to 2199 A.D."},
         {"-99999999999", CalendarId::Egyptian, true, "year -99999999999 lies outside 4299 B.C. to 2199 A.D."},
-        {"9 Ptolemy", CalendarId::Egyptian, false,
-         "year '9 Ptolemy' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"},
+        // A name that is no reign's: the reigns it comes nearest, and where
+        // they all are; a year's form where it comes near one.
+        {"9 Ptolemy", CalendarId::Egyptian, true,
+         "'Ptolemy' is not a reign of the Canon of Kings; the nearest are Ptolemy I Soter, Ptolemy II "
+         "Philadelphus, Ptolemy III Euergetes, Ptolemy IV Philopator, Ptolemy V Epiphanes, Ptolemy VI "
+         "Philometor, Ptolemy VIII Euergetes II (Physcon), Ptolemy IX Soter II (Lathyros), Ptolemy XII Neos "
+         "Dionysos (Auletes); 'kovra reigns' lists them all"},
+        {"Ptolemy XIII 2", CalendarId::Egyptian, true,
+         "'Ptolemy XIII' is not a reign of the Canon of Kings; the nearest are Ptolemy I Soter, Ptolemy II "
+         "Philadelphus, Ptolemy III Euergetes, Ptolemy IV Philopator, Ptolemy V Epiphanes, Ptolemy VI "
+         "Philometor, Ptolemy VIII Euergetes II (Physcon), Ptolemy IX Soter II (Lathyros), Ptolemy XII Neos "
+         "Dionysos (Auletes); 'kovra reigns' lists them all"},
+        {"1 Sennacherib", CalendarId::Egyptian, true,
+         "'Sennacherib' is not a reign of the Canon of Kings; the nearest are First kingless period "
+         "(interregnum), Second kingless period (interregnum); 'kovra reigns' lists them all"},
+        {"4 nebuchadnezar", CalendarId::Egyptian, true,
+         "'nebuchadnezar' is not a reign of the Canon of Kings; the nearest is Nebuchadnezzar II; 'kovra "
+         "reigns' lists them all"},
+        {"year 9 of Foo", CalendarId::Egyptian, true,
+         "'Foo' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
         {"139 extra", CalendarId::Egyptian, false,
-         "year '139 extra' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"},
+         "'extra' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
+        {"Foo 9", CalendarId::Egyptian, false, "'Foo' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
+        {"Tybi 139", CalendarId::Egyptian, false,
+         "'Tybi' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
+        {"1470 Armenien", CalendarId::Armenian, false,
+         "'Armenien' is not an era of the Armenian calendar, such as \"1470 Armenian\""},
+        {"9 Ptolemy", CalendarId::Alexandrian, true,
+         "'Ptolemy' is not an era of the Alexandrian calendar, such as \"1740 A.M.\""},
+        // A sign and an era is a year's form, whichever minus sign it has.
+        {"-5 NE", CalendarId::Egyptian, true,
+         "year '-5 NE' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
+         "(-746 is 747 B.C.), and takes no era"},
+        {"\u22122 Armenian", CalendarId::Armenian, true,
+         "year '\u22122 Armenian' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
+         "(-746 is 747 B.C.), and takes no era"},
+        {"-5 foo", CalendarId::Egyptian, false,
+         "year '-5 foo' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
+         "(-746 is 747 B.C.), and takes no era"},
+        {"\u2212 5", CalendarId::Egyptian, false, "year '\u2212 5' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC"},
+        {"Philip 0", CalendarId::Egyptian, true, "year 'Philip 0' is none of its era, which begins with year 1"},
+        {"463 after Alexander", CalendarId::Armenian, true,
+         "era 'after Alexander' counts years of the Egyptian calendar, not of the Armenian one"},
     };
     for (const Fault& f : faults) {
         const DateYearReading year = readDateYear(f.text, f.calendar);
