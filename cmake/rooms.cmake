@@ -1,9 +1,12 @@
 # The program's rooms and the rooms each may include:
 #
-#   main -> dialogue | command -> calendar, console -> common
+#   main -> dialogue | command -> writing -> answers -> reading -> calendar -> common
+#   dialogue -> calendar, console -> common
 #
-# Dialogue and command do not see each other, nor calendar and console;
-# common sees nobody. Each room's target gets one include folder in the build
+# Reading turns the date forms into questions, answers turns questions into
+# records, writing puts records into the formats; the command room alone
+# reads arguments and runs a batch on its streams. Dialogue and command do
+# not see each other, nor calendar and console; common sees nobody. Each room's target gets one include folder in the build
 # tree, holding links to its own folder and to those of the rooms below it,
 # so that an include of a room above or beside it is a missing file. The
 # includes keep their form, "calendar/core.hpp"; none may climb with "../"
@@ -18,8 +21,11 @@ set(kovra_room_common common)
 set(kovra_room_calendar calendar common)
 set(kovra_room_console console common)
 set(kovra_room_dialogue dialogue calendar console common)
-set(kovra_room_command command calendar console common)
-set(kovra_room_main dialogue command calendar console common)
+set(kovra_room_reading reading calendar common)
+set(kovra_room_answers answers reading calendar common)
+set(kovra_room_writing writing answers reading calendar common)
+set(kovra_room_command command writing answers reading calendar common)
+set(kovra_room_main dialogue command writing answers reading calendar console common)
 
 # kovra_room_include_path(target room): the folder of links for the room
 # becomes the target's include path, passed on to the targets that link it.
@@ -30,6 +36,14 @@ function(kovra_room_include_path target room)
   cmake_path(GET CMAKE_CURRENT_FUNCTION_LIST_DIR PARENT_PATH kovra_rooms_root)
   set(folder ${PROJECT_BINARY_DIR}/rooms/${room})
   file(MAKE_DIRECTORY ${folder})
+  # A room that no longer sees another loses its link, also in a build
+  # folder configured before.
+  file(GLOB links RELATIVE ${folder} ${folder}/*)
+  foreach(link IN LISTS links)
+    if(NOT link IN_LIST kovra_room_${room})
+      file(REMOVE ${folder}/${link})
+    endif()
+  endforeach()
   foreach(seen IN LISTS kovra_room_${room})
     set(link ${folder}/${seen})
     if(IS_SYMLINK ${link})

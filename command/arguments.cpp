@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "command/display_text.hpp"
+#include "reading/display_text.hpp"
 #include "command/option_names.hpp"
 
 namespace kovra::command {

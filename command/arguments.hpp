@@ -1,5 +1,5 @@
 // The command line's shape: which command, which options, which date words.
-// The date words themselves are read later (command/question_reader.hpp): a fault
+// The date words themselves are read later (reading/question_reader.hpp): a fault
 // here is a usage error, a fault in the date a bad date.
 //
 // Options behave as GNU tools' do: they may stand anywhere before "--", a
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "calendar/calendars.hpp"
-#include "command/writers.hpp"
+#include "writing/writers.hpp"
 
 namespace kovra::command {
 

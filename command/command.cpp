@@ -7,19 +7,19 @@
 #include <system_error>
 
 #include "command/arguments.hpp"
-#include "command/conversions.hpp"
-#include "command/day_reader.hpp"
-#include "command/display_text.hpp"
+#include "answers/conversions.hpp"
+#include "reading/day_reader.hpp"
+#include "reading/display_text.hpp"
 #include "command/line_reader.hpp"
-#include "command/listings.hpp"
-#include "command/plain_text.hpp"
-#include "command/question_reader.hpp"
-#include "command/questions.hpp"
-#include "command/word_groups.hpp"
-#include "command/year_reader.hpp"
+#include "writing/listings.hpp"
+#include "reading/plain_text.hpp"
+#include "reading/question_reader.hpp"
+#include "reading/questions.hpp"
+#include "reading/word_groups.hpp"
+#include "reading/year_reader.hpp"
 #include "command/texts.hpp"
-#include "command/usual_line.hpp"
-#include "command/writers.hpp"
+#include "reading/usual_line.hpp"
+#include "writing/writers.hpp"
 #include "common/notes.hpp"
 
 namespace kovra::command {
@@ -129,7 +129,7 @@ std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calenda
 
 // convert's date from its words, as a batch line and the arguments (split
 // into words) both hold them: read by their places first, then grouped
-// (command/word_groups.hpp). The error of the placed reading stands unless
+// (reading/word_groups.hpp). The error of the placed reading stands unless
 // the grouped words read. `wordCount`: the words fit no date's shape, so that
 // the arguments' count is the fault.
 struct ConvertReading {

@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "calendar/years.hpp"
-#include "command/conversions.hpp"
-#include "command/display_text.hpp"
-#include "command/plain_text.hpp"
-#include "command/question_days.hpp"
-#include "command/question_reader.hpp"
-#include "command/year_reader.hpp"
+#include "answers/conversions.hpp"
+#include "reading/display_text.hpp"
+#include "reading/plain_text.hpp"
+#include "reading/question_days.hpp"
+#include "reading/question_reader.hpp"
+#include "reading/year_reader.hpp"
 #include "fuzz_check.hpp"
 
 namespace {

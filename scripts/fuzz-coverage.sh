@@ -3,10 +3,10 @@
 # command line's code: builds the targets once more with clang's source
 # coverage in build-fuzzcov, replays every input of fuzz/corpus/<target>/
 # and of build-fuzz/corpus/<target>/ (what scripts/fuzz-smoke.sh found)
-# without fuzzing, and prints llvm-cov's report for command/ and calendar/.
+# without fuzzing, and prints llvm-cov's report for the reading, answering, writing, command and calendar rooms.
 #
 #   scripts/fuzz-coverage.sh [TARGET...]    the command line's targets, or those named
-#   KOVRA_COVERAGE_SOURCES="command/listings.cpp command/usual_line.cpp" scripts/fuzz-coverage.sh
+#   KOVRA_COVERAGE_SOURCES="writing/listings.cpp reading/usual_line.cpp" scripts/fuzz-coverage.sh
 #
 # llvm-profdata and llvm-cov must be of clang++'s version (llvm-*-14 for clang 14).
 set -euo pipefail
@@ -37,6 +37,6 @@ for target in "${targets[@]}"; do
   objects+=(-object "$build/fuzz/$target")
 done
 "$profdata" merge -o "$build/profiles/all.profdata" "$build/profiles/"*.profraw
-read -r -a sources <<<"${KOVRA_COVERAGE_SOURCES:-command/ calendar/}"
+read -r -a sources <<<"${KOVRA_COVERAGE_SOURCES:-reading/ answers/ writing/ command/ calendar/}"
 "$cov" report "${objects[@]:1}" -instr-profile="$build/profiles/all.profdata" "${sources[@]}" |
   sed "s|^$PWD/||"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/reigns.hpp"
-#include "command/conversions.hpp"
-#include "command/question_reader.hpp"
-#include "command/writers.hpp"
+#include "answers/conversions.hpp"
+#include "reading/question_reader.hpp"
+#include "writing/writers.hpp"
 #include "support/egyptian_oracle.hpp"
 #include "support/emulation.hpp"
 #include "support/every_egyptian_date.hpp"

@@ -1,7 +1,7 @@
 // A user's text as messages quote it and as a terminal may be shown it.
 #include <gtest/gtest.h>
 
-#include "command/display_text.hpp"
+#include "reading/display_text.hpp"
 
 namespace kovra::command {
 namespace {

@@ -2,8 +2,8 @@
 // texts and what they mean.
 #include <gtest/gtest.h>
 
-#include "command/day_reader.hpp"
-#include "command/month_reader.hpp"
+#include "reading/day_reader.hpp"
+#include "reading/month_reader.hpp"
 
 namespace kovra::command {
 namespace {

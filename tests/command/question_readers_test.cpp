@@ -13,10 +13,10 @@
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 
-#include "command/question_days.hpp"
-#include "command/question_reader.hpp"
-#include "command/word_groups.hpp"
-#include "command/year_reader.hpp"
+#include "reading/question_days.hpp"
+#include "reading/question_reader.hpp"
+#include "reading/word_groups.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "command/record.hpp"
+#include "writing/record.hpp"
 
 namespace kovra::command::record {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "command/conversions.hpp"
-#include "command/writers.hpp"
+#include "answers/conversions.hpp"
+#include "writing/writers.hpp"
 
 namespace kovra::command {
 namespace {

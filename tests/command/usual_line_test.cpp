@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "command/plain_text.hpp"
-#include "command/question_reader.hpp"
-#include "command/usual_line.hpp"
-#include "command/word_groups.hpp"
+#include "reading/plain_text.hpp"
+#include "reading/question_reader.hpp"
+#include "reading/usual_line.hpp"
+#include "reading/word_groups.hpp"
 
 namespace kovra::command {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/reigns.hpp"
-#include "command/year_reader.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 namespace {

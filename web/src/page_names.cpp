@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
-#include "command/output_text.hpp"
-#include "command/year_reader.hpp"
+#include "writing/output_text.hpp"
+#include "reading/year_reader.hpp"
 
 namespace {
 

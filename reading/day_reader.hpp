@@ -1,0 +1,39 @@
+// The DAY of a date, and a day named whole in the place of MONTH DAY.
+#pragma once
+
+#include <string_view>
+
+#include "calendar/calendars.hpp"
+#include "reading/reading.hpp"
+#include "reading/year_reader.hpp"
+
+namespace kovra::command {
+
+// A day of the month of that calendar (Egyptian, Alexandrian or Armenian):
+// 1..30; in month 13 1..5, 1..6 in the Alexandrian year (whether its year has
+// the sixth is the question's to check). month in [1, 13].
+Reading<int> readDayOf(calendar::CalendarId calendar, std::string_view text, int month);
+// The same for the Egyptian year.
+Reading<int> readEgyptianDay(std::string_view text, int month);
+// A day of the month in the Julian or Gregorian calendar (`kind`) and a B.C.
+// or A.D. year (February 29 only in its leap years). month in [1, 12].
+Reading<int> readCalendarDay(std::string_view text, calendar::CalendarId kind, calendar::EraYear year, int month);
+
+struct MonthDay {
+    int month = 0;  // [1, 13]
+    int day = 0;    // [1, 30]
+    friend bool operator==(const MonthDay&, const MonthDay&) = default;
+};
+
+// A day named whole: MONTH DAY ("II Peret 15", "Epag. 3", "epagomenal 3",
+// "Thoth 1"), DAY MONTH ("17 Tybi"), or an added day's name ("Birth of Seth";
+// the Alexandrian "Sixth Epagomenal Day"). The month is named, not
+// numbered ("14 1" is none); where both orders read, the month comes first. `dayShaped`: the text names a month and a number, so that what
+// is wrong is the day (the error says so).
+struct WholeDayReading {
+    Reading<MonthDay> day;
+    bool dayShaped = false;
+};
+WholeDayReading readWholeDay(calendar::CalendarId calendar, std::string_view text);
+
+}  // namespace kovra::command

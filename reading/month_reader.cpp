@@ -1,0 +1,69 @@
+#include "reading/month_reader.hpp"
+
+#include "calendar/month_names.hpp"
+#include "calendar/names.hpp"
+#include "reading/display_text.hpp"
+#include "reading/plain_text.hpp"
+
+namespace kovra::command {
+
+namespace {
+
+bool sameWithoutCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerOf(a[i]) != lowerOf(b[i])) return false;
+    }
+    return true;
+}
+
+// A month's number with any leading zeros, 1..13.
+std::optional<int> monthNumberOf(std::string_view text) {
+    const std::optional<int> number = wholeNumberOf(trimmed(text));
+    if (number && *number >= 1 && *number <= 13) return number;
+    return std::nullopt;
+}
+
+// A month by its number or by a name `monthOfName` knows; `names` ends the
+// message for any other text.
+Reading<int> readMonthNamedBy(std::string_view text, std::optional<int> (*monthOfName)(std::string_view),
+                              std::string_view names) {
+    if (const auto number = monthNumberOf(text)) return {*number, {}};
+    // A name is short: a longer text is none, and is not folded.
+    if (text.size() <= 64 && !isDigits(trimmed(text))) {
+        if (const auto month = monthOfName(text)) return {*month, {}};
+    }
+    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 13" + std::string(names));
+}
+
+}  // namespace
+
+Reading<int> readEgyptianMonth(std::string_view text) {
+    return readMonthNamedBy(text, calendar::egyptianMonthOfName,
+                            ", an Egyptian month name such as Thoth, or epagomenal");
+}
+
+Reading<int> readArmenianMonth(std::string_view text) {
+    return readMonthNamedBy(text, calendar::armenianMonthOfName, " or an Armenian month name such as Navasard");
+}
+
+Reading<int> readMonthOf(calendar::CalendarId calendar, std::string_view text) {
+    return calendar == calendar::CalendarId::Armenian ? readArmenianMonth(text) : readEgyptianMonth(text);
+}
+
+Reading<int> readCalendarMonth(std::string_view text) {
+    if (const std::optional<int> number = wholeNumberOf(trimmed(text))) {
+        if (*number >= 1 && *number <= 12) return {*number, {}};
+    } else {
+        const std::string_view name = trimmed(text);
+        for (std::size_t i = 0; i < julianMonthName.size(); ++i) {
+            if (sameWithoutCase(name, julianMonthName[i]) ||
+                sameWithoutCase(name, julianMonthName[i].substr(0, 3))) {
+                return {static_cast<int>(i) + 1, {}};
+            }
+        }
+    }
+    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 12 or a month name such as July");
+}
+
+}  // namespace kovra::command

@@ -1,0 +1,185 @@
+#include "reading/question_reader.hpp"
+
+#include "calendar/gregorian.hpp"
+#include "calendar/julian.hpp"
+#include "calendar/month_names.hpp"
+#include "reading/day_reader.hpp"
+#include "reading/display_text.hpp"
+#include "reading/month_reader.hpp"
+#include "reading/plain_text.hpp"
+#include "reading/question_days.hpp"
+#include "reading/year_reader.hpp"
+
+namespace kovra::command {
+
+namespace {
+
+using calendar::CalendarId;
+using calendar::DayNumber;
+using calendar::Era;
+
+// "Julian January 1, 4299 B.C.": the day in the Julian or Gregorian calendar (`kind`).
+std::string dateText(CalendarId kind, DayNumber dayNumber) {
+    const auto text = [&](const auto& date) {
+        return std::string(kind == CalendarId::Julian ? "Julian " : "Gregorian ") +
+               std::string(julianMonthName[static_cast<std::size_t>(date.month - 1)]) + " " +
+               std::to_string(date.day) + ", " + yearText(calendar::eraYearOfAstronomical(date.year));
+    };
+    return kind == CalendarId::Julian ? text(calendar::julianDateOf(dayNumber))
+                                      : text(calendar::gregorianDateOf(dayNumber));
+}
+
+std::string acceptedDaysText(CalendarId kind) {
+    return dateText(kind, firstAcceptedDay()) + " to " + dateText(kind, lastAcceptedDay());
+}
+
+bool isAccepted(calendar::DayNumber day) { return day >= firstAcceptedDay() && day <= lastAcceptedDay(); }
+
+// The question, once it names a day and all its days are accepted ones.
+Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view yearTextGiven) {
+    const QuestionDays days = daysOf(question);
+    const bool eraYear = question.year.era != Era::BC && question.year.era != Era::AD;
+    if (days.count == 0) {
+        // Only the Alexandrian calendar has dates missing from a year: the
+        // sixth added day from a year of its era or from a Julian year, and
+        // 5 Tybi from the Julian year before a leap year, whose Alexandrian
+        // years end on December 31 before it and begin on January 1 after.
+        if (question.month != calendar::addedMonth) {
+            return Reading<DateQuestion>::failed(
+                "5 Tybi falls in no day of " +
+                yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
+                ", the Julian year before a leap year: it falls on January 1 of the next year");
+        }
+        if (eraYear) {
+            return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
+                                                 " has no sixth added day: only a year that leaves 3 when "
+                                                 "divided by 4 has one");
+        }
+        return Reading<DateQuestion>::failed(
+            "the sixth added day falls in no day of " +
+            yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
+            ": it falls on Julian August 29 of a year before a Julian leap year");
+    }
+    for (const calendar::DayNumber day : days.all()) {
+        if (!isAccepted(day)) {
+            return Reading<DateQuestion>::failed("the date in year " + quotedText(yearTextGiven) +
+                                                 " lies outside the days from " +
+                                                 acceptedDaysText(CalendarId::Julian));
+        }
+    }
+    return {question, {}};
+}
+
+}  // namespace
+
+Reading<DateQuestion> readDateQuestion(CalendarId calendar, std::string_view month, std::string_view day,
+                                       std::string_view year) {
+    const Reading<int> m = readMonthOf(calendar, month);
+    if (!m.value) return Reading<DateQuestion>::failed(m.error);
+    const Reading<int> d = readDayOf(calendar, day, *m.value);
+    if (!d.value) return Reading<DateQuestion>::failed(d.error);
+    const DateYearReading y = readDateYear(year, calendar);
+    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
+    return checkedDays(DateQuestion{calendar, *m.value, *d.value, *y.year.value}, trimmed(year));
+}
+
+Reading<DateQuestion> readWholeDayQuestion(CalendarId calendar, std::string_view wholeDay, std::string_view year) {
+    const WholeDayReading d = readWholeDay(calendar, wholeDay);
+    if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
+    const DateYearReading y = readDateYear(year, calendar);
+    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
+    return checkedDays(DateQuestion{calendar, d.day.value->month, d.day.value->day, *y.year.value}, trimmed(year));
+}
+
+Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kind, std::string_view year,
+                                             std::string_view month, std::string_view day) {
+    // The years are read wide (a Gregorian date of 4300 B.C. can still be one
+    // of the accepted days); the day itself decides.
+    const YearReading reading = readYearText(year);
+    const std::string range = acceptedDaysText(kind);
+    if (!reading.huge.empty()) return Reading<DayQuestion>::failed("year " + reading.huge + " lies outside " + range);
+    const Reading<calendar::EraYear>& y = reading.year;
+    if (!y.value) return Reading<DayQuestion>::failed(y.error);
+    const std::int64_t astronomical = calendar::astronomicalYearOf(*y.value);
+    const bool farOutside = astronomical < calendar::firstAcceptedAstronomicalYear - 1 ||
+                            astronomical > calendar::lastAcceptedAstronomicalYear + 1;
+    const Reading<int> m = readCalendarMonth(month);
+    if (!m.value) return Reading<DayQuestion>::failed(m.error);
+    if (farOutside) return Reading<DayQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
+    const Reading<int> d = readCalendarDay(day, kind, *y.value, *m.value);
+    if (!d.value) return Reading<DayQuestion>::failed(d.error);
+    const DayNumber dayNumber = *calendar::dayNumberInCalendar(kind, astronomical, *m.value, *d.value);  // a real date
+    if (!isAccepted(dayNumber)) {
+        return Reading<DayQuestion>::failed(dateText(kind, dayNumber) + " lies outside the days from " + range);
+    }
+    return {DayQuestion{calendar, dayNumber}, {}};
+}
+
+Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view text) {
+    const std::string_view whole = trimmed(text);
+    // A number with a sign ("+1772028", "-5", or U+2212 for the minus) is a
+    // whole number too; a negative one lies before every accepted day.
+    const Sign sign = signAt(whole);
+    const std::string_view digits = whole.substr(sign.length);
+    if (!isDigits(digits)) {
+        return Reading<DayQuestion>::failed("day number " + quotedText(text) + " is not a whole number such as 1772028");
+    }
+    const std::optional<int> number = sign.negative ? std::nullopt : wholeNumberOf(digits);
+    if (!number || !isAccepted(*number)) {
+        std::string_view shown = digits;
+        while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
+        const std::string minus = sign.negative && shown != "0" ? "-" : "";
+        const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
+                                  ", the days from " + acceptedDaysText(CalendarId::Julian);
+        return Reading<DayQuestion>::failed("day number " + shortenedText(minus + std::string(shown)) + " lies outside " +
+                                            range);
+    }
+    return {DayQuestion{calendar, *number}, {}};
+}
+
+std::string isoDateText(std::int64_t year, int month, int day) {
+    std::string digits = std::to_string(year < 0 ? -year : year);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return std::string(year < 0 ? "-" : year > 9999 ? "+" : "") + digits + "-" + two(month) + "-" + two(day);
+}
+
+Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view text) {
+    const std::string_view iso = trimmed(text);
+    const auto notADate = [text] {
+        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) +
+                                            " is not a date such as 2000-01-01 or -0746-02-18");
+    };
+    const Sign sign = signAt(iso);
+    const std::size_t yearEnd = iso.find('-', sign.length);
+    if (yearEnd == std::string_view::npos) return notADate();
+    const std::string_view yearDigits = iso.substr(sign.length, yearEnd - sign.length);
+    const std::string_view rest = iso.substr(yearEnd);
+    if (!isDigits(yearDigits) || yearDigits.size() < 4 || (sign.length == 0 && yearDigits.size() != 4) || rest.size() != 6 ||
+        rest[3] != '-' || !isDigits(rest.substr(1, 2)) || !isDigits(rest.substr(4, 2))) {
+        return notADate();
+    }
+    const int month = *wholeNumberOf(rest.substr(1, 2));
+    const int day = *wholeNumberOf(rest.substr(4, 2));
+    const calendar::GregorianDate earliest = calendar::gregorianDateOf(firstAcceptedDay());
+    const calendar::GregorianDate latest = calendar::gregorianDateOf(lastAcceptedDay());
+    const std::string range = "the days from " + isoDateText(earliest.year, earliest.month, earliest.day) + " to " +
+                              isoDateText(latest.year, latest.month, latest.day);
+    if (month < 1 || month > 12) return notADate();
+    const std::optional<int> number = wholeNumberOf(yearDigits);
+    if (!number) return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);
+    const std::int64_t year = sign.negative ? -std::int64_t{*number} : *number;
+    const int last = calendar::gregorianMonthLength(year, month);
+    if (day < 1 || day > last) {
+        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " is no day: " +
+                                            std::string(julianMonthName[static_cast<std::size_t>(month - 1)]) +
+                                            " has " + std::to_string(last) + " days in that year");
+    }
+    const DayNumber dayNumber = calendar::dayNumberOf(calendar::GregorianDate{year, month, day});
+    if (!isAccepted(dayNumber)) {
+        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);
+    }
+    return {DayQuestion{calendar, dayNumber}, {}};
+}
+
+}  // namespace kovra::command

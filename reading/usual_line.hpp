@@ -1,0 +1,29 @@
+// The usual batch line read in one pass, without words or messages: what
+// most files of dates hold. It gives a question only where the general
+// readers (reading/question_reader.hpp, after reading/word_groups.hpp)
+// give the same one; any other line, and every line with a fault, is none
+// here and goes to them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "calendar/calendars.hpp"
+#include "reading/questions.hpp"
+
+namespace kovra::command {
+
+// convert's MONTH DAY YEAR: MONTH a number 1 to 13 or, but for the Armenian
+// year, the season notation "I Akhet" to "IV Shemu" as the tables write it;
+// DAY a number; YEAR a number of the accepted years, bare or with BC, BCE,
+// AD or CE right after it (any case), or an Egyptian year of Nabonassar
+// ("887NE") or Philip ("424 Philip").
+std::optional<DateQuestion> usualDateQuestion(calendar::CalendarId calendar, std::string_view line);
+
+// egyptian's YEAR MONTH DAY: YEAR as above or with its sign ("-746"),
+// MONTH a number 1 to 12 or the first three letters of its name, DAY a number.
+// `kind` is CalendarId::Julian or CalendarId::Gregorian.
+std::optional<DayQuestion> usualDayQuestion(calendar::CalendarId calendar, calendar::CalendarId kind,
+                                            std::string_view line);
+
+}  // namespace kovra::command

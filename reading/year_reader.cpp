@@ -1,0 +1,376 @@
+#include "reading/year_reader.hpp"
+
+#include <array>
+#include <cstdint>
+
+#include "calendar/names.hpp"
+#include "calendar/reigns.hpp"
+#include "reading/display_text.hpp"
+#include "reading/month_reader.hpp"
+#include "reading/plain_text.hpp"
+
+namespace kovra::command {
+
+namespace {
+
+using calendar::CalendarId;
+using calendar::Era;
+using calendar::EraYear;
+
+// A word of up to 7 characters lowered and packed into one 64-bit word with
+// its length in the top byte, so that naming an era word is one comparison
+// per entry; 0 for a longer word, which is none.
+constexpr std::uint64_t packedLower(std::string_view word) {
+    if (word.size() > 7) return 0;
+    std::uint64_t packed = std::uint64_t{word.size()} << 56;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        packed |= std::uint64_t{static_cast<unsigned char>(lowerOf(word[i]))} << (8 * i);
+    }
+    return packed;
+}
+
+struct EraWord {
+    std::uint64_t packed;
+    Era era;  // BC or AD
+};
+constexpr std::array<EraWord, 8> eraWords = {{
+    {packedLower("AD"), Era::AD}, {packedLower("A.D."), Era::AD},
+    {packedLower("CE"), Era::AD}, {packedLower("C.E."), Era::AD},
+    {packedLower("BC"), Era::BC}, {packedLower("B.C."), Era::BC},
+    {packedLower("BCE"), Era::BC}, {packedLower("B.C.E."), Era::BC},
+}};
+
+std::optional<Era> eraOf(std::string_view word) {
+    const std::uint64_t packed = packedLower(word);
+    for (const EraWord& entry : eraWords) {
+        if (packed == entry.packed) return entry.era;
+    }
+    return std::nullopt;
+}
+
+// The words of the calendars' eras, folded (calendar/names.hpp): the era of
+// Nabonassar and the Almagest's era of Philip, which it also calls the years
+// after (the death of) Alexander (Egyptian years), the era of
+// Diocletian or of the Martyrs (Alexandrian years), the Armenian era.
+struct CalendarEraWord {
+    std::string_view folded;
+    Era era;
+};
+constexpr CalendarEraWord calendarEraWords[] = {
+    {"ne", Era::Nabonassar},        {"n.e.", Era::Nabonassar}, {"nabonassar", Era::Nabonassar},
+    {"philip", Era::Philip},        {"after alexander", Era::Philip}, {"after the death of alexander", Era::Philip},
+    {"am", Era::Diocletian},        {"a.m.", Era::Diocletian},
+    {"anno martyrum", Era::Diocletian}, {"diocletian", Era::Diocletian}, {"armenian", Era::Armenian},
+};
+
+std::string_view eraTitle(Era era) {
+    switch (era) {
+        case Era::Nabonassar: return "Nabonassar";
+        case Era::Philip: return "Philip";
+        case Era::Diocletian: return "A.M.";
+        case Era::Armenian: return "Armenian";
+        case Era::BC: return "B.C.";
+        case Era::AD: return "A.D.";
+    }
+    return "";
+}
+
+bool yearInRange(EraYear year) {
+    return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
+}
+
+constexpr std::string_view signAndEra =
+    " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), and "
+    "takes no era";
+
+Reading<EraYear> notAYear(std::string_view text) {
+    return Reading<EraYear>::failed("year " + quotedText(text) +
+                                 " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
+}
+
+// "-746", "+139", and with the minus sign U+2212: an astronomical year;
+// `whole` begins with its sign.
+YearReading signedYearOf(std::string_view text, std::string_view whole) {
+    const Sign sign = signAt(whole);
+    std::size_t digits = sign.length;
+    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+    if (digits == sign.length) return {notAYear(text), {}};
+    if (digits < whole.size()) {
+        std::string_view rest = whole.substr(digits);
+        if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
+            return {Reading<EraYear>::failed("year " + quotedText(text) + std::string(signAndEra)), {}};
+        }
+        return {notAYear(text), {}};
+    }
+    std::string_view number = whole.substr(sign.length, digits - sign.length);
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    if (number.size() > 9) {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+                shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
+    }
+    const std::int64_t value = *wholeNumberOf(number);
+    return {{calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}}, {}};
+}
+
+// Whether a signed year's sign-and-era fault is one of a year and a word of
+// an era after it ("-746 BC", "-5 NE"): a year's form, so that grouping a
+// line's words takes it as the year and names that fault.
+bool signedWithEra(std::string_view whole) {
+    const Sign sign = signAt(whole);
+    if (sign.length == 0) return false;
+    std::size_t digits = sign.length;
+    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+    if (digits == sign.length || digits == whole.size()) return false;
+    const std::string_view rest = trimmed(whole.substr(digits));
+    return eraOf(rest) || calendarEraOf(rest);
+}
+
+std::string numberText(std::int64_t number) { return std::to_string(number); }
+
+// A regnal year of the reigns a name gives: none when the name gives no reign.
+std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_view number, CalendarId calendar) {
+    const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(name);
+    if (reigns.empty()) return std::nullopt;
+    const auto failed = [](std::string message) {
+        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
+    };
+    if (calendar != CalendarId::Egyptian) {
+        return failed("the Canon of Kings counts Egyptian years, not years of the " +
+                      std::string(calendarTitle(calendar)) + " calendar");
+    }
+    if (reigns.size() > 1) {
+        std::string message = quotedText(trimmed(name)) + " names " + std::to_string(reigns.size()) +
+                              " reigns of the Canon: ";
+        for (std::size_t i = 0; i < reigns.size(); ++i) {
+            if (i > 0) message += ", ";
+            message += reigns[i]->name;
+            message += " (Nabonassar " + numberText(reigns[i]->firstYear) + " to " +
+                       numberText(reigns[i]->lastYear()) + ")";
+        }
+        return failed(message);
+    }
+    const calendar::Reign& reign = *reigns.front();
+    const std::optional<int> regnal = wholeNumberOf(number);
+    const std::optional<std::int64_t> nabonassar =
+        regnal ? calendar::nabonassarYearOf(reign, *regnal) : std::nullopt;
+    if (!nabonassar) {
+        return failed("year " + quotedText(number) + " of " + std::string(reign.name) + " lies outside its " +
+                      numberText(reign.years) + (reign.years == 1 ? " year" : " years") + " in the Canon");
+    }
+    return DateYearReading{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
+}
+
+// A year of an era of the calendars: "887NE", "Philip 424", "year 424 of
+// Philip". An era's word names the era in every order.
+DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
+                          CalendarId calendar) {
+    const auto failed = [](std::string message) {
+        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
+    };
+    if (calendarOfEra(era) != calendar) {
+        return failed("era " + quotedText(eraText) + " counts years of the " +
+                      std::string(calendarTitle(calendarOfEra(era))) + " calendar, not of the " +
+                      std::string(calendarTitle(calendar)) + " one");
+    }
+    const std::optional<int> value = wholeNumberOf(number);
+    if (value && *value == 0) {
+        return failed("year " + quotedText(text) + " is none of its era, which begins with year 1");
+    }
+    if (!value) {
+        std::string_view shown = number;
+        while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
+        return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(era)) +
+                      " lies outside the days from Julian January 1, 4299 B.C. to Julian December 31, "
+                      "2199 A.D.");
+    }
+    return {{EraYear{*value, era}, {}}, true};
+}
+
+// Whether words beside a year's number can only be meant as the name of a
+// reign: they begin with a letter, hold no number, are no more than a name
+// of the Canon has, and do not begin with a word of an era ("139 AD extra").
+bool isNameShaped(std::string_view name) {
+    const std::vector<std::string_view> words = wordsOf(name);
+    if (words.empty() || words.size() > calendar::kMostReignNameWords) return false;
+    const char first = words.front().front();
+    if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
+    if (eraOf(words.front()) || isEraShaped(words.front()) || calendarEraOf(words.front())) return false;
+    for (const std::string_view word : words) {
+        if (isDigits(word)) return false;
+    }
+    return true;
+}
+
+// The fault of a name that is no reign's: in an Egyptian date, the reigns
+// it comes nearest (calendar/reigns.hpp) and where to find them all; in the
+// other calendars, which take no reigns, their era.
+Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
+    const std::string quoted = quotedText(trimmed(name));
+    if (calendar != CalendarId::Egyptian) {
+        return Reading<EraYear>::failed(quoted + " is not an era of the " + std::string(calendarTitle(calendar)) +
+                                        " calendar, such as " +
+                                        (calendar == CalendarId::Alexandrian ? "\"1740 A.M.\"" : "\"1470 Armenian\""));
+    }
+    const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
+    std::string message = quoted + " is not a reign of the Canon of Kings";
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        message += i == 0 ? (nearest.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
+        message += nearest[i]->name;
+    }
+    return Reading<EraYear>::failed(message + "; 'kovra reigns' lists them all");
+}
+
+}  // namespace
+
+std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
+
+bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
+
+bool isEraShaped(std::string_view word) {
+    std::string letters;
+    for (const char c : word) {
+        if (c == '.') continue;
+        if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z')) return false;
+        letters += lowerOf(c);
+    }
+    return letters == "ad" || letters == "ce" || letters == "bc" || letters == "bce";
+}
+
+std::optional<Era> calendarEraOf(std::string_view word) {
+    if (word.empty() || word.size() > 40) return std::nullopt;
+    const std::string folded = calendar::foldedName(word);
+    for (const CalendarEraWord& entry : calendarEraWords) {
+        if (folded == entry.folded) return entry.era;
+    }
+    return std::nullopt;
+}
+
+CalendarId calendarOfEra(Era era) {
+    switch (era) {
+        case Era::Nabonassar:
+        case Era::Philip: return CalendarId::Egyptian;
+        case Era::Diocletian: return CalendarId::Alexandrian;
+        case Era::Armenian: return CalendarId::Armenian;
+        case Era::BC:
+        case Era::AD: return CalendarId::Julian;
+    }
+    return CalendarId::Julian;
+}
+
+std::string_view calendarTitle(CalendarId calendar) {
+    switch (calendar) {
+        case CalendarId::Egyptian: return "Egyptian";
+        case CalendarId::Alexandrian: return "Alexandrian";
+        case CalendarId::Armenian: return "Armenian";
+        case CalendarId::Julian: return "Julian";
+        case CalendarId::Gregorian: return "Gregorian";
+    }
+    return "";
+}
+
+YearReading readYearText(std::string_view text) {
+    const std::string_view whole = trimmed(text);
+    if (signAt(whole).length > 0) return signedYearOf(text, whole);
+    std::size_t digits = 0;
+    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+    if (digits == 0) return {notAYear(text), {}};
+    std::string_view rest = whole.substr(digits);
+    if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);  // one blank at most
+    if (!rest.empty() && isBlank(rest.front())) return {notAYear(text), {}};
+    std::optional<Era> era = Era::AD;
+    if (!rest.empty()) {
+        era = eraOf(rest);
+        if (!era) {
+            // "139BC AD": a second era; "139 bc.": an era word mistyped.
+            const std::size_t blank = rest.find_first_of(" \t");
+            if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
+                eraOf(trimmed(rest.substr(blank)))) {
+                return {Reading<EraYear>::failed("year " + quotedText(text) + " has a second era, " +
+                                              quotedText(trimmed(rest.substr(blank)))),
+                        {}};
+            }
+            if (isEraShaped(rest)) {
+                return {Reading<EraYear>::failed("era " + quotedText(rest) +
+                                              " is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."),
+                        {}};
+            }
+            return {notAYear(text), {}};
+        }
+    }
+    std::string_view number = whole.substr(0, digits);
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    if (number == "0") {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
+    }
+    if (number.size() > 9) {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+                shortenedText(number) + " " + std::string(eraTitle(*era))};
+    }
+    return {{EraYear{*wholeNumberOf(number), *era}, {}}, {}};
+}
+
+Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
+
+Reading<EraYear> readYearInRange(std::string_view text) {
+    const YearReading reading = readYearText(text);
+    const std::string range =
+        " lies outside " + yearText(calendar::firstAcceptedYear) + " to " + yearText(calendar::lastAcceptedYear);
+    if (!reading.huge.empty()) return Reading<EraYear>::failed("year " + reading.huge + range);
+    if (reading.year.value && !yearInRange(*reading.year.value)) {
+        return Reading<EraYear>::failed("year " + yearText(*reading.year.value) + range);
+    }
+    return reading.year;
+}
+
+DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
+    const std::string_view whole = trimmed(text);
+    const std::vector<std::string_view> words = wordsOf(whole);
+    const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
+
+    // "year 9 of Ptolemy III", "year 424 of Philip"
+    if (words.size() >= 4 && calendar::foldedName(words[0]) == "year" && isDigits(words[1]) &&
+        calendar::foldedName(words[2]) == "of") {
+        const std::string_view name = from(words[3]);
+        if (const std::optional<Era> era = calendarEraOf(name)) return eraYearOf(text, words[1], name, *era, calendar);
+        if (auto regnal = regnalYearOf(name, words[1], calendar)) return *regnal;
+        if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
+    }
+    // "Ptolemy III 9", "Philip 424"
+    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front()) && isDigits(words.back())) {
+        const std::string_view name = trimmed(whole.substr(0, static_cast<std::size_t>(words.back().data() - whole.data())));
+        if (const std::optional<Era> era = calendarEraOf(name)) {
+            return eraYearOf(text, words.back(), name, *era, calendar);
+        }
+        if (auto regnal = regnalYearOf(name, words.back(), calendar)) return *regnal;
+        if (isNameShaped(name)) {
+            // Taken as a year only where it comes near a reign and is no
+            // month: "17 Tybi 139" is a day named whole and a year.
+            const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
+            return {notAReign(name, calendar), near};
+        }
+    }
+    if (!whole.empty() && isDigit(whole.front())) {
+        std::size_t digits = 0;
+        while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+        const std::string_view number = whole.substr(0, digits);
+        const std::string_view rest = trimmed(whole.substr(digits));
+        // "887NE", "424 Philip", "463 after Alexander", "1740 A.M.", "1470 Armenian"
+        if (const std::optional<Era> era = calendarEraOf(rest)) return eraYearOf(text, number, rest, *era, calendar);
+        // "9 Ptolemy III", "9 Euergetes"
+        if (!rest.empty() && !eraOf(rest) && !isEraShaped(rest) && !isDigit(rest.front())) {
+            if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
+            // Taken as a year where it comes near a reign: "139 extra" is a
+            // year and a word too many.
+            if (isNameShaped(rest)) return {notAReign(rest, calendar), !calendar::reignsNearest(rest).empty()};
+        }
+    }
+    const Reading<EraYear> julian = readYearInRange(text);
+    if (!julian.value) {
+        const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
+                            julian.error.find(" is no year:") != std::string::npos || signedWithEra(whole);
+        return {Reading<EraYear>::failed(julian.error), shaped};
+    }
+    return {julian, true};
+}
+
+}  // namespace kovra::command

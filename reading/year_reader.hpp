@@ -1,0 +1,67 @@
+// The YEAR of a date as people write it: a Julian year with or without its
+// era ("139", "139AD", "139 A.D.", "4000BCE"), an astronomical year with its
+// sign ("-746" is 747 B.C.), a year of an era of the Egyptian, Alexandrian or
+// Armenian calendar ("887NE", "424 Philip", "1740 A.M.", "1470 Armenian"),
+// or a regnal year of the Canon of Kings ("9 Ptolemy III", "Ptolemy III 9",
+// "year 9 of Ptolemy III"), which becomes its Nabonassar year.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/calendars.hpp"
+#include "calendar/years.hpp"
+#include "reading/reading.hpp"
+
+namespace kovra::command {
+
+// A Julian year here is a calendar::EraYear of the era B.C. or A.D.; the
+// accepted ones are calendar::firstAcceptedYear to lastAcceptedYear.
+std::string yearText(calendar::EraYear year);  // "139 A.D."; year.era is BC or AD
+
+// A Julian year: "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive;
+// bare = A.D.), or "-746", "+139": a sign makes it astronomical, as ISO 8601
+// counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year; the
+// range is the caller's to check.
+Reading<calendar::EraYear> readYear(std::string_view text);
+// The year, and within the accepted years; a year of more than 9 digits lies
+// outside them too.
+Reading<calendar::EraYear> readYearInRange(std::string_view text);
+// readYear, and for a year of more than 9 digits its text ("9999999999 A.D.",
+// "-9999999999"), which is read no further.
+struct YearReading {
+    Reading<calendar::EraYear> year;
+    std::string huge;
+};
+YearReading readYearText(std::string_view text);
+// Whether the text is a Julian era word alone ("AD", "B.C.", ...).
+bool isEraWord(std::string_view text);
+// Whether the text can only have been meant as one: letters and dots whose
+// letters are an era's ("bc.", "A.D").
+bool isEraShaped(std::string_view text);
+
+// The era a word of one of the calendars' eras names: "NE", "N.E.",
+// "Nabonassar", "Philip", "AM", "A.M.", "Anno Martyrum", "Diocletian",
+// "Armenian" (case-insensitive); none for any other text.
+std::optional<calendar::Era> calendarEraOf(std::string_view word);
+// The calendar whose years an era counts: Julian for B.C. and A.D.
+calendar::CalendarId calendarOfEra(calendar::Era era);
+
+// The YEAR of a date of `calendar` (Egyptian, Alexandrian or Armenian). A
+// Julian year is one of the accepted years; a year of an era is at least 1
+// and of that calendar's own eras; a regnal year lies within its reign. Whether
+// the day then lies within the accepted days is the question's to check.
+// `yearShaped`: the text has a year's form, whatever is wrong with its value
+// (out of range, past its reign, a name of several reigns, another calendar's
+// era), so that grouping a line's words may take it as the year.
+struct DateYearReading {
+    Reading<calendar::EraYear> year;
+    bool yearShaped = false;
+};
+DateYearReading readDateYear(std::string_view text, calendar::CalendarId calendar);
+
+// "Egyptian", "Alexandrian", "Armenian": the calendar as a message names it.
+std::string_view calendarTitle(calendar::CalendarId calendar);
+
+}  // namespace kovra::command

@@ -1,0 +1,168 @@
+#include "writing/csv_writer.hpp"
+
+#include "writing/output_text.hpp"
+#include "writing/record.hpp"
+
+namespace kovra::command::csv {
+
+namespace {
+
+using namespace record;
+
+// Every column of a day, in order: the asked calendar's own date and names,
+// the Julian and Gregorian dates, the day, the eras and the reign, and the
+// fields only that calendar's dates have. `f(fields)` is called once.
+template <calendar::CalendarId Id>
+inline constexpr auto columnsOf = std::tuple_cat(
+    std::tuple{groupWithKey(calendarKeys[static_cast<std::size_t>(Id)], always,
+                            std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>())),
+               julianDate, gregorianDate},
+    dayFields, eraFields, extraFieldsOf<Id>());
+
+template <class F>
+decltype(auto) withColumns(calendar::CalendarId id, F&& f) {
+    return withCalendar(id, [&](auto calendarId) -> decltype(auto) { return f(columnsOf<calendarId.value>); });
+}
+
+// --- the header ---------------------------------------------------------------
+
+template <class Out>  // OutputBuffer or std::string
+void appendKey(Out& out, std::string_view prefix, const Padded& key) {
+    const std::string_view name(key.bytes, key.size);
+    if (prefix.empty()) {
+        out += name;
+        return;
+    }
+    out += prefix;
+    out += static_cast<char>(name[0] >= 'a' && name[0] <= 'z' ? name[0] - 'a' + 'A' : name[0]);
+    out += name.substr(1);
+}
+
+template <class Tuple>
+void appendNames(OutputBuffer& out, std::string_view prefix, const Tuple& fields, bool& first) {
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    if constexpr (IsGroup<std::decay_t<decltype(f)>>::value) {
+                        std::string inner;
+                        appendKey(inner, prefix, f.key);
+                        appendNames(out, inner, f.fields, first);
+                    } else {
+                        if (!first) out += ',';
+                        first = false;
+                        appendKey(out, prefix, f.key);
+                    }
+                }(),
+                ...);
+        },
+        fields);
+}
+
+template <class Tuple>
+std::size_t countColumns(const Tuple& fields) {
+    std::size_t count = 0;
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    if constexpr (IsGroup<std::decay_t<decltype(f)>>::value) {
+                        count += countColumns(f.fields);
+                    } else {
+                        ++count;
+                    }
+                }(),
+                ...);
+        },
+        fields);
+    return count;
+}
+
+// --- a row --------------------------------------------------------------------
+
+template <class Tuple>
+char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present);
+
+template <class F>
+char* putField(char* p, const F& f, const DayRecord& d, bool present) {
+    if constexpr (F::kind == Kind::Number) {
+        return present ? put(p, f.get(d)) : p;
+    } else if constexpr (F::kind == Kind::Name) {
+        return present ? put(p, f.get(d)) : p;
+    } else if constexpr (F::kind == Kind::MaybeName) {
+        const Padded* name = present ? f.get(d) : nullptr;
+        return name == nullptr ? p : put(p, *name);
+    } else if constexpr (F::kind == Kind::MaybeNumber) {
+        const std::optional<std::int64_t> value = present ? f.get(d) : std::nullopt;
+        return value ? put(p, *value) : p;
+    } else if constexpr (F::kind == Kind::Flag) {
+        return !present ? p : f.get(d) ? put(p, "true") : put(p, "false");
+    } else {
+        return present ? put(p, f.get(d)) : p;
+    }
+}
+
+// Each field with a comma after it, the last one's too.
+template <class Tuple>
+char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present) {
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    using F = std::decay_t<decltype(f)>;
+                    if constexpr (IsGroup<F>::value) {
+                        p = putFields(p, f.fields, d, present && f.present(d));
+                    } else {
+                        p = put(putField(p, f, d, present), ',');
+                    }
+                }(),
+                ...);
+        },
+        fields);
+    return p;
+}
+
+// The fields of a day, each with a comma after it.
+char* putDayAndComma(char* p, const DayRecord& d) {
+    return withColumns(d.calendar, [&](const auto& columns) { return putFields(p, columns, d, true); });
+}
+
+using output::appendCsvField;
+using output::appendNumber;
+
+}  // namespace
+
+void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch) {
+    if (batch) out += "line,";
+    withColumns(calendar, [&](const auto& columns) {
+        bool first = true;
+        appendNames(out, {}, columns, first);
+        return 0;
+    });
+    if (batch) out += ",error";
+    out += "\r\n";
+}
+
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
+    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDayAndComma(p, day) - 1, "\r\n"); });
+}
+
+// The batch row: the line number first, the error column (empty) last.
+void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days) {
+    Record record(out);
+    for (const DayRecord& day : days) {
+        record.put([line, &day](char* p) { return put(putDayAndComma(put(put(p, line), ','), day), "\r\n"); });
+    }
+}
+
+// The empty fields of a row that carries an error in place of a day.
+void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error) {
+    appendNumber(out, static_cast<std::int64_t>(line));
+    out += ',';
+    out.append(withColumns(calendar, [](const auto& columns) { return countColumns(columns); }), ',');
+    appendCsvField(out, error);
+    out += "\r\n";
+}
+
+}  // namespace kovra::command::csv

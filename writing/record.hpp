@@ -1,0 +1,447 @@
+// The one description of a day's record that every output format writes:
+// its fields in groups, each with its key, its kind and its getter. JSON
+// nests the groups as objects; CSV flattens them into columns named by the
+// group and the key ("julian" + "monthName" = "julianMonthName"); text
+// writes its sentence from the same getters. Adding a field is one line in
+// its group, and every format carries it.
+//
+// A record (a text line, a CSV row, a JSON object) is written in place at
+// the output's end: a batch writes millions of them, and appending piece by
+// piece to a string costs more than the conversion. A piece writes through a
+// plain cursor (put... takes it and returns it past what it wrote) and
+// checks nothing, so that the cursor stays in a register while the bytes are
+// stored; the record makes room once per piece.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "calendar/calendars.hpp"
+#include "calendar/reigns.hpp"
+#include "answers/conversions.hpp"
+#include "writing/output_buffer.hpp"
+
+namespace kovra::command::record {
+
+// No piece writes more than kPieceRoom bytes: the longest, a JSON day, holds
+// under 40 numbers of at most 20 characters, 12 names of at most 48
+// characters and under 600 bytes of keys. Error texts, which have no bound,
+// are appended to the output directly.
+inline constexpr std::size_t kPieceRoom = 2048;
+
+// A record written straight into the output: each piece gets the room it
+// may need past the output's end, and the output's end moves past what it wrote.
+class Record {
+public:
+    explicit Record(OutputBuffer& out) : out_(out) {}
+
+    // Writes one piece: `piece(cursor)` returns the cursor past its bytes.
+    template <class Piece>
+    void put(Piece piece) {
+        out_.endAt(piece(out_.room(kPieceRoom)));
+    }
+
+private:
+    OutputBuffer& out_;
+};
+
+// A short text padded with zeros to one size, so that writing it is a copy
+// the compiler makes without a call. Names and keys of the output are ASCII
+// with nothing that CSV or JSON would have to quote: a table that breaks
+// this does not compile.
+struct Padded {
+    char bytes[48] = {};
+    std::size_t size = 0;
+};
+
+constexpr Padded padded(std::string_view text) {
+    Padded result;
+    if (text.size() > sizeof result.bytes) throw std::length_error("text longer than its pad");
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '"' || c == '\\' || c == ',' || static_cast<unsigned char>(c) < 0x20 ||
+            static_cast<unsigned char>(c) >= 0x80) {
+            throw std::invalid_argument("a character to quote");
+        }
+        result.bytes[k] = c;
+    }
+    result.size = text.size();
+    return result;
+}
+
+template <std::size_t N>
+constexpr std::array<Padded, N> paddedAll(const std::array<std::string_view, N>& texts) {
+    std::array<Padded, N> result{};
+    for (std::size_t i = 0; i < N; ++i) result[i] = padded(texts[i]);
+    return result;
+}
+
+// --- the cursor's pieces ---------------------------------------------------------
+
+template <std::size_t N>
+char* put(char* p, const char (&text)[N]) {  // a literal, without its terminating zero
+    std::memcpy(p, text, N - 1);
+    return p + (N - 1);
+}
+inline char* put(char* p, char c) {
+    *p = c;
+    return p + 1;
+}
+inline char* put(char* p, const Padded& text) {  // one copy of fixed size, of which the text's bytes stay
+    std::memcpy(p, text.bytes, sizeof text.bytes);
+    return p + text.size;
+}
+// "00" to "99", two digits a step from the right.
+inline constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+// The digits of a number, written as four or eight with leading zeros into
+// one word whose leading '0's are then shifted out: the count of digits
+// takes no branch (a batch's years have three or four digits, its day
+// numbers six or seven, at random). The word is stored whole: a piece's
+// room has space for it past the digits.
+inline std::uint32_t fourDigitsOf(std::uint32_t v) {  // v < 10^4
+    std::uint16_t high;
+    std::uint16_t low;
+    std::memcpy(&high, &digitPairs[2 * (v / 100)], 2);
+    std::memcpy(&low, &digitPairs[2 * (v % 100)], 2);
+    return high | (std::uint32_t{low} << 16);
+}
+inline char* putUpToFourDigits(char* p, std::uint32_t v) {  // v < 10^4
+    const std::uint32_t digits = fourDigitsOf(v);
+    // '0's before the first other digit, one digit kept: [0, 3].
+    const int zeros = std::countr_zero((digits ^ 0x30303030U) | (1U << 24)) / 8;
+    const std::uint32_t text = digits >> (8 * zeros);
+    std::memcpy(p, &text, 4);
+    return p + (4 - zeros);
+}
+inline char* putUpToEightDigits(char* p, std::uint32_t v) {  // v < 10^8
+    const std::uint64_t digits = fourDigitsOf(v / 10000) | (std::uint64_t{fourDigitsOf(v % 10000)} << 32);
+    const int zeros = std::countr_zero((digits ^ 0x30303030'30303030ULL) | (std::uint64_t{1} << 56)) / 8;  // [0, 7]
+    const std::uint64_t text = digits >> (8 * zeros);
+    std::memcpy(p, &text, 8);
+    return p + (8 - zeros);
+}
+inline char* putDigits(char* p, std::uint32_t v) {  // v < 10^8
+    return v < 10000 ? putUpToFourDigits(p, v) : putUpToEightDigits(p, v);
+}
+
+// A number, at most 20 characters.
+inline char* put(char* p, std::int64_t value) {
+    if constexpr (std::endian::native == std::endian::little) {  // the words' bytes in the order of the text
+        if (value >= 0 && value < 100000000) return putDigits(p, static_cast<std::uint32_t>(value));
+        if (value < 0 && value > -100000000) {
+            *p = '-';
+            return putDigits(p + 1, static_cast<std::uint32_t>(-value));
+        }
+    }
+    return std::to_chars(p, p + 20, value).ptr;
+}
+inline char* put(char* p, int value) { return put(p, static_cast<std::int64_t>(value)); }
+inline char* put(char* p, std::uint64_t value) { return put(p, static_cast<std::int64_t>(value)); }
+
+// A month or a day: [0, 99]. Its one or two digits are written without a
+// branch on their count (a batch's days have both, at random, and a
+// mispredicted branch costs more than the digits).
+struct Small {
+    int value;
+};
+// "0 " to "9 " and "10" to "99": a number below 10 with a byte that the
+// next piece writes over.
+inline constexpr auto smallDigits = [] {
+    std::array<char, 200> pairs = digitPairs;
+    for (int k = 0; k < 10; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = ' ';
+    }
+    return pairs;
+}();
+inline char* put(char* p, Small small) {
+    const auto v = static_cast<std::size_t>(small.value);
+    std::memcpy(p, &smallDigits[2 * v], 2);
+    return p + 1 + (v >= 10 ? 1 : 0);
+}
+
+// Two digits, with a leading zero: [0, 99].
+inline char* putTwoDigits(char* p, int value) {
+    p[0] = static_cast<char>('0' + value / 10);
+    p[1] = static_cast<char>('0' + value % 10);
+    return p + 2;
+}
+
+// --- the values ----------------------------------------------------------------
+
+// An ISO 8601 date of the proleptic Gregorian calendar: YYYY-MM-DD for the
+// years 0000 to 9999, a sign and at least four digits outside them
+// ("-0746-02-18").
+struct IsoDate {
+    std::int64_t year = 0;  // astronomical
+    int month = 0;
+    int day = 0;
+};
+inline char* put(char* p, const IsoDate& date) {
+    std::int64_t year = date.year;
+    if (year < 0) {
+        p = put(p, '-');
+        year = -year;
+    } else if (year > 9999) {
+        p = put(p, '+');
+    }
+    if (year <= 9999) {
+        p = putTwoDigits(p, static_cast<int>(year / 100));
+        p = putTwoDigits(p, static_cast<int>(year % 100));
+    } else {
+        p = put(p, year);
+    }
+    p = put(p, '-');
+    p = putTwoDigits(p, date.month);
+    p = put(p, '-');
+    return putTwoDigits(p, date.day);
+}
+
+inline constexpr auto eraName = paddedAll(std::array<std::string_view, 2>{"B.C.", "A.D."});
+inline constexpr auto westernMonthName = paddedAll(kovra::julianMonthName);
+inline constexpr auto weekdayName = paddedAll(calendar::weekdayName);
+inline constexpr auto egyptianMonthName = paddedAll(calendar::egyptianMonthTitle);
+inline constexpr auto seasonName = paddedAll(calendar::seasonName);
+inline constexpr auto greekName = paddedAll(calendar::greekName);
+inline constexpr auto copticName = paddedAll(calendar::copticName);
+inline constexpr auto armenianMonthName = paddedAll(calendar::armenianMonthName);
+inline constexpr auto epagomenalDayName = paddedAll(std::array<std::string_view, 6>{
+    calendar::dayNameOf(1), calendar::dayNameOf(2), calendar::dayNameOf(3), calendar::dayNameOf(4),
+    calendar::dayNameOf(5), calendar::dayNameOf(6)});
+
+template <std::size_t N>
+constexpr std::array<Padded, N> reignNames(std::span<const calendar::Reign, N> reigns) {
+    std::array<Padded, N> result{};
+    for (std::size_t i = 0; i < N; ++i) result[i] = padded(reigns[i].name);
+    return result;
+}
+inline constexpr auto reignName = reignNames(std::span<const calendar::Reign, std::size(calendar::canonOfKingsRows)>(
+    calendar::canonOfKingsRows));
+
+inline const Padded& monthNameOf(const std::array<Padded, 13>& names, int month) {
+    return names[static_cast<std::size_t>(month - 1)];
+}
+inline const Padded& westernMonthNameOf(int month) { return westernMonthName[static_cast<std::size_t>(month - 1)]; }
+inline const Padded& eraOf(std::int64_t astronomicalYear) { return eraName[astronomicalYear > 0 ? 1 : 0]; }
+inline const Padded& eraOf(calendar::Era era) { return eraName[era == calendar::Era::AD ? 1 : 0]; }
+inline std::int64_t yearNumberOf(std::int64_t astronomicalYear) {
+    return calendar::yearNumberOfAstronomical(astronomicalYear);
+}
+// The name of an added day, or none outside month 13.
+inline const Padded* dayNameOf(int month, int day) {
+    return month == calendar::addedMonth ? &epagomenalDayName[static_cast<std::size_t>(day - 1)] : nullptr;
+}
+
+// The reign of the Canon that holds the day's Egyptian year, none outside its span.
+struct ReignYear {
+    const Padded* name = nullptr;
+    std::int64_t year = 0;
+};
+// The reign of each Nabonassar year of the Canon's span, by its place in the
+// table, looked up once per field of millions of records: [0, 907].
+inline constexpr auto reignIndexOfYear = [] {
+    std::array<std::uint8_t, calendar::lastCanonYear + 1> index{};
+    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+        const calendar::Reign& reign = calendar::canonOfKingsRows[k];
+        for (std::int64_t year = reign.firstYear; year <= reign.lastYear(); ++year) {
+            index[static_cast<std::size_t>(year)] = static_cast<std::uint8_t>(k);
+        }
+    }
+    return index;
+}();
+inline ReignYear reignYearOf(std::int64_t nabonassarYear) {
+    if (nabonassarYear < calendar::firstCanonYear || nabonassarYear > calendar::lastCanonYear) return {};
+    const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(nabonassarYear)];
+    return {&reignName[k], nabonassarYear - calendar::canonOfKingsRows[k].firstYear + 1};
+}
+
+// --- the description -------------------------------------------------------------
+
+enum class Kind {
+    Number,          // a whole number
+    Name,            // a text of the tables: const Padded&
+    MaybeName,       // a name or none: const Padded*, null when none
+    MaybeNumber,     // a number or none: std::optional<std::int64_t>
+    Flag,            // true or false
+    Iso,             // an ISO 8601 date
+};
+
+// `,"key":`, the key of a JSON member with the comma before it, so that a
+// member's key is one copy.
+constexpr Padded memberKeyOf(const Padded& key) {
+    Padded result;
+    if (key.size + 4 > sizeof result.bytes) throw std::length_error("key longer than its pad");
+    result.bytes[0] = ',';
+    result.bytes[1] = '"';
+    for (std::size_t k = 0; k < key.size; ++k) result.bytes[2 + k] = key.bytes[k];
+    result.bytes[2 + key.size] = '"';
+    result.bytes[3 + key.size] = ':';
+    result.size = key.size + 4;
+    return result;
+}
+
+template <Kind K, class Get>
+struct Field {
+    Padded key;
+    Padded memberKey;  // memberKeyOf(key)
+    Get get;  // the value, from the whole record: get(const DayRecord&)
+    static constexpr Kind kind = K;
+};
+template <Kind K, class Get>
+constexpr Field<K, Get> field(std::string_view key, Get get) {
+    return {padded(key), memberKeyOf(padded(key)), get};
+}
+
+// A group of fields: an object in JSON, a run of columns in CSV. A group
+// whose `present` says no is null in JSON and empty columns in CSV.
+template <class Present, class... Fields>
+struct Group {
+    Padded key;
+    Padded memberKey;  // memberKeyOf(key)
+    Present present;  // present(const DayRecord&)
+    std::tuple<Fields...> fields;
+};
+inline constexpr auto always = [](const DayRecord&) { return true; };
+template <class Present, class... Fields>
+constexpr Group<Present, Fields...> groupOf(std::string_view key, Present present, std::tuple<Fields...> fields) {
+    return {padded(key), memberKeyOf(padded(key)), present, fields};
+}
+template <class Present, class... Fields>
+constexpr Group<Present, Fields...> groupWithKey(const Padded& key, Present present, std::tuple<Fields...> fields) {
+    return {key, memberKeyOf(key), present, fields};
+}
+template <class T>
+struct IsGroup : std::false_type {};
+template <class P, class... F>
+struct IsGroup<Group<P, F...>> : std::true_type {};
+
+// The fields of a Julian or Gregorian date of the record.
+template <auto member>
+constexpr auto westernDateFields() {
+    return std::tuple{
+        field<Kind::Number>("year", [](const DayRecord& d) { return yearNumberOf((d.*member).year); }),
+        field<Kind::Name>("era", [](const DayRecord& d) -> const Padded& { return eraOf((d.*member).year); }),
+        field<Kind::Number>("month", [](const DayRecord& d) { return Small{(d.*member).month}; }),
+        field<Kind::Number>("day", [](const DayRecord& d) { return Small{(d.*member).day}; }),
+        field<Kind::Name>("monthName",
+                          [](const DayRecord& d) -> const Padded& { return westernMonthNameOf((d.*member).month); }),
+        field<Kind::Number>("astronomicalYear", [](const DayRecord& d) { return (d.*member).year; }),
+    };
+}
+
+inline constexpr auto julianDate = groupOf("julian", always, westernDateFields<&DayRecord::julian>());
+inline constexpr auto gregorianDate = groupOf(
+    "gregorian", always,
+    std::tuple_cat(westernDateFields<&DayRecord::gregorian>(), std::tuple{field<Kind::Iso>("iso", [](const DayRecord& d) {
+                       return IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day};
+                   })}));
+
+// The day itself: its number and its weekday.
+inline constexpr auto dayFields = std::tuple{
+    field<Kind::Number>("julianDayNumber", [](const DayRecord& d) { return d.dayNumber; }),
+    field<Kind::Name>("weekday",
+                      [](const DayRecord& d) -> const Padded& { return weekdayName[static_cast<std::size_t>(d.weekday)]; }),
+};
+
+// Its place in the eras of the Egyptian civil year.
+inline constexpr auto eraYears = std::tuple{
+    field<Kind::Number>("nabonassarYear", [](const DayRecord& d) { return d.egyptian.year; }),
+    field<Kind::MaybeNumber>("philipYear", [](const DayRecord& d) { return calendar::philipYearOf(d.egyptian.year); }),
+};
+// The reign, an object or null in JSON, two columns in CSV.
+inline constexpr auto reign = groupOf("reign", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name != nullptr; }, std::tuple{
+    field<Kind::MaybeName>("name", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name; }),
+    field<Kind::MaybeNumber>("year", [](const DayRecord& d) -> std::optional<std::int64_t> {
+        const ReignYear reign = reignYearOf(d.egyptian.year);
+        if (reign.name == nullptr) return std::nullopt;
+        return reign.year;
+    }),
+});
+// The eras and the Canon of Kings: nabonassarYear, philipYear, reign.
+inline constexpr auto eraFields = std::tuple_cat(eraYears, std::tuple{reign});
+
+// The names of a month and day of each calendar, given as the record's date.
+inline constexpr auto egyptianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(egyptianMonthName, d.date.month); }),
+    field<Kind::MaybeName>("season", [](const DayRecord& d) -> const Padded* {
+        return d.date.month == calendar::addedMonth ? nullptr : &monthNameOf(seasonName, d.date.month);
+    }),
+    field<Kind::Name>("greekName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
+    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
+};
+inline constexpr auto alexandrianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
+    field<Kind::Name>("copticName", [](const DayRecord& d) -> const Padded& { return monthNameOf(copticName, d.date.month); }),
+    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
+};
+inline constexpr auto armenianNames = std::tuple{
+    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(armenianMonthName, d.date.month); }),
+};
+
+// The date in the asked calendar: month and day, then the names.
+inline constexpr auto monthAndDay = std::tuple{
+    field<Kind::Number>("month", [](const DayRecord& d) { return Small{d.date.month}; }),
+    field<Kind::Number>("day", [](const DayRecord& d) { return Small{d.date.day}; }),
+};
+inline constexpr auto yearOfDate =
+    std::tuple{field<Kind::Number>("year", [](const DayRecord& d) { return d.date.year; })};
+// Alexandrian dates before the first sixth added day are proleptic.
+inline constexpr auto prolepticField = std::tuple{
+    field<Kind::Flag>("proleptic", [](const DayRecord& d) { return calendar::isBeforeAlexandrianReform(d.dayNumber); })};
+
+// The key of the asked calendar's own object and the prefix of its columns:
+// "egyptian", "alexandrian", "armenian".
+inline constexpr auto calendarKeys = paddedAll(std::array<std::string_view, 3>{
+    calendar::calendars[0].name, calendar::calendars[1].name, calendar::calendars[2].name});
+inline const Padded& calendarKey(calendar::CalendarId id) { return calendarKeys[static_cast<std::size_t>(id)]; }
+
+// The names of the calendar's month and day, and the fields only its dates
+// have (the Alexandrian `proleptic`).
+template <calendar::CalendarId Id>
+constexpr auto namesOf() {
+    if constexpr (Id == calendar::CalendarId::Alexandrian) {
+        return alexandrianNames;
+    } else if constexpr (Id == calendar::CalendarId::Armenian) {
+        return armenianNames;
+    } else {
+        return egyptianNames;
+    }
+}
+template <calendar::CalendarId Id>
+constexpr auto extraFieldsOf() {
+    if constexpr (Id == calendar::CalendarId::Alexandrian) {
+        return prolepticField;
+    } else {
+        return std::tuple{};
+    }
+}
+
+// Calls `f(id)` with the calendar as a constant, so that the fields a writer
+// puts together for it are made once, at compile time, not for every record.
+template <class F>
+decltype(auto) withCalendar(calendar::CalendarId id, F&& f) {
+    using Id = calendar::CalendarId;
+    switch (id) {
+    case Id::Alexandrian: return f(std::integral_constant<Id, Id::Alexandrian>{});
+    case Id::Armenian: return f(std::integral_constant<Id, Id::Armenian>{});
+    default: return f(std::integral_constant<Id, Id::Egyptian>{});
+    }
+}
+
+}  // namespace kovra::command::record

@@ -1,0 +1,108 @@
+#include "writing/text_writer.hpp"
+
+#include "writing/output_text.hpp"
+#include "writing/record.hpp"
+
+namespace kovra::command::text {
+
+namespace {
+
+using namespace record;
+
+char* putWesternDate(char* p, const calendar::JulianDate& date) {
+    p = put(p, westernMonthNameOf(date.month));
+    p = put(p, ' ');
+    p = put(p, Small{date.day});
+    p = put(p, ", ");
+    p = put(p, yearNumberOf(date.year));
+    p = put(p, ' ');
+    return put(p, eraOf(date.year));
+}
+
+// "Egyptian year 887, I Akhet (Thoth), day 1" and the like: each calendar's
+// words for its year and the names of its months, by CalendarId.
+inline constexpr std::array<Padded, 3> yearWords = paddedAll(std::array<std::string_view, 3>{
+    "Egyptian year ", "Alexandrian year ", "Armenian year "});
+inline constexpr std::array<const std::array<Padded, 13>*, 3> monthNames = {&egyptianMonthName, &greekName,
+                                                                            &armenianMonthName};
+
+char* putOwnDate(char* p, const DayRecord& d) {
+    const auto id = static_cast<std::size_t>(d.calendar);
+    p = put(p, yearWords[id]);
+    p = put(p, d.date.year);
+    p = put(p, ", ");
+    p = put(p, monthNameOf(*monthNames[id], d.date.month));
+    p = put(p, ", day ");
+    return put(p, Small{d.date.day});
+}
+
+// "Egyptian year 887, I Akhet (Thoth), day 1 = Julian July 20, 139 A.D. =
+// Gregorian July 19, 139 A.D. (Sunday, JDN 1772028), Philip year 463,
+// Antoninus Pius year 2, ISO 0139-07-19", without a line end: the date,
+// then the eras, the added day's name, the reign and the ISO date.
+char* putDay(char* p, const DayRecord& d) {
+    p = putOwnDate(p, d);
+    p = put(p, " = Julian ");
+    p = putWesternDate(p, d.julian);
+    p = put(p, " = Gregorian ");
+    p = putWesternDate(p, {d.gregorian.year, d.gregorian.month, d.gregorian.day});
+    p = put(p, " (");
+    p = put(p, weekdayName[static_cast<std::size_t>(d.weekday)]);
+    p = put(p, ", JDN ");
+    p = put(p, d.dayNumber);
+    p = put(p, ')');
+    if (d.calendar != calendar::CalendarId::Egyptian) {  // the Egyptian line's own year is Nabonassar's
+        p = put(p, ", Nabonassar year ");
+        p = put(p, d.egyptian.year);
+    }
+    if (const std::optional<std::int64_t> philip = calendar::philipYearOf(d.egyptian.year)) {
+        p = put(p, ", Philip year ");
+        p = put(p, *philip);
+    }
+    if (const ReignYear reign = reignYearOf(d.egyptian.year); reign.name != nullptr) {
+        p = put(p, ", ");
+        p = put(p, *reign.name);
+        p = put(p, " year ");
+        p = put(p, reign.year);
+    }
+    // The names of the added days are those of the Egyptian year; the
+    // Armenian added days are given none, as in its JSON and CSV.
+    const Padded* dayName = d.calendar == calendar::CalendarId::Armenian ? nullptr : dayNameOf(d.date.month, d.date.day);
+    if (dayName != nullptr) {
+        p = put(p, ", ");
+        p = put(p, *dayName);
+    }
+    p = put(p, ", ISO ");
+    p = put(p, IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day});
+    if (d.calendar == calendar::CalendarId::Alexandrian && calendar::isBeforeAlexandrianReform(d.dayNumber)) {
+        p = put(p, ", proleptic");
+    }
+    return p;
+}
+
+using output::appendNumber;
+
+}  // namespace
+
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
+    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDay(p, day), '\n'); });
+}
+
+void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days) {
+    Record record(out);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        record.put([&day = days[i], i](char* p) { return putDay(i > 0 ? put(p, "; ") : p, day); });
+    }
+    record.put([](char* p) { return put(p, '\n'); });
+}
+
+void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error) {
+    out += "line ";
+    appendNumber(out, static_cast<std::int64_t>(line));
+    out += ": ";
+    out += error;
+    out += '\n';
+}
+
+}  // namespace kovra::command::text
