@@ -46,7 +46,8 @@ chmod +x "$wrapper"
 # The tests by kind, from CTest's own list: those that name the program on
 # their command line run here with the wrapper in its place; those that need
 # a terminal (tmux) or launch the program from a test process (the
-# hostile-input launcher) stay on x86-64; every other test program CTest runs
+# hostile-input launcher, the stop-key race on a pseudo-terminal, whose job
+# control the emulator does not pass on) stay on x86-64; every other test program CTest runs
 # under the emulator itself (CMAKE_CROSSCOMPILING_EMULATOR).
 plan=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
 import json, re, shlex, sys
@@ -54,7 +55,7 @@ program, wrapper = sys.argv[1], sys.argv[2]
 left, driven = [], []
 for test in json.load(sys.stdin)["tests"]:
     name, command = test["name"], test.get("command", [])
-    if name.startswith(("terminal.", "Hostile")):
+    if name.startswith(("terminal.", "Hostile", "Keys/StopKeyRace")):
         left.append(name)
     elif program in command:
         left.append(name)
@@ -69,7 +70,7 @@ for i, (name, workdir, command) in enumerate(driven):
 declare -a DRIVEN DRIVEN_DIR DRIVEN_CMD
 eval "$plan"
 
-echo "left to x86-64: the tmux terminal test and the hostile-input launcher tests"
+echo "left to x86-64: the tmux terminal test, the hostile-input launcher tests and the stop-key race"
 KOVRA_EMULATED=1 run_ctest "$build" -E "$EXCLUDE"
 
 # The tests that drive the program, the golden transcripts (made on x86-64)
