@@ -20,7 +20,7 @@
 //   one or two rows per input line (two only for a January 1 that comes
 //   round on December 31); one line on standard error per bad line; status 0
 //   when none was bad, 7 otherwise.
-// - Standard output holds printable ASCII and line ends only.
+// - Standard output holds printable UTF-8 and line ends only.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -68,10 +68,30 @@ std::size_t inputLines(std::string_view input) {
     return lines;
 }
 
+// Well-formed UTF-8 (the names of the listings are written as they are
+// spelled, in every locale) with no control character but the line ends.
 bool printableLines(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!(byte >= 0x20 && byte < 0x7F) && c != '\n' && c != '\r') return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if ((byte < 0x20 || byte == 0x7F) && byte != '\n' && byte != '\r') return false;
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the least code point it may hold
+        // (shorter forms are overlong).
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        if (length == 0 || byte > 0xF4 || i + length > text.size()) return false;
+        char32_t code = byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code >= 0x80 && code < 0xA0) return false;  // C1 controls
+        i += length;
     }
     return true;
 }
@@ -113,7 +133,7 @@ void checkArguments(std::string_view data) {
     }
     // A batch command would read standard input: give it one line.
     const CommandOutput output = runCommandOnText(args, "1 1 139\n");
-    require(printableLines(output.out), "standard output is printable ASCII and line ends", data);
+    require(printableLines(output.out), "standard output is printable UTF-8 and line ends", data);
     if (output.status == kNormalEnd) {
         require(!output.out.empty() && output.out.back() == '\n', "a success ends in a line end", data);
         require(output.err.empty(), "a success writes nothing on standard error", data);
@@ -143,7 +163,7 @@ void checkBatch(std::uint8_t choice, std::string_view input) {
     const std::size_t lines = inputLines(input);
     const std::size_t bad = countOf(output.err, '\n');
     require(output.status == (bad == 0 ? kNormalEnd : kBadLines), "the status says whether a line was bad", input);
-    require(printableLines(output.out), "standard output is printable ASCII and line ends", input);
+    require(printableLines(output.out), "standard output is printable UTF-8 and line ends", input);
     require(bad <= lines, "at most one error line per input line", input);
     const std::size_t outLines = countOf(output.out, '\n');
     if (format == "--format=csv") {
