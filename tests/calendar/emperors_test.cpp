@@ -98,6 +98,44 @@ TEST(Emperors, TableMatchesItsSourceRowForRow) {
     }
 }
 
+// The short names of the sources column, each listed under the Sources of
+// calendar/data/sources.md ("rule" is the counting rule, explained there).
+TEST(Emperors, EverySourceIsListed) {
+    std::ifstream in(KOVRA_SOURCE_DIR "/calendar/data/sources.md");
+    ASSERT_TRUE(in.good());
+    std::vector<std::string> listed{"rule"};
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("| ")) continue;
+        std::string cell = line.substr(2, line.find(" |", 1) - 2);
+        for (std::size_t comma; (comma = cell.find(", ")) != std::string::npos; cell.erase(0, comma + 2)) {
+            listed.push_back(cell.substr(0, comma));
+        }
+        listed.push_back(cell);
+    }
+    const auto trimmed = [](std::string text) {
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    for (auto row : emperorRecords()) {
+        // "accession: WPL(25 Jan 41); WPL(Gaius d. 24 Jan 41) | firstYear: GODOT; ..."
+        std::string names;
+        int depth = 0;
+        for (const char c : row["sources"]) {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (depth == 0 && c != ')') names += c == '|' ? ';' : c;
+        }
+        for (std::size_t start = 0, end; start < names.size(); start = end + 1) {
+            end = std::min(names.find(';', start), names.size());
+            std::string name = names.substr(start, end - start);
+            if (const std::size_t colon = name.find(": "); colon != std::string::npos) name.erase(0, colon + 2);
+            name = trimmed(name);
+            if (name.empty()) continue;
+            EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << row["name"] << ": " << name;
+        }
+    }
+}
+
 // A Julian date as the walk below keeps it: astronomical year, month, day.
 using Ymd = std::tuple<std::int64_t, int, int>;
 
