@@ -1,0 +1,139 @@
+#include "calendar/emperors.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "calendar/names.hpp"
+
+namespace kovra::calendar {
+
+namespace {
+
+using emperor_detail::alexandrianYearOf;
+
+// The table as the lookups need it, checked when the program is compiled:
+// each first day lies in its first year, and the wandering years end on a
+// New Year that the two years share.
+constexpr bool tableHolds() {
+    for (const Emperor& e : romanEmperors) {
+        if (!e.counted()) continue;
+        if (e.lastYear < e.firstYear || e.wanderingYears >= e.lastYear) return false;
+        const DayNumber newYear = thothOfYear(e, e.firstYear);
+        if (e.firstDay < newYear || e.firstDay >= thothOfYear(e, e.firstYear + 1)) return false;
+        if (e.wanderingYears > 0 &&
+            e.yearTwoThoth + 365 * static_cast<DayNumber>(e.wanderingYears - 1) != thothOfYear(e, e.wanderingYears + 1)) {
+            return false;
+        }
+        if (e.wanderingYears == 0 && e.yearTwoThoth != dayNumberOf(AlexandrianDate{alexandrianYearOf(e.yearTwoThoth), 1, 1})) {
+            return false;
+        }
+        if (!e.countOf.empty() && (emperorCalled(e.countOf) == nullptr || countOwnerOf(e).yearTwoThoth != e.yearTwoThoth)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableHolds(), "every count's first day in its first year, its New Years Alexandrian after the wandering ones");
+
+constexpr DayNumber firstCountedDay() {
+    DayNumber first = romanEmperors.front().firstDay;
+    for (const Emperor& e : romanEmperors) {
+        if (e.counted()) first = std::min(first, e.firstDay);
+    }
+    return first;
+}
+constexpr DayNumber lastCountedDay() {
+    DayNumber last = 0;
+    for (const Emperor& e : romanEmperors) {
+        if (e.counted()) last = std::max(last, spanOfYear(e, e.lastYear)->last);
+    }
+    return last;
+}
+constexpr std::int64_t firstIndexedYear = alexandrianYearOf(firstCountedDay());
+constexpr std::int64_t lastIndexedYear = alexandrianYearOf(lastCountedDay());
+constexpr std::size_t indexedYears = static_cast<std::size_t>(lastIndexedYear - firstIndexedYear + 1);
+static_assert(firstCountedDay() == dayNumberOf(JulianDate{-29, 8, 31}), "Augustus's year 1 begins the table");
+static_assert(lastCountedDay() == dayNumberOf(JulianDate{305, 8, 28}), "the tetrarchs' last year ends it");
+
+// For each Alexandrian year, the rows (their places in the table) whose
+// counts have a day in it.
+struct YearIndex {
+    std::array<std::array<std::uint8_t, kMostCounts>, indexedYears> rows{};
+    std::array<std::uint8_t, indexedYears> counts{};
+};
+
+constexpr YearIndex makeIndex() {
+    YearIndex index;
+    for (std::size_t r = 0; r < romanEmperors.size(); ++r) {
+        const Emperor& e = romanEmperors[r];
+        if (!e.counted()) continue;
+        const std::int64_t from = alexandrianYearOf(e.firstDay);
+        const std::int64_t to = alexandrianYearOf(spanOfYear(e, e.lastYear)->last);
+        for (std::int64_t year = from; year <= to; ++year) {
+            const auto y = static_cast<std::size_t>(year - firstIndexedYear);
+            // More counts in one year than kMostCounts stops the compilation here.
+            if (index.counts[y] == kMostCounts) throw "more counts in one year than kMostCounts";
+            index.rows[y][index.counts[y]++] = static_cast<std::uint8_t>(r);
+        }
+    }
+    return index;
+}
+constexpr YearIndex yearIndex = makeIndex();
+
+}  // namespace
+
+EmperorYears emperorYearsOn(DayNumber day) {
+    EmperorYears found;
+    const std::int64_t year = alexandrianYearOf(day);
+    if (year < firstIndexedYear || year > lastIndexedYear) return found;
+    const auto y = static_cast<std::size_t>(year - firstIndexedYear);
+    for (std::size_t k = 0; k < yearIndex.counts[y]; ++k) {
+        if (const auto counted = yearOfEmperorOn(romanEmperors[yearIndex.rows[y][k]], day)) {
+            found.items[found.count++] = *counted;
+        }
+    }
+    return found;
+}
+
+std::vector<std::string_view> namesIn(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t end = list.find(';');
+        if (end != 0) names.push_back(list.substr(0, end));
+        list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
+    }
+    return names;
+}
+
+std::vector<const Emperor*> emperorsNamed(std::string_view text) {
+    // Every folded name with the place of a row it names, sorted, made once.
+    static const std::vector<std::pair<std::string, std::size_t>> names = [] {
+        std::vector<std::pair<std::string, std::size_t>> all;
+        for (std::size_t r = 0; r < romanEmperors.size(); ++r) {
+            const Emperor& e = romanEmperors[r];
+            all.emplace_back(foldedName(e.name), r);
+            for (const std::string_view alias : namesIn(e.aliases)) all.emplace_back(foldedName(alias), r);
+            for (const std::string_view shared : namesIn(e.ambiguousNames)) all.emplace_back(foldedName(shared), r);
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    std::vector<const Emperor*> found;
+    const std::string wanted = foldedName(text);
+    if (wanted.empty()) return found;
+    const auto first = std::lower_bound(names.begin(), names.end(), wanted,
+                                        [](const auto& entry, const std::string& name) { return entry.first < name; });
+    for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&romanEmperors[it->second]);
+    return found;  // in the table's order: the places sort after the equal names
+}
+
+std::vector<const Emperor*> emperorsNamedWithYear(std::string_view text, int year) {
+    std::vector<const Emperor*> found = emperorsNamed(text);
+    std::erase_if(found, [year](const Emperor* e) { return !spanOfYear(*e, year); });
+    return found;
+}
+
+}  // namespace kovra::calendar
