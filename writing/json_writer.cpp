@@ -82,15 +82,6 @@ template <calendar::CalendarId Id>
 inline constexpr auto egyptianMembers =
     std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>(), eraFields, extraFieldsOf<Id>());
 
-inline constexpr std::array<Padded, 6> eraLabel = paddedAll(std::array<std::string_view, 6>{
-    "B.C.", "A.D.", "Nabonassar", "Philip", "Diocletian", "Armenian"});
-
-const Padded& ownYearKey(calendar::CalendarId id) {
-    static constexpr std::array<Padded, 3> keys = paddedAll(std::array<std::string_view, 3>{
-        "egyptianYear", "alexandrianYear", "armenianYear"});
-    return keys[static_cast<std::size_t>(id)];
-}
-
 using output::appendJsonString;
 using output::appendNumber;
 
@@ -110,7 +101,7 @@ void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
         p = put(p, "},\"year\":{\"number\":");
         p = put(p, q.year.number);
         p = put(p, ",\"era\":\"");
-        p = put(p, eraLabel[static_cast<std::size_t>(q.year.era)]);
+        p = put(p, eraLabelOf(q.year.era));
         return put(p, "\"},\"dates\":[");
     });
     for (std::size_t i = 0; i < answer.dayCount; ++i) {

@@ -59,7 +59,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
         joined += ",\"title\":";
         kovra::command::output::appendJsonString(joined, kovra::command::calendarTitle(calendar.id));
         joined += ",\"months\":";
-        appendList(joined, calendar.monthNames);
+        appendList(joined, calendar.monthNames());
         joined += ",\"eras\":[";
         bool firstEra = true;
         for (const EraWord& era : eraWords) {
@@ -71,7 +71,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
         joined += "]}";
     }
     joined += "],\"julianMonths\":";
-    appendList(joined, calendarInfo(CalendarId::Julian).monthNames);
+    appendList(joined, calendarInfo(CalendarId::Julian).monthNames());
     joined.push_back('}');
     return joined.c_str();
 }
