@@ -11,6 +11,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,5 +148,11 @@ struct AcceptedName {
 std::vector<AcceptedName> acceptedEgyptianMonthNames();
 // Every name armenianMonthOfName takes, numbers aside.
 std::vector<AcceptedName> acceptedArmenianMonthNames();
+
+// A calendar's month by rows of names, each indexed by month - 1, as a
+// calendar's file gives them: the month that a text names in any row, or
+// its number (1..13), folded as above; and every name of the rows, row by row.
+std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text);
+std::vector<AcceptedName> namesIn(std::initializer_list<std::span<const std::string_view>> rows);
 
 }  // namespace kovra::calendar
