@@ -239,12 +239,23 @@ constexpr CalendarId calendarOfEra(Era era) { return eraInfo(era).calendar; }
 template <class F>
 constexpr decltype(auto) withCalendar(CalendarId id, F&& f) {
     using Result = decltype(f(std::integral_constant<CalendarId, CalendarId{}>{}));
+    // One test of the id for each row, each calling `f` where it stands, so
+    // that the compiler may put `f` in place for every calendar (a batch
+    // writes millions of records through here).
     return [&]<std::size_t... K>(std::index_sequence<K...>) -> Result {
-        using Call = Result (*)(F&);
-        constexpr Call calls[] = {[](F& g) -> Result {
-            return g(std::integral_constant<CalendarId, static_cast<CalendarId>(K)>{});
-        }...};
-        return calls[static_cast<std::size_t>(id)](f);
+        if constexpr (std::is_void_v<Result>) {
+            (void)((static_cast<std::size_t>(id) == K
+                        ? (f(std::integral_constant<CalendarId, static_cast<CalendarId>(K)>{}), true)
+                        : false) ||
+                   ...);
+        } else {
+            Result result{};
+            (void)((static_cast<std::size_t>(id) == K
+                        ? (result = f(std::integral_constant<CalendarId, static_cast<CalendarId>(K)>{}), true)
+                        : false) ||
+                   ...);
+            return result;
+        }
     }(std::make_index_sequence<calendarCount>{});
 }
 

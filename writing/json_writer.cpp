@@ -89,7 +89,7 @@ using output::appendNumber;
 
 // {"egyptian":{month, day, names},"year":{"number","era"},"dates":[...]}: the
 // question's date of its calendar, its year, and each day that bears it.
-void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
+[[gnu::flatten]] void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
     Record record(out);
     const DayRecord& firstDay = answer.days[0];
     record.put([&answer, &firstDay](char* p) {
@@ -124,7 +124,7 @@ void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
 
 // {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month, day,
 // names, eras, reign}}: the object named after the calendar last.
-void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
+[[gnu::flatten]] void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
     Record record(out);
     record.put([&day](char* p) {
         p = put(p, '{');

@@ -141,7 +141,8 @@ inline char* putDigits(char* p, std::uint32_t v) {  // v < 10^8
     return v < 10000 ? putUpToFourDigits(p, v) : putUpToEightDigits(p, v);
 }
 
-// A number, at most 20 characters.
+// A number, at most 20 characters. Written in place in every record's
+// writer: a call for each of its numbers costs more than its digits.
 inline char* put(char* p, std::int64_t value) {
     if constexpr (std::endian::native == std::endian::little) {  // the words' bytes in the order of the text
         if (value >= 0 && value < 100000000) return putDigits(p, static_cast<std::uint32_t>(value));
@@ -260,7 +261,7 @@ const Padded& ownMonthNameOf(int month) {
 }
 // The name of the record's added day, or none.
 template <calendar::CalendarId Id>
-const Padded* addedDayNameOf(const DayRecord& d) {
+[[gnu::always_inline]] inline const Padded* addedDayNameOf(const DayRecord& d) {
     if constexpr (addedDayNames<Id>.empty()) {
         return nullptr;
     } else {
@@ -441,7 +442,8 @@ constexpr auto namesOf() {
     if constexpr (calendar::calendarInfo(Id).addedDayNames.empty()) {
         return named;
     } else {
-        return std::tuple_cat(named, std::tuple{field<Kind::MaybeName>("dayName", addedDayNameOf<Id>)});
+        return std::tuple_cat(named, std::tuple{field<Kind::MaybeName>(
+                                         "dayName", [](const DayRecord& d) { return addedDayNameOf<Id>(d); })});
     }
 }
 

@@ -36,7 +36,7 @@ char* putOwnDate(char* p, const DayRecord& d) {
 // Antoninus Pius year 2, ISO 0139-07-19", without a line end: the date,
 // then the eras, the added day's name, the reign and the ISO date.
 template <calendar::CalendarId Id>
-char* putDay(char* p, const DayRecord& d) {
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
     p = putOwnDate<Id>(p, d);
     p = put(p, " = Julian ");
     p = putWesternDate(p, d.julian);
@@ -71,7 +71,7 @@ char* putDay(char* p, const DayRecord& d) {
     if (d.proleptic) p = put(p, ", proleptic");
     return p;
 }
-char* putDay(char* p, const DayRecord& d) {
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
     return withCalendar(d.calendar, [&](auto id) { return putDay<id.value>(p, d); });
 }
 
