@@ -23,6 +23,7 @@
 #include "calendar/alexandrian.hpp"
 #include "calendar/armenian.hpp"
 #include "calendar/egyptian.hpp"
+#include "calendar/ethiopian.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/month_names.hpp"
@@ -32,7 +33,7 @@ namespace kovra::calendar {
 
 // The rows of the table, in its order; the western calendars, whose dates
 // only egyptian's --julian and --gregorian read, last.
-enum class CalendarId : std::uint8_t { Egyptian, Alexandrian, Armenian, Julian, Gregorian };
+enum class CalendarId : std::uint8_t { Egyptian, Alexandrian, Armenian, Ethiopian, Julian, Gregorian };
 inline constexpr std::size_t calendarCount = static_cast<std::size_t>(CalendarId::Gregorian) + 1;
 
 // The eras years are counted in, each of one calendar of the table.
@@ -43,6 +44,8 @@ enum class Era : std::uint8_t {
     Philip,      // Egyptian civil years from 1 Thoth of Nabonassar 425, 12 November 324 B.C.
     Diocletian,  // Alexandrian years, Anno Martyrum, from 1 Thoth, 29 August A.D. 284
     Armenian,    // Armenian years from 1 Navasard, 11 July A.D. 552
+    AmeteMihret, // Ethiopian years of the Incarnation from 1 Meskerem, 29 August A.D. 8
+    AmeteAlem,   // Ethiopian years of the World, 5500 more
 };
 
 // Year 1 of Philip is Nabonassar 425 (calendar/data/sources.md#the-epochs).
@@ -140,6 +143,8 @@ inline constexpr std::string_view nabonassarWords[] = {"ne", "n.e.", "nabonassar
 inline constexpr std::string_view philipWords[] = {"philip", "after alexander", "after the death of alexander"};
 inline constexpr std::string_view diocletianWords[] = {"am", "a.m.", "anno martyrum", "diocletian"};
 inline constexpr std::string_view armenianWords[] = {"armenian"};
+inline constexpr std::string_view ameteMihretWords[] = {"amete mihret"};
+inline constexpr std::string_view ameteAlemWords[] = {"amete alem"};
 
 inline constexpr EraInfo egyptianEras[] = {
     {Era::Nabonassar, "Nabonassar", "Nabonassar", 1, nabonassarWords},
@@ -147,12 +152,17 @@ inline constexpr EraInfo egyptianEras[] = {
 };
 inline constexpr EraInfo alexandrianEras[] = {{Era::Diocletian, "Diocletian", "A.M.", 1, diocletianWords}};
 inline constexpr EraInfo armenianEras[] = {{Era::Armenian, "Armenian", "Armenian", 1, armenianWords}};
+inline constexpr EraInfo ethiopianEras[] = {
+    {Era::AmeteMihret, "Amete Mihret", "Amete Mihret", 1, ameteMihretWords},
+    {Era::AmeteAlem, "Amete Alem", "Amete Alem", 1 - ameteAlemOfAmeteMihret1 + 1, ameteAlemWords},
+};
 inline constexpr EraInfo julianEras[] = {{Era::AD, "A.D.", "A.D.", 1, {}}, {Era::BC, "B.C.", "B.C.", 0, {}}};
 
 inline constexpr NameColumn egyptianColumns[] = {
     {"monthName", egyptianMonthTitle}, {"season", seasonName}, {"greekName", greekName}};
 inline constexpr NameColumn alexandrianColumns[] = {{"monthName", greekName}, {"copticName", copticName}};
 inline constexpr NameColumn armenianColumns[] = {{"monthName", armenianMonthName}};
+inline constexpr NameColumn ethiopianColumns[] = {{"monthName", ethiopianMonthName}};
 inline constexpr NameColumn westernColumns[] = {{"monthName", julianMonthName}};
 
 inline constexpr std::array<CalendarInfo, calendarCount> calendars = {{
@@ -174,6 +184,12 @@ inline constexpr std::array<CalendarInfo, calendarCount> calendars = {{
      armenianMonthOfName, acceptedArmenianMonthNames, armenianMonthName, false, false,
      " or an Armenian month name such as Navasard", "\"Navasard 1\" or \"1 Navasard\"", "\"1470 Armenian\"",
      std::nullopt},
+    {CalendarId::Ethiopian, "ethiopian", "Ethiopian", 13, ethiopianColumns, firstMeskeremOfIncarnation,
+     ethiopianEras, 5, hasSixthEthiopianAddedDay, {},
+     dayNumberOfDate<EthiopianDate>, calendarDateOf<ethiopianDateOf>,
+     ethiopianMonthOfName, acceptedEthiopianMonthNames, ethiopianMonthName, false, false,
+     " or an Ethiopian month name such as Meskerem", "\"Meskerem 1\" or \"1 Meskerem\"",
+     "\"2017 Amete Mihret\"", firstSixthAddedDay},
     {CalendarId::Julian, "julian", "Julian", 12, westernColumns, julianEpoch, julianEras,
      0, nullptr, {},
      dayNumberOfDate<JulianDate>, calendarDateOf<julianDateOf>,
