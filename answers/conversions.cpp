@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "calendar/calendar_engine.hpp"
+#include "calendar/reigns.hpp"
+#include "calendar/years.hpp"
 
 namespace kovra::command {
 
@@ -13,65 +15,39 @@ using calendar::CalendarId;
 using calendar::DayNumber;
 using calendar::Era;
 
-CalendarDate dateIn(CalendarId id, DayNumber dayNumber) {
-    switch (id) {
-    case CalendarId::Alexandrian: {
-        const calendar::AlexandrianDate date = calendar::alexandrianDateOf(dayNumber);
-        return {date.year, date.month, date.day};
+// The reign of each Nabonassar year of the Canon's span, by its place in the
+// table, looked up once for each record of millions: [0, 907].
+constexpr auto reignIndexOfYear = [] {
+    std::array<std::uint8_t, calendar::lastCanonYear + 1> index{};
+    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+        const calendar::Reign& reign = calendar::canonOfKingsRows[k];
+        for (std::int64_t year = reign.firstYear; year <= reign.lastYear(); ++year) {
+            index[static_cast<std::size_t>(year)] = static_cast<std::uint8_t>(k);
+        }
     }
-    case CalendarId::Armenian: {
-        const calendar::ArmenianDate date = calendar::armenianDateOf(dayNumber);
-        return {date.year, date.month, date.day};
+    return index;
+}();
+
+// The fields that follow from the day's Egyptian year, its date and its day
+// number: its Philip year, its reign, the name of an added day, the
+// proleptic mark.
+void completeRecord(DayRecord& d) {
+    d.philipYear = calendar::philipYearOf(d.egyptian.year);
+    d.reign = {};
+    if (d.egyptian.year >= calendar::firstCanonYear && d.egyptian.year <= calendar::lastCanonYear) {
+        const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(d.egyptian.year)];
+        d.reign = {static_cast<std::int16_t>(k), d.egyptian.year - calendar::canonOfKingsRows[k].firstYear + 1};
     }
-    default: {
-        const calendar::EgyptianDate date = calendar::egyptianDateOf(dayNumber);
-        return {date.year, date.month, date.day};
-    }
-    }
+    const calendar::CalendarInfo& info = calendar::calendarInfo(d.calendar);
+    d.addedDayName = d.date.month == calendar::addedMonth && !info.addedDayNames.empty() ? d.date.day : 0;
+    d.proleptic = info.prolepticBefore && d.dayNumber < *info.prolepticBefore;
 }
 
-// The day of a date of the calendar in a year of its own era; none for a
-// sixth added day that the year lacks.
-std::optional<DayNumber> dayNumberIn(CalendarId id, std::int64_t year, int month, int day) {
-    switch (id) {
-    case CalendarId::Alexandrian: {
-        const calendar::AlexandrianDate date{year, month, day};
-        if (!calendar::isValid(date)) return std::nullopt;
-        return calendar::dayNumberOf(date);
-    }
-    case CalendarId::Armenian: {
-        const calendar::ArmenianDate date{year, month, day};
-        if (!calendar::isValid(date)) return std::nullopt;
-        return calendar::dayNumberOf(date);
-    }
-    default: {
-        const calendar::EgyptianDate date{year, month, day};
-        if (!calendar::isValid(date)) return std::nullopt;
-        return calendar::dayNumberOf(date);
-    }
-    }
-}
-
-// The year of the calendar's own era that a question's era year names.
-std::optional<std::int64_t> ownYearOf(CalendarId id, calendar::EraYear year) {
-    if (id == CalendarId::Egyptian) return calendar::egyptianYearOf(year);
-    if (year.era == calendar::calendarInfo(id).era) return year.number;
-    return std::nullopt;
-}
-
-// The days within a Julian year that bear the date: those of the calendar's
-// years that begin in the year before, in the year itself and in the year
-// after, which are all that can reach into it.
-void datesInJulianYear(ConvertAnswer& answer) {
+// The days within a Julian year, or the day in a year of an era, that bear the date.
+void datesOfQuestion(ConvertAnswer& answer) {
     const DateQuestion& q = answer.question;
-    const std::int64_t year = calendar::astronomicalYearOf(q.year);
-    const DayNumber first = calendar::dayNumberOf(calendar::JulianDate{year, 1, 1});
-    const DayNumber end = calendar::dayNumberOf(calendar::JulianDate{year + 1, 1, 1});
-    const std::int64_t ownYear = dateIn(q.calendar, first).year;
-    for (std::int64_t own = ownYear - 1; own <= ownYear + 1 && answer.dayCount < answer.days.size(); ++own) {
-        const std::optional<DayNumber> day = dayNumberIn(q.calendar, own, q.month, q.day);
-        if (day && *day >= first && *day < end) answer.days[answer.dayCount++] = dayRecordOf(q.calendar, *day);
-    }
+    const calendar::DaysOfDate days = calendar::daysOfDate(q.calendar, q.year, q.month, q.day);
+    for (const DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(q.calendar, day);
 }
 
 // Through the dialogue's engine: an Egyptian date in a Julian year.
@@ -112,6 +88,7 @@ void egyptianDateInJulianYear(ConvertAnswer& answer) {
         answer.days[1] = dayRecordOf(CalendarId::Egyptian, first.dayNumber + calendar::wanderingYearDays);
         answer.dayCount = 2;
     }
+    completeRecord(first);
 }
 
 // The Julian month and day of each day of a common and of a leap year,
@@ -155,6 +132,7 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
     day.julian = {year, julian.month, julian.day};
     day.gregorian = calendar::gregorianDateOf(day.dayNumber);
     day.weekday = calendar::weekdayOf(day.dayNumber);
+    completeRecord(day);
     answer.dayCount = 1;
     if (ahead == 0 && leap) {
         answer.days[1] = dayRecordOf(CalendarId::Egyptian, first + calendar::wanderingYearDays);
@@ -165,32 +143,27 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
 }  // namespace
 
 DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
-    return {id,
-            dateIn(id, dayNumber),
-            calendar::egyptianDateOf(dayNumber),
-            calendar::julianDateOf(dayNumber),
-            calendar::gregorianDateOf(dayNumber),
-            dayNumber,
-            calendar::weekdayOf(dayNumber)};
+    DayRecord d;
+    d.calendar = id;
+    d.egyptian = calendar::egyptianDateOf(dayNumber);
+    d.date = id == CalendarId::Egyptian ? CalendarDate{d.egyptian.year, d.egyptian.month, d.egyptian.day}
+                                        : calendar::dateInCalendar(id, dayNumber);
+    d.julian = calendar::julianDateOf(dayNumber);
+    d.gregorian = calendar::gregorianDateOf(dayNumber);
+    d.dayNumber = dayNumber;
+    d.weekday = calendar::weekdayOf(dayNumber);
+    completeRecord(d);
+    return d;
 }
 
 ConvertAnswer answerDate(const DateQuestion& question) {
     ConvertAnswer answer{question, {}, 0};
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
-    if (julianYear) {
-        if (question.calendar == CalendarId::Egyptian) {
-            egyptianDateInJulianYear(answer);
-        } else {
-            datesInJulianYear(answer);
-        }
-        return answer;
-    }
-    const std::optional<std::int64_t> own = ownYearOf(question.calendar, question.year);
-    if (!own) return answer;
-    const std::optional<DayNumber> day = dayNumberIn(question.calendar, *own, question.month, question.day);
-    if (day) {
-        answer.days[0] = dayRecordOf(question.calendar, *day);
-        answer.dayCount = 1;
+    // The civil calendar's dates in a Julian year are the dialogue's.
+    if (julianYear && question.calendar == CalendarId::Egyptian) {
+        egyptianDateInJulianYear(answer);
+    } else {
+        datesOfQuestion(answer);
     }
     return answer;
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "calendar/calendars.hpp"
@@ -14,14 +16,18 @@
 
 namespace kovra::command {
 
-// A date of the asked calendar, its year counted in that calendar's era
-// (Nabonassar, Diocletian or Armenian).
-struct CalendarDate {
-    std::int64_t year = 0;
-    int month = 0;  // [1, 13]
-    int day = 0;    // [1, 30]; [1, 6] in month 13
+// A date of the asked calendar, its year counted in that calendar's own era.
+using calendar::CalendarDate;
+
+// The reign of the Canon that holds a day's Egyptian year: its place in the
+// Canon's table and the year of the reign; none outside the Canon's span.
+struct ReignOfDay {
+    std::int16_t index = -1;  // [0, 907) in calendar::canonOfKingsRows, -1 for none
+    std::int64_t year = 0;    // [1, ...)
+    bool present() const { return index >= 0; }
 };
 
+// Everything a writer writes of a day, complete: the writers only format.
 struct DayRecord {
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
     CalendarDate date;                 // in `calendar`
@@ -30,6 +36,10 @@ struct DayRecord {
     calendar::GregorianDate gregorian; // astronomical year
     calendar::DayNumber dayNumber = 0;
     int weekday = 0;                   // 0 = Sunday
+    std::optional<std::int64_t> philipYear;  // from the era's first year on
+    ReignOfDay reign;
+    int addedDayName = 0;  // the day's name in the calendar's addedDayNames, counted from 1; 0 for none
+    bool proleptic = false;  // before the calendar's rule began (calendar::CalendarInfo::prolepticBefore)
 };
 
 // One day, or two: a date of a wandering year that falls on January 1 of a

@@ -315,4 +315,25 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
+std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text) {
+    const std::string folded = foldedName(text);
+    if (const auto number = numberOf(folded, 13)) return number;
+    for (const std::span<const std::string_view> row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (!row[k].empty() && foldedName(row[k]) == folded) return static_cast<int>(k) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<AcceptedName> namesIn(std::initializer_list<std::span<const std::string_view>> rows) {
+    std::vector<AcceptedName> names;
+    for (const std::span<const std::string_view> row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (!row[k].empty()) names.push_back({std::string(row[k]), static_cast<int>(k) + 1});
+        }
+    }
+    return names;
+}
+
 }  // namespace kovra::calendar

@@ -11,10 +11,14 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calendar/month_names.hpp"
 
 namespace kovra::calendar {
 
@@ -68,6 +72,28 @@ inline constexpr std::array<std::string_view, 5> epagomenalDayName = {
 // The Alexandrian year's sixth added day, which has no god's birth.
 inline constexpr std::string_view sixthEpagomenalDayName = "Sixth Epagomenal Day";
 
+// The names of the added days of a year that has a sixth: the five births
+// and the sixth day.
+inline constexpr std::array<std::string_view, 6> addedDayNameWithSixth = [] {
+    std::array<std::string_view, 6> names{};
+    for (std::size_t k = 0; k < 5; ++k) names[k] = epagomenalDayName[k];
+    names[5] = sixthEpagomenalDayName;
+    return names;
+}();
+
+// The Egyptian months as the shell completes them: the Greek names of the
+// dialogue's report (month_names.hpp), and the added days as "epagomenal".
+inline constexpr std::array<std::string_view, 13> egyptianTypedName = [] {
+    std::array<std::string_view, 13> names{};
+    for (std::size_t k = 0; k < 12; ++k) {
+        const std::string_view title = kovra::egyptianMonthName[k];
+        const std::size_t open = title.find('(');
+        names[k] = title.substr(open + 1, title.size() - open - 2);
+    }
+    names[12] = "epagomenal";
+    return names;
+}();
+
 // The Armenian months: the first common Latin form, then the
 // transliteration and the Armenian script.
 inline constexpr std::array<std::string_view, 13> armenianMonthName = {
@@ -86,10 +112,6 @@ inline constexpr std::array<std::string_view, 13> armenianScriptName = {
 // The season of a month, "II Peret"; empty for month 13. month in [1, 13].
 constexpr std::string_view seasonOf(int month) { return seasonName[static_cast<std::size_t>(month - 1)]; }
 constexpr std::string_view greekNameOf(int month) { return greekName[static_cast<std::size_t>(month - 1)]; }
-// The name of an added day: [1, 5] a god's birth, 6 the Alexandrian sixth day.
-constexpr std::string_view dayNameOf(int epagomenalDay) {
-    return epagomenalDay == 6 ? sixthEpagomenalDayName : epagomenalDayName[static_cast<std::size_t>(epagomenalDay - 1)];
-}
 
 // The text as names are compared: ASCII letters in lower case, the accented
 // Latin letters of the names folded to their base letter (ô to o, š to s,
@@ -126,5 +148,11 @@ struct AcceptedName {
 std::vector<AcceptedName> acceptedEgyptianMonthNames();
 // Every name armenianMonthOfName takes, numbers aside.
 std::vector<AcceptedName> acceptedArmenianMonthNames();
+
+// A calendar's month by rows of names, each indexed by month - 1, as a
+// calendar's file gives them: the month that a text names in any row, or
+// its number (1..13), folded as above; and every name of the rows, row by row.
+std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text);
+std::vector<AcceptedName> namesIn(std::initializer_list<std::span<const std::string_view>> rows);
 
 }  // namespace kovra::calendar

@@ -1,22 +1,33 @@
 #include "calendar/years.hpp"
 
-#include "calendar/alexandrian.hpp"
-#include "calendar/armenian.hpp"
-#include "calendar/egyptian.hpp"
-#include "calendar/julian.hpp"
 
 namespace kovra::calendar {
 
 DayNumber firstDayOf(EraYear year) {
-    switch (year.era) {
-        case Era::BC:
-        case Era::AD: return dayNumberOf(JulianDate{astronomicalYearOf(year), 1, 1});
-        case Era::Nabonassar:
-        case Era::Philip: return dayNumberOf(EgyptianDate{*egyptianYearOf(year), 1, 1});
-        case Era::Diocletian: return dayNumberOf(AlexandrianDate{year.number, 1, 1});
-        case Era::Armenian: return dayNumberOf(ArmenianDate{year.number, 1, 1});
+    if (year.era == Era::BC || year.era == Era::AD) return dayNumberOf(JulianDate{astronomicalYearOf(year), 1, 1});
+    const CalendarId calendar = calendarOfEra(year.era);
+    return *dayNumberInCalendar(calendar, *ownYearOf(calendar, year), 1, 1);
+}
+
+DaysOfDate daysOfDate(CalendarId calendar, EraYear year, int month, int day) {
+    DaysOfDate result;
+    if (year.era != Era::BC && year.era != Era::AD) {
+        const std::optional<std::int64_t> own = ownYearOf(calendar, year);
+        if (!own) return result;
+        if (const auto found = dayNumberInCalendar(calendar, *own, month, day)) result.days[result.count++] = *found;
+        return result;
     }
-    return 0;
+    // A Julian year holds at most 366 days, a calendar year at least 365: the
+    // year of its January 1 and the next are all that can bear the date.
+    const std::int64_t julianYear = astronomicalYearOf(year);
+    const DayNumber first = dayNumberOf(JulianDate{julianYear, 1, 1});
+    const DayNumber last = dayNumberOf(JulianDate{julianYear, 12, 31});
+    const std::int64_t own = dateInCalendar(calendar, first).year;
+    for (std::int64_t y = own; y <= own + 1; ++y) {
+        const auto found = dayNumberInCalendar(calendar, y, month, day);
+        if (found && *found >= first && *found <= last) result.days[result.count++] = *found;
+    }
+    return result;
 }
 
 }  // namespace kovra::calendar

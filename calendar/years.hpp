@@ -1,5 +1,5 @@
-// Years of an era: the one home for a year as people write it, the years the
-// program accepts, the dialogue's rule for its two year answers, astronomical
+// Years of an era: the one home for a year as people write it, the years and
+// days the program accepts, the days a date names in a year, the dialogue's rule for its two year answers, astronomical
 // years, and the eras counted in Egyptian and Armenian years.
 //
 // Sources of the epochs: calendar/data/sources.md#the-epochs.
@@ -8,18 +8,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "calendar/julian_day_number.hpp"
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "calendar/calendars.hpp"
 
 namespace kovra::calendar {
-
-enum class Era {
-    BC,          // Julian years before Christ
-    AD,          // Julian years of the Christian era
-    Nabonassar,  // Egyptian civil years from 1 Thoth, 26 February 747 B.C.
-    Philip,      // Egyptian civil years from 1 Thoth of Nabonassar 425, 12 November 324 B.C.
-    Diocletian,  // Alexandrian years, Anno Martyrum, from 1 Thoth, 29 August A.D. 284
-    Armenian,    // Armenian years from 1 Navasard, 11 July A.D. 552
-};
 
 // A year as people write it: a number counted in its era.
 struct EraYear {
@@ -65,6 +60,12 @@ constexpr bool isAcceptedJulianYear(std::int64_t astronomicalYear) {
     return astronomicalYear >= firstAcceptedAstronomicalYear && astronomicalYear <= lastAcceptedAstronomicalYear;
 }
 
+// The accepted days: Julian January 1 of the first accepted year to Julian
+// December 31 of the last.
+inline constexpr DayNumber firstAcceptedDay = dayNumberOf(JulianDate{firstAcceptedAstronomicalYear, 1, 1});
+inline constexpr DayNumber lastAcceptedDay = dayNumberOf(JulianDate{lastAcceptedAstronomicalYear, 12, 31});
+constexpr bool isAcceptedDay(DayNumber day) { return day >= firstAcceptedDay && day <= lastAcceptedDay; }
+
 // ---------------------------------------------------------------------------
 // The dialogue's two year answers. A positive A.D. answer names its own year;
 // every other pair names the B.C. year B + A, so that a negative answer of
@@ -99,8 +100,6 @@ constexpr YearAnswers answersOf(EraYear year) {  // year.era is BC or AD
 // ---------------------------------------------------------------------------
 // The eras of the Egyptian, Alexandrian and Armenian years.
 
-inline constexpr std::int64_t nabonassarYearOfPhilip1 = 425;
-
 constexpr std::int64_t nabonassarYearOfPhilip(std::int64_t philipYear) {
     return philipYear + nabonassarYearOfPhilip1 - 1;
 }
@@ -121,8 +120,31 @@ constexpr std::optional<std::int64_t> egyptianYearOf(EraYear year) {
     return std::nullopt;
 }
 
+// The year of a date calendar's own count that a year of one of its eras
+// names; none for an era of another calendar.
+constexpr std::optional<std::int64_t> ownYearOf(CalendarId calendar, EraYear year) {
+    for (const EraInfo& era : calendarInfo(calendar).eras) {
+        if (era.era == year.era) return year.number + (era.yearOne - 1);
+    }
+    return std::nullopt;
+}
+
 // The first day of a year of any era: 1 January (Julian), 1 Thoth or
 // 1 Navasard.
 DayNumber firstDayOf(EraYear year);
+
+// The days a date of a date calendar names in a year: for a year of one of
+// its eras one day, or none where that year lacks the day; for a Julian year
+// every day of that Julian year that bears the date, one or two for a
+// wandering year (a date on January 1 of a leap year comes round again on
+// December 31), none or one in a year with a sixth added day (the sixth day;
+// the day that falls on December 31 before and January 1 after a Julian
+// year). month and day form a date of the calendar's months.
+struct DaysOfDate {
+    std::array<DayNumber, 2> days{};
+    std::size_t count = 0;
+    std::span<const DayNumber> all() const { return {days.data(), count}; }
+};
+DaysOfDate daysOfDate(CalendarId calendar, EraYear year, int month, int day);
 
 }  // namespace kovra::calendar

@@ -23,12 +23,19 @@ constexpr std::array<std::string_view, 9> egyptianOptions = {"batch", "calendar"
                                                              "iso", "jdn", "julian", "version"};
 
 // The calendars whose dates the commands read and give, by a name or a
-// prefix that names one alone (--calendar=arm): the table's rows before the
-// Julian and Gregorian calendars, which are egyptian's --julian and --gregorian.
-constexpr std::size_t dateCalendarCount = static_cast<std::size_t>(calendar::CalendarId::Julian);
+// prefix that names one alone (--calendar=arm): the table's date calendars,
+// not the Julian and Gregorian ones, which are egyptian's --julian and --gregorian.
+constexpr std::size_t dateCalendarCount = [] {
+    std::size_t count = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) count += calendar::isDateCalendar(info) ? 1 : 0;
+    return count;
+}();
 constexpr auto dateCalendars = [] {
     std::array<std::string_view, dateCalendarCount> names{};
-    for (std::size_t k = 0; k < dateCalendarCount; ++k) names[k] = calendar::calendars[k].name;
+    std::size_t k = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (calendar::isDateCalendar(info)) names[k++] = info.name;
+    }
     return names;
 }();
 

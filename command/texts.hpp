@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "calendar/calendars.hpp"
 #include "common/exit_status.hpp"
 
 // The project's version, from the build (command/CMakeLists.txt).
@@ -15,6 +16,80 @@
 namespace kovra::command::texts {
 
 // Every line of these texts fits in 80 columns.
+
+// A text put together when the program is compiled, in a fixed room.
+struct BuiltText {
+    std::array<char, 512> bytes{};
+    std::size_t size = 0;
+    constexpr void add(std::string_view text) {
+        for (const char c : text) bytes[size++] = c;
+    }
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+// "egyptian (the default), alexandrian or armenian": the table's date
+// calendars, the first the default.
+constexpr BuiltText calendarChoicesText() {
+    BuiltText text;
+    std::size_t count = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) count += calendar::isDateCalendar(info) ? 1 : 0;
+    std::size_t k = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info)) continue;
+        if (k > 0) text.add(k + 1 == count ? " or " : ", ");
+        text.add(info.name);
+        if (k == 0) text.add(" (the default)");
+        ++k;
+    }
+    return text;
+}
+inline constexpr BuiltText calendarChoices = calendarChoicesText();
+
+// An option's line: its head, then its words wrapped within 78 columns
+// under the description's column (19).
+constexpr BuiltText optionText(std::string_view head, std::string_view first, std::string_view rest) {
+    constexpr std::size_t width = 78;
+    constexpr std::string_view indent = "                   ";
+    BuiltText words;
+    words.add(first);
+    words.add(rest);
+    BuiltText text;
+    text.add(head);
+    std::size_t column = head.size() - (head.rfind('\n') + 1);
+    bool lineStart = true;
+    for (const std::string_view part : {words.view()}) {
+        std::size_t at = 0;
+        while (at < part.size()) {
+            std::size_t end = part.find(' ', at);
+            if (end == std::string_view::npos) end = part.size();
+            const std::string_view word = part.substr(at, end - at);
+            at = end + 1;
+            if (!lineStart && column + 1 + word.size() > width) {
+                text.add("\n");
+                text.add(indent);
+                column = indent.size();
+                lineStart = true;
+            }
+            if (!lineStart) {
+                text.add(" ");
+                ++column;
+            }
+            text.add(word);
+            column += word.size();
+            lineStart = false;
+        }
+    }
+    text.add("\n");
+    return text;
+}
+inline constexpr BuiltText calendarOptionOfProgramText =
+    optionText("  --calendar=NAME  ", calendarChoices.view(), ": the calendar of the date convert reads and egyptian gives");
+inline constexpr std::string_view calendarOptionOfProgram = calendarOptionOfProgramText.view();
+inline constexpr BuiltText calendarOptionText = optionText("  --calendar=NAME  ", calendarChoices.view(), {});
+inline constexpr std::string_view calendarOption = calendarOptionText.view();
+inline constexpr BuiltText calendarOptionOfMonthsText =
+    optionText("  --calendar=CALENDAR\n                   ", calendarChoices.view(), {});
+inline constexpr std::string_view calendarOptionOfMonths = calendarOptionOfMonthsText.view();
 inline constexpr std::string_view version =
     "kovra " KOVRA_VERSION "\n"
     "Copyright (C) 2026 The KOVRA developers\n"  // as LICENSE has it (tests/command check both)
@@ -49,9 +124,8 @@ inline constexpr std::string_view usageOptions =
     "\n"
     "Options:\n"
     "  --batch          one date on each line of standard input\n"
-    "  --format=FORMAT  text (the default), csv or json\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian or armenian: the\n"
-    "                   calendar of the date convert reads and egyptian gives\n"
+    "  --format=FORMAT  text (the default), csv or json\n";
+inline constexpr std::string_view usageOptionsAfterCalendar =
     "  --julian, --gregorian, --jdn, --iso\n"
     "                   the form of the date egyptian is given\n"
     "  -h, --help       this text; after a command, that command's usage\n"
@@ -80,7 +154,8 @@ struct Joined {
 };
 
 // The whole help: the options, the exit statuses, the examples.
-inline constexpr std::string_view usage = Joined<usageOptions, commandExitStatuses, usageExamples>::text;
+inline constexpr std::string_view usage =
+    Joined<usageOptions, calendarOptionOfProgram, usageOptionsAfterCalendar, commandExitStatuses, usageExamples>::text;
 
 // The options every command has, and the head of its examples.
 inline constexpr std::string_view commonOptions =
@@ -112,8 +187,7 @@ inline constexpr std::string_view convertUsageHead =
     "\n"
     "Options:\n"
     "  --batch          read lines \"MONTH DAY YEAR\" from standard input; blank\n"
-    "                   lines and lines whose first non-blank is # are skipped\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian or armenian\n";
+    "                   lines and lines whose first non-blank is # are skipped\n";
 inline constexpr std::string_view convertExamples =
     "  kovra convert Thoth 1 139AD\n"
     "  kovra convert \"II Peret (Mecheir)\" 16 \"140 A.D.\" --format=json\n"
@@ -140,8 +214,8 @@ inline constexpr std::string_view egyptianUsageHead =
     "  --julian         the date is a Julian one\n"
     "  --gregorian      the date is a proleptic Gregorian one\n"
     "  --jdn            the date is a Julian Day Number: --jdn 1772028\n"
-    "  --iso            the date is an ISO 8601 Gregorian one: --iso -0746-02-18\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian or armenian\n"
+    "  --iso            the date is an ISO 8601 Gregorian one: --iso -0746-02-18\n";
+inline constexpr std::string_view egyptianUsageTail =
     "  --batch          read lines \"YEAR MONTH DAY\" from standard input; blank\n"
     "                   lines and lines whose first non-blank is # are skipped\n";
 inline constexpr std::string_view egyptianExamples =
@@ -192,19 +266,17 @@ inline constexpr std::string_view monthsUsageHead =
     "Latin forms, transliteration and Armenian script. A month is also read\n"
     "by its number, and names are read without regard to case or accents.\n"
     "\n"
-    "Options:\n"
-    "  --calendar=CALENDAR\n"
-    "                   egyptian (the default), alexandrian or armenian\n";
+    "Options:\n";
 inline constexpr std::string_view monthsExamples =
     "  kovra months\n"
     "  kovra months --calendar=armenian --format=json\n";
 
 // A command's help: what it does and takes, the common options, examples.
-inline constexpr std::string_view convertUsage = Joined<convertUsageHead, commonOptions, convertExamples>::text;
-inline constexpr std::string_view egyptianUsage = Joined<egyptianUsageHead, commonOptions, egyptianExamples>::text;
+inline constexpr std::string_view convertUsage = Joined<convertUsageHead, calendarOption, commonOptions, convertExamples>::text;
+inline constexpr std::string_view egyptianUsage = Joined<egyptianUsageHead, calendarOption, egyptianUsageTail, commonOptions, egyptianExamples>::text;
 inline constexpr std::string_view reignsUsage = Joined<reignsUsageHead, commonOptions, reignsExamples>::text;
 inline constexpr std::string_view thothUsage = Joined<thothUsageHead, commonOptions, thothExamples>::text;
-inline constexpr std::string_view monthsUsage = Joined<monthsUsageHead, commonOptions, monthsExamples>::text;
+inline constexpr std::string_view monthsUsage = Joined<monthsUsageHead, calendarOptionOfMonths, commonOptions, monthsExamples>::text;
 
 inline constexpr std::string_view seeHelp = "; see 'kovra --help'";
 // A date that no day of the asked year bears: a sixth added day the year

@@ -18,18 +18,13 @@ namespace {
 using calendar::CalendarId;
 
 std::string_view monthTitle(CalendarId calendar, int month) {
-    const auto index = static_cast<std::size_t>(month - 1);
-    switch (calendar) {
-        case CalendarId::Alexandrian: return calendar::greekName[index];
-        case CalendarId::Armenian: return calendar::armenianMonthName[index];
-        default: return calendar::egyptianMonthTitle[index];
-    }
+    return calendar::calendarInfo(calendar).nameColumns[0].names[static_cast<std::size_t>(month - 1)];
 }
 
 }  // namespace
 
 Reading<int> readDayOf(CalendarId calendar, std::string_view text, int month) {
-    const int last = month != 13 ? 30 : calendar == CalendarId::Alexandrian ? 6 : 5;
+    const int last = calendar::mostDaysIn(calendar, month);
     const std::optional<int> number = wholeNumberOf(trimmed(text));
     if (number && *number >= 1 && *number <= last) return {*number, {}};
     return Reading<int>::failed("day " + quotedText(text) + " is not a day of " +
@@ -40,23 +35,24 @@ Reading<int> readEgyptianDay(std::string_view text, int month) { return readDayO
 
 Reading<int> readCalendarDay(std::string_view text, CalendarId kind, calendar::EraYear year, int month) {
     const std::int64_t astronomical = calendar::astronomicalYearOf(year);
-    const int last = kind == CalendarId::Julian ? calendar::julianMonthLength(astronomical, month)
-                                                : calendar::gregorianMonthLength(astronomical, month);
+    const calendar::CalendarInfo& info = calendar::calendarInfo(kind);
+    int last = 28;  // the month's last day: the first of 29, 30, 31 that is no date
+    while (last < 31 && info.dayNumberOf(astronomical, month, last + 1)) ++last;
     const std::optional<int> number = wholeNumberOf(trimmed(text));
     if (number && *number >= 1 && *number <= last) return {*number, {}};
     return Reading<int>::failed(
         "day " + quotedText(text) + " is not a day of " +
-        std::string(kind == CalendarId::Julian ? "Julian " : "Gregorian ") +
+        std::string(info.title) + " " +
         std::string(julianMonthName[static_cast<std::size_t>(month - 1)]) + " " + yearText(year) +
         " (1 to " + std::to_string(last) + ")");
 }
 
 WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
-    if (text.size() <= 64 && calendar != CalendarId::Armenian) {
+    if (text.size() <= 64 && calendar::namesAddedDays(calendar)) {
         if (const auto day = calendar::epagomenalDayOfName(text)) return {{MonthDay{13, *day}, {}}, true};
     }
     if (text.size() <= 64 && calendar::foldedName(text) == calendar::foldedName(calendar::sixthEpagomenalDayName)) {
-        if (calendar == CalendarId::Alexandrian) return {{MonthDay{13, 6}, {}}, true};
+        if (calendar::calendarInfo(calendar).hasSixthAddedDay != nullptr) return {{MonthDay{13, 6}, {}}, true};
         return {Reading<MonthDay>::failed("day " + quotedText(text) + " is no day of the " +
                                           std::string(calendarTitle(calendar)) +
                                           " year: the wandering year has five added days, and the "
@@ -82,9 +78,7 @@ WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
             return {{MonthDay{*month.value, *day.value}, {}}, true};
         }
     }
-    const std::string_view examples = calendar == CalendarId::Armenian
-                                          ? "\"Navasard 1\" or \"1 Navasard\""
-                                          : "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"";
+    const std::string_view examples = calendar::calendarInfo(calendar).dayExamples;
     return {Reading<MonthDay>::failed("date " + quotedText(text) + " is not a day such as " + std::string(examples)),
             false};
 }

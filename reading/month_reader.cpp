@@ -1,5 +1,6 @@
 #include "reading/month_reader.hpp"
 
+#include "calendar/calendars.hpp"
 #include "calendar/month_names.hpp"
 #include "calendar/names.hpp"
 #include "reading/display_text.hpp"
@@ -38,18 +39,14 @@ Reading<int> readMonthNamedBy(std::string_view text, std::optional<int> (*monthO
 
 }  // namespace
 
-Reading<int> readEgyptianMonth(std::string_view text) {
-    return readMonthNamedBy(text, calendar::egyptianMonthOfName,
-                            ", an Egyptian month name such as Thoth, or epagomenal");
-}
-
-Reading<int> readArmenianMonth(std::string_view text) {
-    return readMonthNamedBy(text, calendar::armenianMonthOfName, " or an Armenian month name such as Navasard");
-}
-
 Reading<int> readMonthOf(calendar::CalendarId calendar, std::string_view text) {
-    return calendar == calendar::CalendarId::Armenian ? readArmenianMonth(text) : readEgyptianMonth(text);
+    const calendar::CalendarInfo& info = calendar::calendarInfo(calendar);
+    return readMonthNamedBy(text, info.monthOfName, info.monthExamples);
 }
+
+Reading<int> readEgyptianMonth(std::string_view text) { return readMonthOf(calendar::CalendarId::Egyptian, text); }
+
+Reading<int> readArmenianMonth(std::string_view text) { return readMonthOf(calendar::CalendarId::Armenian, text); }
 
 Reading<int> readCalendarMonth(std::string_view text) {
     if (const std::optional<int> number = wholeNumberOf(trimmed(text))) {

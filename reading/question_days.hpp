@@ -1,33 +1,30 @@
-// The days a date question names, counted from the calendars' own
-// arithmetic (calendar/egyptian.hpp, alexandrian.hpp, armenian.hpp): for a
-// year of the calendar's own era one day, or none where that year lacks the
-// day; for a Julian year every day of that Julian year that bears the date,
-// one or two for the wandering years (the January-1 case), none or one for
-// the Alexandrian sixth added day.
+// The days a date question names, from the table of calendars
+// (calendar/years.hpp daysOfDate): for a year of the calendar's own era one
+// day, or none where that year lacks the day; for a Julian year every day of
+// that Julian year that bears the date.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <span>
+#include <string>
 
-#include "calendar/julian_day_number.hpp"
+#include "calendar/years.hpp"
 #include "reading/questions.hpp"
 
 namespace kovra::command {
 
-struct QuestionDays {
-    std::array<calendar::DayNumber, 2> days{};
-    std::size_t count = 0;
-    std::span<const calendar::DayNumber> all() const { return {days.data(), count}; }
-};
+using QuestionDays = calendar::DaysOfDate;
 
 // question.month and question.day form a date of the calendar's months;
 // question.year is a Julian year or one of the calendar's eras.
-QuestionDays daysOf(const DateQuestion& question);
+inline QuestionDays daysOf(const DateQuestion& question) {
+    return calendar::daysOfDate(question.calendar, question.year, question.month, question.day);
+}
 
-// The accepted days: Julian January 1, 4299 B.C. to Julian December 31,
-// 2199 A.D.
-calendar::DayNumber firstAcceptedDay();
-calendar::DayNumber lastAcceptedDay();
+// "Julian January 1, 4299 B.C.": the day in the Julian or Gregorian calendar (`kind`).
+std::string dateText(calendar::CalendarId kind, calendar::DayNumber dayNumber);
+
+// "Julian January 1, 4299 B.C. to Julian December 31, 2199 A.D.": the
+// accepted days (calendar::firstAcceptedDay, lastAcceptedDay) in the Julian
+// or Gregorian calendar.
+std::string acceptedDaysText(calendar::CalendarId kind);
 
 }  // namespace kovra::command

@@ -18,22 +18,7 @@ using calendar::CalendarId;
 using calendar::DayNumber;
 using calendar::Era;
 
-// "Julian January 1, 4299 B.C.": the day in the Julian or Gregorian calendar (`kind`).
-std::string dateText(CalendarId kind, DayNumber dayNumber) {
-    const auto text = [&](const auto& date) {
-        return std::string(kind == CalendarId::Julian ? "Julian " : "Gregorian ") +
-               std::string(julianMonthName[static_cast<std::size_t>(date.month - 1)]) + " " +
-               std::to_string(date.day) + ", " + yearText(calendar::eraYearOfAstronomical(date.year));
-    };
-    return kind == CalendarId::Julian ? text(calendar::julianDateOf(dayNumber))
-                                      : text(calendar::gregorianDateOf(dayNumber));
-}
-
-std::string acceptedDaysText(CalendarId kind) {
-    return dateText(kind, firstAcceptedDay()) + " to " + dateText(kind, lastAcceptedDay());
-}
-
-bool isAccepted(calendar::DayNumber day) { return day >= firstAcceptedDay() && day <= lastAcceptedDay(); }
+bool isAccepted(calendar::DayNumber day) { return calendar::isAcceptedDay(day); }
 
 // The question, once it names a day and all its days are accepted ones.
 Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view yearTextGiven) {
@@ -46,7 +31,11 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
         // years end on December 31 before it and begin on January 1 after.
         if (question.month != calendar::addedMonth) {
             return Reading<DateQuestion>::failed(
-                "5 Tybi falls in no day of " +
+                std::to_string(question.day) + " " +
+                std::string(calendar::calendarInfo(question.calendar)
+                                .nameColumns[0]
+                                .names[static_cast<std::size_t>(question.month - 1)]) +
+                " falls in no day of " +
                 yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
                 ", the Julian year before a leap year: it falls on January 1 of the next year");
         }
@@ -129,7 +118,7 @@ Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view
         std::string_view shown = digits;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
         const std::string minus = sign.negative && shown != "0" ? "-" : "";
-        const std::string range = std::to_string(firstAcceptedDay()) + " to " + std::to_string(lastAcceptedDay()) +
+        const std::string range = std::to_string(calendar::firstAcceptedDay) + " to " + std::to_string(calendar::lastAcceptedDay) +
                                   ", the days from " + acceptedDaysText(CalendarId::Julian);
         return Reading<DayQuestion>::failed("day number " + shortenedText(minus + std::string(shown)) + " lies outside " +
                                             range);
@@ -161,8 +150,8 @@ Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view te
     }
     const int month = *wholeNumberOf(rest.substr(1, 2));
     const int day = *wholeNumberOf(rest.substr(4, 2));
-    const calendar::GregorianDate earliest = calendar::gregorianDateOf(firstAcceptedDay());
-    const calendar::GregorianDate latest = calendar::gregorianDateOf(lastAcceptedDay());
+    const calendar::GregorianDate earliest = calendar::gregorianDateOf(calendar::firstAcceptedDay);
+    const calendar::GregorianDate latest = calendar::gregorianDateOf(calendar::lastAcceptedDay);
     const std::string range = "the days from " + isoDateText(earliest.year, earliest.month, earliest.day) + " to " +
                               isoDateText(latest.year, latest.month, latest.day);
     if (month < 1 || month > 12) return notADate();

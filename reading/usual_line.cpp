@@ -90,13 +90,13 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     c.skipBlanks();
     std::optional<int> month = numberOf(c, 2, true);
     if (!month) {
-        if (calendar == CalendarId::Armenian) return std::nullopt;
+        if (!calendar::calendarInfo(calendar).seasonNotation) return std::nullopt;
         month = seasonMonthOf(c);
     }
     if (!month || *month < 1 || *month > 13 || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
     const std::optional<int> day = numberOf(c, 2, true);
-    const int last = *month != 13 ? 30 : calendar == CalendarId::Alexandrian ? 6 : 5;
+    const int last = calendar::mostDaysIn(calendar, *month);
     if (!day || *day < 1 || *day > last || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
     DateQuestion question{calendar, *month, *day, {}};
@@ -125,7 +125,7 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;
         for (const calendar::DayNumber d : days.all()) {
-            if (d < firstAcceptedDay() || d > lastAcceptedDay()) return std::nullopt;
+            if (!calendar::isAcceptedDay(d)) return std::nullopt;
         }
     }
     return question;
@@ -163,7 +163,7 @@ std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarId kind
     const std::optional<int> day = numberOf(c, 2, true);
     if (!day || !lineEnds(c)) return std::nullopt;
     const std::optional<calendar::DayNumber> dayNumber = calendar::dayNumberInCalendar(kind, *year, *month, *day);
-    if (!dayNumber || *dayNumber < firstAcceptedDay() || *dayNumber > lastAcceptedDay()) return std::nullopt;
+    if (!dayNumber || !calendar::isAcceptedDay(*dayNumber)) return std::nullopt;
     return DayQuestion{calendar, *dayNumber};
 }
 

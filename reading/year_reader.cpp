@@ -8,6 +8,7 @@
 #include "reading/display_text.hpp"
 #include "reading/month_reader.hpp"
 #include "reading/plain_text.hpp"
+#include "reading/question_days.hpp"
 
 namespace kovra::command {
 
@@ -48,32 +49,9 @@ std::optional<Era> eraOf(std::string_view word) {
     return std::nullopt;
 }
 
-// The words of the calendars' eras, folded (calendar/names.hpp): the era of
-// Nabonassar and the Almagest's era of Philip, which it also calls the years
-// after (the death of) Alexander (Egyptian years), the era of
-// Diocletian or of the Martyrs (Alexandrian years), the Armenian era.
-struct CalendarEraWord {
-    std::string_view folded;
-    Era era;
-};
-constexpr CalendarEraWord calendarEraWords[] = {
-    {"ne", Era::Nabonassar},        {"n.e.", Era::Nabonassar}, {"nabonassar", Era::Nabonassar},
-    {"philip", Era::Philip},        {"after alexander", Era::Philip}, {"after the death of alexander", Era::Philip},
-    {"am", Era::Diocletian},        {"a.m.", Era::Diocletian},
-    {"anno martyrum", Era::Diocletian}, {"diocletian", Era::Diocletian}, {"armenian", Era::Armenian},
-};
-
-std::string_view eraTitle(Era era) {
-    switch (era) {
-        case Era::Nabonassar: return "Nabonassar";
-        case Era::Philip: return "Philip";
-        case Era::Diocletian: return "A.M.";
-        case Era::Armenian: return "Armenian";
-        case Era::BC: return "B.C.";
-        case Era::AD: return "A.D.";
-    }
-    return "";
-}
+// The words of the calendars' eras, folded (calendar/names.hpp), as the
+// table of calendars gives them.
+std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
@@ -134,7 +112,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     const auto failed = [](std::string message) {
         return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
     };
-    if (calendar != CalendarId::Egyptian) {
+    if (!calendar::calendarInfo(calendar).regnalYears) {
         return failed("the Canon of Kings counts Egyptian years, not years of the " +
                       std::string(calendarTitle(calendar)) + " calendar");
     }
@@ -180,8 +158,7 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
         std::string_view shown = number;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
         return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(era)) +
-                      " lies outside the days from Julian January 1, 4299 B.C. to Julian December 31, "
-                      "2199 A.D.");
+                      " lies outside the days from " + acceptedDaysText(CalendarId::Julian));
     }
     return {{EraYear{*value, era}, {}}, true};
 }
@@ -206,10 +183,10 @@ bool isNameShaped(std::string_view name) {
 // other calendars, which take no reigns, their era.
 Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
     const std::string quoted = quotedText(trimmed(name));
-    if (calendar != CalendarId::Egyptian) {
+    if (!calendar::calendarInfo(calendar).regnalYears) {
         return Reading<EraYear>::failed(quoted + " is not an era of the " + std::string(calendarTitle(calendar)) +
                                         " calendar, such as " +
-                                        (calendar == CalendarId::Alexandrian ? "\"1740 A.M.\"" : "\"1470 Armenian\""));
+                                        std::string(calendar::calendarInfo(calendar).eraYearExample));
     }
     const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
     std::string message = quoted + " is not a reign of the Canon of Kings";
@@ -239,34 +216,17 @@ bool isEraShaped(std::string_view word) {
 std::optional<Era> calendarEraOf(std::string_view word) {
     if (word.empty() || word.size() > 40) return std::nullopt;
     const std::string folded = calendar::foldedName(word);
-    for (const CalendarEraWord& entry : calendarEraWords) {
-        if (folded == entry.folded) return entry.era;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        for (const calendar::EraInfo& era : info.eras) {
+            for (const std::string_view entry : era.words) {
+                if (folded == entry) return era.era;
+            }
+        }
     }
     return std::nullopt;
 }
 
-CalendarId calendarOfEra(Era era) {
-    switch (era) {
-        case Era::Nabonassar:
-        case Era::Philip: return CalendarId::Egyptian;
-        case Era::Diocletian: return CalendarId::Alexandrian;
-        case Era::Armenian: return CalendarId::Armenian;
-        case Era::BC:
-        case Era::AD: return CalendarId::Julian;
-    }
-    return CalendarId::Julian;
-}
-
-std::string_view calendarTitle(CalendarId calendar) {
-    switch (calendar) {
-        case CalendarId::Egyptian: return "Egyptian";
-        case CalendarId::Alexandrian: return "Alexandrian";
-        case CalendarId::Armenian: return "Armenian";
-        case CalendarId::Julian: return "Julian";
-        case CalendarId::Gregorian: return "Gregorian";
-    }
-    return "";
-}
+std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarInfo(calendar).title; }
 
 YearReading readYearText(std::string_view text) {
     const std::string_view whole = trimmed(text);

@@ -46,7 +46,7 @@ bool isEraShaped(std::string_view text);
 // "Armenian" (case-insensitive); none for any other text.
 std::optional<calendar::Era> calendarEraOf(std::string_view word);
 // The calendar whose years an era counts: Julian for B.C. and A.D.
-calendar::CalendarId calendarOfEra(calendar::Era era);
+using calendar::calendarOfEra;
 
 // The YEAR of a date of `calendar` (Egyptian, Alexandrian or Armenian). A
 // Julian year is one of the accepted years; a year of an era is at least 1

@@ -123,7 +123,8 @@ char* putFields(char* p, const Tuple& fields, const DayRecord& d, bool present) 
 }
 
 // The fields of a day, each with a comma after it.
-char* putDayAndComma(char* p, const DayRecord& d) {
+// Flattened: each calendar's record written in one piece of code, as a batch writes millions.
+[[gnu::flatten]] char* putDayAndComma(char* p, const DayRecord& d) {
     return withColumns(d.calendar, [&](const auto& columns) { return putFields(p, columns, d, true); });
 }
 

@@ -82,15 +82,6 @@ template <calendar::CalendarId Id>
 inline constexpr auto egyptianMembers =
     std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>(), eraFields, extraFieldsOf<Id>());
 
-inline constexpr std::array<Padded, 6> eraLabel = paddedAll(std::array<std::string_view, 6>{
-    "B.C.", "A.D.", "Nabonassar", "Philip", "Diocletian", "Armenian"});
-
-const Padded& ownYearKey(calendar::CalendarId id) {
-    static constexpr std::array<Padded, 3> keys = paddedAll(std::array<std::string_view, 3>{
-        "egyptianYear", "alexandrianYear", "armenianYear"});
-    return keys[static_cast<std::size_t>(id)];
-}
-
 using output::appendJsonString;
 using output::appendNumber;
 
@@ -98,7 +89,7 @@ using output::appendNumber;
 
 // {"egyptian":{month, day, names},"year":{"number","era"},"dates":[...]}: the
 // question's date of its calendar, its year, and each day that bears it.
-void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
+[[gnu::flatten]] void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
     Record record(out);
     const DayRecord& firstDay = answer.days[0];
     record.put([&answer, &firstDay](char* p) {
@@ -110,7 +101,7 @@ void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
         p = put(p, "},\"year\":{\"number\":");
         p = put(p, q.year.number);
         p = put(p, ",\"era\":\"");
-        p = put(p, eraLabel[static_cast<std::size_t>(q.year.era)]);
+        p = put(p, eraLabelOf(q.year.era));
         return put(p, "\"},\"dates\":[");
     });
     for (std::size_t i = 0; i < answer.dayCount; ++i) {
@@ -133,7 +124,7 @@ void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
 
 // {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month, day,
 // names, eras, reign}}: the object named after the calendar last.
-void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
+[[gnu::flatten]] void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
     Record record(out);
     record.put([&day](char* p) {
         p = put(p, '{');

@@ -225,9 +225,7 @@ void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstY
 }
 
 void writeMonthNames(OutputBuffer& out, Format format, calendar::CalendarId calendar) {
-    const std::vector<calendar::AcceptedName> names = calendar == calendar::CalendarId::Armenian
-                                                          ? calendar::acceptedArmenianMonthNames()
-                                                          : calendar::acceptedEgyptianMonthNames();
+    const std::vector<calendar::AcceptedName> names = calendar::calendarInfo(calendar).acceptedNames();
     if (format == Format::Csv) out += "month,name\r\n";
     for (const calendar::AcceptedName& name : names) {
         switch (format) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "calendar/calendars.hpp"
 #include "calendar/reigns.hpp"
@@ -140,7 +141,8 @@ inline char* putDigits(char* p, std::uint32_t v) {  // v < 10^8
     return v < 10000 ? putUpToFourDigits(p, v) : putUpToEightDigits(p, v);
 }
 
-// A number, at most 20 characters.
+// A number, at most 20 characters. Written in place in every record's
+// writer: a call for each of its numbers costs more than its digits.
 inline char* put(char* p, std::int64_t value) {
     if constexpr (std::endian::native == std::endian::little) {  // the words' bytes in the order of the text
         if (value >= 0 && value < 100000000) return putDigits(p, static_cast<std::uint32_t>(value));
@@ -216,14 +218,6 @@ inline char* put(char* p, const IsoDate& date) {
 inline constexpr auto eraName = paddedAll(std::array<std::string_view, 2>{"B.C.", "A.D."});
 inline constexpr auto westernMonthName = paddedAll(kovra::julianMonthName);
 inline constexpr auto weekdayName = paddedAll(calendar::weekdayName);
-inline constexpr auto egyptianMonthName = paddedAll(calendar::egyptianMonthTitle);
-inline constexpr auto seasonName = paddedAll(calendar::seasonName);
-inline constexpr auto greekName = paddedAll(calendar::greekName);
-inline constexpr auto copticName = paddedAll(calendar::copticName);
-inline constexpr auto armenianMonthName = paddedAll(calendar::armenianMonthName);
-inline constexpr auto epagomenalDayName = paddedAll(std::array<std::string_view, 6>{
-    calendar::dayNameOf(1), calendar::dayNameOf(2), calendar::dayNameOf(3), calendar::dayNameOf(4),
-    calendar::dayNameOf(5), calendar::dayNameOf(6)});
 
 template <std::size_t N>
 constexpr std::array<Padded, N> reignNames(std::span<const calendar::Reign, N> reigns) {
@@ -234,42 +228,84 @@ constexpr std::array<Padded, N> reignNames(std::span<const calendar::Reign, N> r
 inline constexpr auto reignName = reignNames(std::span<const calendar::Reign, std::size(calendar::canonOfKingsRows)>(
     calendar::canonOfKingsRows));
 
-inline const Padded& monthNameOf(const std::array<Padded, 13>& names, int month) {
-    return names[static_cast<std::size_t>(month - 1)];
-}
 inline const Padded& westernMonthNameOf(int month) { return westernMonthName[static_cast<std::size_t>(month - 1)]; }
 inline const Padded& eraOf(std::int64_t astronomicalYear) { return eraName[astronomicalYear > 0 ? 1 : 0]; }
-inline const Padded& eraOf(calendar::Era era) { return eraName[era == calendar::Era::AD ? 1 : 0]; }
 inline std::int64_t yearNumberOf(std::int64_t astronomicalYear) {
     return calendar::yearNumberOfAstronomical(astronomicalYear);
 }
-// The name of an added day, or none outside month 13.
-inline const Padded* dayNameOf(int month, int day) {
-    return month == calendar::addedMonth ? &epagomenalDayName[static_cast<std::size_t>(day - 1)] : nullptr;
+inline const Padded* reignNameOf(const ReignOfDay& reign) {
+    return reign.present() ? &reignName[static_cast<std::size_t>(reign.index)] : nullptr;
 }
 
-// The reign of the Canon that holds the day's Egyptian year, none outside its span.
-struct ReignYear {
-    const Padded* name = nullptr;
-    std::int64_t year = 0;
-};
-// The reign of each Nabonassar year of the Canon's span, by its place in the
-// table, looked up once per field of millions of records: [0, 907].
-inline constexpr auto reignIndexOfYear = [] {
-    std::array<std::uint8_t, calendar::lastCanonYear + 1> index{};
-    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
-        const calendar::Reign& reign = calendar::canonOfKingsRows[k];
-        for (std::int64_t year = reign.firstYear; year <= reign.lastYear(); ++year) {
-            index[static_cast<std::size_t>(year)] = static_cast<std::uint8_t>(k);
-        }
-    }
-    return index;
+// --- what the table of calendars gives each calendar, padded --------------------
+
+// The names of a calendar's months in its name column K, and of its added days.
+template <calendar::CalendarId Id, std::size_t K>
+inline constexpr auto columnNames = [] {
+    constexpr std::span<const std::string_view> names = calendar::calendarInfo(Id).nameColumns[K].names;
+    std::array<Padded, names.size()> result{};
+    for (std::size_t i = 0; i < names.size(); ++i) result[i] = padded(names[i]);
+    return result;
 }();
-inline ReignYear reignYearOf(std::int64_t nabonassarYear) {
-    if (nabonassarYear < calendar::firstCanonYear || nabonassarYear > calendar::lastCanonYear) return {};
-    const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(nabonassarYear)];
-    return {&reignName[k], nabonassarYear - calendar::canonOfKingsRows[k].firstYear + 1};
+template <calendar::CalendarId Id>
+inline constexpr auto addedDayNames = [] {
+    constexpr std::span<const std::string_view> names = calendar::calendarInfo(Id).addedDayNames;
+    std::array<Padded, names.size()> result{};
+    for (std::size_t i = 0; i < names.size(); ++i) result[i] = padded(names[i]);
+    return result;
+}();
+// The name of month `month` in the calendar's own (first) column: "I Akhet (Thoth)".
+template <calendar::CalendarId Id>
+const Padded& ownMonthNameOf(int month) {
+    return columnNames<Id, 0>[static_cast<std::size_t>(month - 1)];
 }
+// The name of the record's added day, or none.
+template <calendar::CalendarId Id>
+[[gnu::always_inline]] inline const Padded* addedDayNameOf(const DayRecord& d) {
+    if constexpr (addedDayNames<Id>.empty()) {
+        return nullptr;
+    } else {
+        return d.addedDayName > 0 ? &addedDayNames<Id>[static_cast<std::size_t>(d.addedDayName - 1)] : nullptr;
+    }
+}
+
+// The key of each calendar's own object and the prefix of its columns:
+// "egyptian", "alexandrian", "armenian"; the key of its own year beside the
+// Egyptian one in a convert answer: "alexandrianYear".
+inline constexpr auto calendarKeys = [] {
+    std::array<Padded, calendar::calendarCount> keys{};
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = padded(calendar::calendars[k].name);
+    return keys;
+}();
+inline const Padded& calendarKey(calendar::CalendarId id) { return calendarKeys[static_cast<std::size_t>(id)]; }
+inline constexpr auto ownYearKeys = [] {
+    std::array<Padded, calendar::calendarCount> keys{};
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        keys[k] = calendarKeys[k];
+        for (const char c : std::string_view("Year")) keys[k].bytes[keys[k].size++] = c;
+    }
+    return keys;
+}();
+inline const Padded& ownYearKey(calendar::CalendarId id) { return ownYearKeys[static_cast<std::size_t>(id)]; }
+// The era of a year as JSON names it: "A.D.", "Nabonassar", "Diocletian".
+inline const Padded& eraLabelOf(calendar::Era era) {
+    static constexpr auto labels = [] {
+        std::array<Padded, 256> result{};
+        for (const calendar::CalendarInfo& info : calendar::calendars) {
+            for (const calendar::EraInfo& e : info.eras) result[static_cast<std::size_t>(e.era)] = padded(e.label);
+        }
+        return result;
+    }();
+    return labels[static_cast<std::size_t>(era)];
+}
+
+// The text line's words before its year: "Egyptian year ".
+template <calendar::CalendarId Id>
+inline constexpr Padded yearWords = [] {
+    Padded words = padded(calendar::calendarInfo(Id).title);
+    for (const char c : std::string_view(" year ")) words.bytes[words.size++] = c;
+    return words;
+}();
 
 // --- the description -------------------------------------------------------------
 
@@ -362,37 +398,54 @@ inline constexpr auto dayFields = std::tuple{
 // Its place in the eras of the Egyptian civil year.
 inline constexpr auto eraYears = std::tuple{
     field<Kind::Number>("nabonassarYear", [](const DayRecord& d) { return d.egyptian.year; }),
-    field<Kind::MaybeNumber>("philipYear", [](const DayRecord& d) { return calendar::philipYearOf(d.egyptian.year); }),
+    field<Kind::MaybeNumber>("philipYear", [](const DayRecord& d) { return d.philipYear; }),
 };
 // The reign, an object or null in JSON, two columns in CSV.
-inline constexpr auto reign = groupOf("reign", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name != nullptr; }, std::tuple{
-    field<Kind::MaybeName>("name", [](const DayRecord& d) { return reignYearOf(d.egyptian.year).name; }),
+inline constexpr auto reign = groupOf("reign", [](const DayRecord& d) { return d.reign.present(); }, std::tuple{
+    field<Kind::MaybeName>("name", [](const DayRecord& d) { return reignNameOf(d.reign); }),
     field<Kind::MaybeNumber>("year", [](const DayRecord& d) -> std::optional<std::int64_t> {
-        const ReignYear reign = reignYearOf(d.egyptian.year);
-        if (reign.name == nullptr) return std::nullopt;
-        return reign.year;
+        if (!d.reign.present()) return std::nullopt;
+        return d.reign.year;
     }),
 });
 // The eras and the Canon of Kings: nabonassarYear, philipYear, reign.
 inline constexpr auto eraFields = std::tuple_cat(eraYears, std::tuple{reign});
 
-// The names of a month and day of each calendar, given as the record's date.
-inline constexpr auto egyptianNames = std::tuple{
-    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(egyptianMonthName, d.date.month); }),
-    field<Kind::MaybeName>("season", [](const DayRecord& d) -> const Padded* {
-        return d.date.month == calendar::addedMonth ? nullptr : &monthNameOf(seasonName, d.date.month);
-    }),
-    field<Kind::Name>("greekName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
-    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
-};
-inline constexpr auto alexandrianNames = std::tuple{
-    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(greekName, d.date.month); }),
-    field<Kind::Name>("copticName", [](const DayRecord& d) -> const Padded& { return monthNameOf(copticName, d.date.month); }),
-    field<Kind::MaybeName>("dayName", [](const DayRecord& d) { return dayNameOf(d.date.month, d.date.day); }),
-};
-inline constexpr auto armenianNames = std::tuple{
-    field<Kind::Name>("monthName", [](const DayRecord& d) -> const Padded& { return monthNameOf(armenianMonthName, d.date.month); }),
-};
+// The names of a month and day of each calendar, given as the record's date:
+// its name columns, then the name of an added day where it names them.
+constexpr bool hasNoName(std::span<const std::string_view> names) {  // a month without a name in the column
+    for (const std::string_view name : names) {
+        if (name.empty()) return true;
+    }
+    return false;
+}
+template <calendar::CalendarId Id, std::size_t K>
+constexpr auto nameColumnField() {
+    constexpr calendar::NameColumn column = calendar::calendarInfo(Id).nameColumns[K];
+    if constexpr (hasNoName(column.names)) {
+        return field<Kind::MaybeName>(column.key, [](const DayRecord& d) -> const Padded* {
+            const Padded& name = columnNames<Id, K>[static_cast<std::size_t>(d.date.month - 1)];
+            return name.size == 0 ? nullptr : &name;
+        });
+    } else {
+        return field<Kind::Name>(column.key, [](const DayRecord& d) -> const Padded& {
+            return columnNames<Id, K>[static_cast<std::size_t>(d.date.month - 1)];
+        });
+    }
+}
+template <calendar::CalendarId Id>
+constexpr auto namesOf() {
+    constexpr std::size_t columns = calendar::calendarInfo(Id).nameColumns.size();
+    const auto named = [&]<std::size_t... K>(std::index_sequence<K...>) {
+        return std::tuple{nameColumnField<Id, K>()...};
+    }(std::make_index_sequence<columns>{});
+    if constexpr (calendar::calendarInfo(Id).addedDayNames.empty()) {
+        return named;
+    } else {
+        return std::tuple_cat(named, std::tuple{field<Kind::MaybeName>(
+                                         "dayName", [](const DayRecord& d) { return addedDayNameOf<Id>(d); })});
+    }
+}
 
 // The date in the asked calendar: month and day, then the names.
 inline constexpr auto monthAndDay = std::tuple{
@@ -401,47 +454,18 @@ inline constexpr auto monthAndDay = std::tuple{
 };
 inline constexpr auto yearOfDate =
     std::tuple{field<Kind::Number>("year", [](const DayRecord& d) { return d.date.year; })};
-// Alexandrian dates before the first sixth added day are proleptic.
-inline constexpr auto prolepticField = std::tuple{
-    field<Kind::Flag>("proleptic", [](const DayRecord& d) { return calendar::isBeforeAlexandrianReform(d.dayNumber); })};
 
-// The key of the asked calendar's own object and the prefix of its columns:
-// "egyptian", "alexandrian", "armenian".
-inline constexpr auto calendarKeys = paddedAll(std::array<std::string_view, 3>{
-    calendar::calendars[0].name, calendar::calendars[1].name, calendar::calendars[2].name});
-inline const Padded& calendarKey(calendar::CalendarId id) { return calendarKeys[static_cast<std::size_t>(id)]; }
-
-// The names of the calendar's month and day, and the fields only its dates
-// have (the Alexandrian `proleptic`).
-template <calendar::CalendarId Id>
-constexpr auto namesOf() {
-    if constexpr (Id == calendar::CalendarId::Alexandrian) {
-        return alexandrianNames;
-    } else if constexpr (Id == calendar::CalendarId::Armenian) {
-        return armenianNames;
-    } else {
-        return egyptianNames;
-    }
-}
+// The fields only some calendars' dates have: `proleptic`, where the
+// calendar's rule began on a day of the range.
 template <calendar::CalendarId Id>
 constexpr auto extraFieldsOf() {
-    if constexpr (Id == calendar::CalendarId::Alexandrian) {
-        return prolepticField;
+    if constexpr (calendar::calendarInfo(Id).prolepticBefore.has_value()) {
+        return std::tuple{field<Kind::Flag>("proleptic", [](const DayRecord& d) { return d.proleptic; })};
     } else {
         return std::tuple{};
     }
 }
 
-// Calls `f(id)` with the calendar as a constant, so that the fields a writer
-// puts together for it are made once, at compile time, not for every record.
-template <class F>
-decltype(auto) withCalendar(calendar::CalendarId id, F&& f) {
-    using Id = calendar::CalendarId;
-    switch (id) {
-    case Id::Alexandrian: return f(std::integral_constant<Id, Id::Alexandrian>{});
-    case Id::Armenian: return f(std::integral_constant<Id, Id::Armenian>{});
-    default: return f(std::integral_constant<Id, Id::Egyptian>{});
-    }
-}
+using calendar::withCalendar;
 
 }  // namespace kovra::command::record

@@ -20,18 +20,13 @@ char* putWesternDate(char* p, const calendar::JulianDate& date) {
 }
 
 // "Egyptian year 887, I Akhet (Thoth), day 1" and the like: each calendar's
-// words for its year and the names of its months, by CalendarId.
-inline constexpr std::array<Padded, 3> yearWords = paddedAll(std::array<std::string_view, 3>{
-    "Egyptian year ", "Alexandrian year ", "Armenian year "});
-inline constexpr std::array<const std::array<Padded, 13>*, 3> monthNames = {&egyptianMonthName, &greekName,
-                                                                            &armenianMonthName};
-
+// title and the name of its month in its own column.
+template <calendar::CalendarId Id>
 char* putOwnDate(char* p, const DayRecord& d) {
-    const auto id = static_cast<std::size_t>(d.calendar);
-    p = put(p, yearWords[id]);
+    p = put(p, yearWords<Id>);
     p = put(p, d.date.year);
     p = put(p, ", ");
-    p = put(p, monthNameOf(*monthNames[id], d.date.month));
+    p = put(p, ownMonthNameOf<Id>(d.date.month));
     p = put(p, ", day ");
     return put(p, Small{d.date.day});
 }
@@ -40,8 +35,9 @@ char* putOwnDate(char* p, const DayRecord& d) {
 // Gregorian July 19, 139 A.D. (Sunday, JDN 1772028), Philip year 463,
 // Antoninus Pius year 2, ISO 0139-07-19", without a line end: the date,
 // then the eras, the added day's name, the reign and the ISO date.
-char* putDay(char* p, const DayRecord& d) {
-    p = putOwnDate(p, d);
+template <calendar::CalendarId Id>
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
+    p = putOwnDate<Id>(p, d);
     p = put(p, " = Julian ");
     p = putWesternDate(p, d.julian);
     p = put(p, " = Gregorian ");
@@ -51,33 +47,32 @@ char* putDay(char* p, const DayRecord& d) {
     p = put(p, ", JDN ");
     p = put(p, d.dayNumber);
     p = put(p, ')');
-    if (d.calendar != calendar::CalendarId::Egyptian) {  // the Egyptian line's own year is Nabonassar's
+    if constexpr (Id != calendar::CalendarId::Egyptian) {  // the Egyptian line's own year is Nabonassar's
         p = put(p, ", Nabonassar year ");
         p = put(p, d.egyptian.year);
     }
-    if (const std::optional<std::int64_t> philip = calendar::philipYearOf(d.egyptian.year)) {
+    if (d.philipYear) {
         p = put(p, ", Philip year ");
-        p = put(p, *philip);
+        p = put(p, *d.philipYear);
     }
-    if (const ReignYear reign = reignYearOf(d.egyptian.year); reign.name != nullptr) {
+    if (const Padded* reign = reignNameOf(d.reign)) {
         p = put(p, ", ");
-        p = put(p, *reign.name);
+        p = put(p, *reign);
         p = put(p, " year ");
-        p = put(p, reign.year);
+        p = put(p, d.reign.year);
     }
-    // The names of the added days are those of the Egyptian year; the
-    // Armenian added days are given none, as in its JSON and CSV.
-    const Padded* dayName = d.calendar == calendar::CalendarId::Armenian ? nullptr : dayNameOf(d.date.month, d.date.day);
-    if (dayName != nullptr) {
+    // The names of the added days where the calendar names them, as in its JSON and CSV.
+    if (const Padded* dayName = addedDayNameOf<Id>(d)) {
         p = put(p, ", ");
         p = put(p, *dayName);
     }
     p = put(p, ", ISO ");
     p = put(p, IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day});
-    if (d.calendar == calendar::CalendarId::Alexandrian && calendar::isBeforeAlexandrianReform(d.dayNumber)) {
-        p = put(p, ", proleptic");
-    }
+    if (d.proleptic) p = put(p, ", proleptic");
     return p;
+}
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
+    return withCalendar(d.calendar, [&](auto id) { return putDay<id.value>(p, d); });
 }
 
 using output::appendNumber;

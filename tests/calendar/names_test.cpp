@@ -18,10 +18,10 @@ TEST(Names, CanonicalNamesForOutput) {
     EXPECT_EQ(calendar::seasonOf(12), "IV Shemu");
     EXPECT_EQ(calendar::seasonOf(13), "");
     EXPECT_EQ(calendar::greekNameOf(6), "Mecheir");
-    EXPECT_EQ(calendar::dayNameOf(3), "Birth of Seth");
-    EXPECT_EQ(calendar::dayNameOf(1), "Birth of Osiris");
-    EXPECT_EQ(calendar::dayNameOf(5), "Birth of Nephthys");
-    EXPECT_EQ(calendar::dayNameOf(6), calendar::sixthEpagomenalDayName);
+    EXPECT_EQ(calendar::addedDayNameWithSixth[static_cast<std::size_t>(3 - 1)], "Birth of Seth");
+    EXPECT_EQ(calendar::addedDayNameWithSixth[static_cast<std::size_t>(1 - 1)], "Birth of Osiris");
+    EXPECT_EQ(calendar::addedDayNameWithSixth[static_cast<std::size_t>(5 - 1)], "Birth of Nephthys");
+    EXPECT_EQ(calendar::addedDayNameWithSixth[static_cast<std::size_t>(6 - 1)], calendar::sixthEpagomenalDayName);
 }
 
 // Every canonical name reads back as its own month, in the case it is
@@ -48,7 +48,7 @@ TEST(Names, EveryCanonicalNameReadsBack) {
         EXPECT_EQ(calendar::egyptianMonthOfName(std::to_string(month)), month);
         EXPECT_EQ(calendar::armenianMonthOfName(std::to_string(month)), month);
     }
-    for (int day = 1; day <= 5; ++day) EXPECT_EQ(calendar::epagomenalDayOfName(calendar::dayNameOf(day)), day);
+    for (int day = 1; day <= 5; ++day) EXPECT_EQ(calendar::epagomenalDayOfName(calendar::addedDayNameWithSixth[static_cast<std::size_t>(day - 1)]), day);
 }
 
 TEST(Names, SeasonNotationInEveryOrderAndSpelling) {
@@ -151,7 +151,7 @@ TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
     for (std::size_t k = 0; k < calendar::calendars.size(); ++k) {
         const calendar::CalendarInfo& row = calendar::calendars[k];
         EXPECT_EQ(static_cast<std::size_t>(row.id), k);
-        EXPECT_EQ(row.monthNames.size(), static_cast<std::size_t>(row.monthCount));
+        EXPECT_EQ(row.monthNames().size(), static_cast<std::size_t>(row.monthCount));
         EXPECT_EQ(calendar::calendarNamed(row.name), row.id);
     }
     EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Egyptian).epoch,

@@ -59,7 +59,7 @@ CASES = [
     (["convert", "--" + N], 5, f"convert: unknown option '--{'9' * 38}...'"),
     (["convert", "--format=" + N, "1", "1", "139"], 5, f"convert: format '{CUT}' is not text, csv or json"),
     (["convert", "--calendar=" + N, "1", "1", "139"], 5,
-     f"convert: calendar '{CUT}' is not egyptian, alexandrian or armenian"),
+     f"convert: calendar '{CUT}' is not egyptian, alexandrian, armenian or ethiopian"),
     (["months", N], 5, f"months: unexpected argument '{CUT}'"),
 ]
 

@@ -292,8 +292,8 @@ TEST(QuestionReaders, DateQuestionFaults) {
 
 TEST(QuestionReaders, DayNumbersAndIsoDates) {
     using calendar::CalendarId;
-    const calendar::DayNumber first = firstAcceptedDay();
-    const calendar::DayNumber last = lastAcceptedDay();
+    const calendar::DayNumber first = calendar::firstAcceptedDay;
+    const calendar::DayNumber last = calendar::lastAcceptedDay;
     EXPECT_EQ(first, 151214);  // 414 Julian years after JDN 0, January 1, 4713 B.C.
     EXPECT_EQ(readDayNumberQuestion(CalendarId::Egyptian, "1772028").value, (DayQuestion{CalendarId::Egyptian, 1772028}));
     EXPECT_EQ(readDayNumberQuestion(CalendarId::Armenian, std::to_string(last)).value,

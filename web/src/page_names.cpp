@@ -14,21 +14,7 @@
 
 namespace {
 
-using kovra::calendar::Era;
-
 std::string joined;
-
-// The eras' words as the command reads them and names them in its JSON
-// answers (the year's "era"); which calendar counts each comes from the
-// command (calendarOfEra). The page's one copy of these words.
-struct EraWord {
-    Era era;
-    std::string_view word;
-};
-constexpr EraWord eraWords[] = {
-    {Era::Nabonassar, "Nabonassar"}, {Era::Philip, "Philip"},
-    {Era::Diocletian, "Diocletian"}, {Era::Armenian, "Armenian"},
-};
 
 void appendList(std::string& out, std::span<const std::string_view> names) {
     out.push_back('[');
@@ -51,27 +37,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
     joined = "{\"calendars\":[";
     bool first = true;
     for (const CalendarInfo& calendar : calendars) {
-        if (calendar.monthCount != 13) continue;
+        if (!isDateCalendar(calendar)) continue;
         if (!first) joined.push_back(',');
         first = false;
         joined += "{\"name\":";
         kovra::command::output::appendJsonString(joined, calendar.name);
         joined += ",\"title\":";
-        kovra::command::output::appendJsonString(joined, kovra::command::calendarTitle(calendar.id));
+        kovra::command::output::appendJsonString(joined, calendar.title);
         joined += ",\"months\":";
-        appendList(joined, calendar.monthNames);
+        appendList(joined, calendar.monthNames());
         joined += ",\"eras\":[";
         bool firstEra = true;
-        for (const EraWord& era : eraWords) {
-            if (kovra::command::calendarOfEra(era.era) != calendar.id) continue;
+        for (const EraInfo& era : calendar.eras) {  // as the command reads them and names them in JSON
             if (!firstEra) joined.push_back(',');
             firstEra = false;
-            kovra::command::output::appendJsonString(joined, era.word);
+            kovra::command::output::appendJsonString(joined, era.label);
         }
         joined += "]}";
     }
     joined += "],\"julianMonths\":";
-    appendList(joined, calendarInfo(CalendarId::Julian).monthNames);
+    appendList(joined, calendarInfo(CalendarId::Julian).monthNames());
     joined.push_back('}');
     return joined.c_str();
 }
