@@ -90,7 +90,15 @@ bool drain(int master, std::string& seen) {
     if (slave > STDERR_FILENO) close(slave);
     char* const argv[] = {const_cast<char*>(KOVRA_BINARY), nullptr};
     char term[] = "TERM=xterm";
-    char* const envp[] = {term, nullptr};
+    // Built with AddressSanitizer, the program looks for leaks as it exits:
+    // a helper attaches to it by ptrace and waits for the stop that the
+    // attach sends. Ctrl-Z stopping it just then and the shell's continue
+    // take that stop away, and the helper and the program wait for each
+    // other for ever (about once in a thousand runs on a busy machine).
+    // Leaks are for the other tests; here the program exits without that
+    // look.
+    char noLeakCheckAtExit[] = "ASAN_OPTIONS=detect_leaks=0";
+    char* const envp[] = {term, noLeakCheckAtExit, nullptr};
     execve(KOVRA_BINARY, argv, envp);
     _exit(127);
 }
