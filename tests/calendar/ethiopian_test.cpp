@@ -8,7 +8,7 @@
 #include "calendar/calendars.hpp"
 #include "calendar/ethiopian.hpp"
 #include "calendar/years.hpp"
-#include "calendar_walk.hpp"
+#include "calendar_walk.hpp"  // dateText
 #include "support/egyptian_oracle.hpp"
 
 namespace kovra {
@@ -21,18 +21,7 @@ using calendar::DayNumber;
 const DayNumber firstDay = oracle::julianJanuaryFirst(-4299);
 const DayNumber lastDay = oracle::julianJanuaryFirst(2201) - 1;
 
-TEST(Ethiopian, OnEveryDayThroughTheTable) {
-    // Known day: 1 Meskerem of Amete Mihret 1 is JDN 1724221; a sixth added
-    // day in the years that leave 3 when divided by 4.
-    const auto length = [](std::int64_t year, int month) {
-        const bool sixth = ((year % 4) + 4) % 4 == 3;
-        return month == 13 ? (sixth ? 6 : 5) : 30;
-    };
-    const calendar::CalendarInfo& ethiopian = calendar::calendarInfo(CalendarId::Ethiopian);
-    EXPECT_EQ(test::walkEveryDay(CalendarDate{1, 1, 1}, 1724221, firstDay, lastDay, 13, length, ethiopian.dateOf,
-                                 [&](const CalendarDate& d) { return ethiopian.dayNumberOf(d.year, d.month, d.day).value_or(-1); }),
-              lastDay - firstDay + 1);
-}
+// Its walk from first principles is with the others (family_test.cpp).
 
 TEST(Ethiopian, IsTheAlexandrianYearShiftedByTheEpochs) {
     // 1 Meskerem 1 and 1 Thoth of AM 1 lie 276 fixed years of 365.25 days apart.

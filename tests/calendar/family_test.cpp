@@ -4,7 +4,10 @@
 // that tie the calendars to one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 #include "calendar/alexandrian.hpp"
 #include "calendar/armenian.hpp"
@@ -27,64 +30,79 @@ const DayNumber firstDay = oracle::julianJanuaryFirst(-4299);
 const DayNumber lastDay = oracle::julianJanuaryFirst(2201) - 1;
 const std::int64_t spanDays = lastDay - firstDay + 1;
 
-constexpr int julianMonths = 12;
-constexpr int wanderingMonths = 13;
+// Each calendar's first principles: a day whose day number the sources
+// print, and its month lengths as the calendar's rule states them. The walk
+// reaches every calendar through the table's own conversions.
+using MonthLength = int (*)(std::int64_t year, int month);
 
-TEST(Family, JulianCalendarOnEveryDay) {
-    // Known day: 26 February 747 B.C. is JDN 1448638 (calendar/data/sources.md).
-    const auto length = [](std::int64_t year, int month) {
-        const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        return month == 2 && year % 4 == 0 ? 29 : common[month - 1];
-    };
-    EXPECT_EQ(test::walkEveryDay(calendar::JulianDate{-746, 2, 26}, 1448638, firstDay, lastDay, julianMonths, length,
-                                 calendar::julianDateOf,
-                                 [](const calendar::JulianDate& d) { return calendar::dayNumberOf(d); }),
-              spanDays);
+constexpr bool divides(std::int64_t divisor, std::int64_t year) { return ((year % divisor) + divisor) % divisor == 0; }
+constexpr int westernLength(bool leap, int month) {
+    constexpr int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leap ? 29 : common[month - 1];
 }
-
-TEST(Family, GregorianCalendarOnEveryDay) {
-    // Known day: 1 January 1970 is JDN 2440588 (its Julian Date 2440587.5 at
-    // midnight, the epoch of Hinnant's days_from_civil).
-    const auto length = [](std::int64_t year, int month) {
-        const int common[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-        return month == 2 && leap ? 29 : common[month - 1];
-    };
-    EXPECT_EQ(test::walkEveryDay(calendar::GregorianDate{1970, 1, 1}, 2440588, firstDay, lastDay, julianMonths,
-                                 length, calendar::gregorianDateOf,
-                                 [](const calendar::GregorianDate& d) { return calendar::dayNumberOf(d); }),
-              spanDays);
+constexpr int julianLength(std::int64_t year, int month) { return westernLength(divides(4, year), month); }
+constexpr int gregorianLength(std::int64_t year, int month) {
+    return westernLength(divides(4, year) && (!divides(100, year) || divides(400, year)), month);
 }
-
 constexpr int wanderingLength(std::int64_t, int month) { return month == 13 ? 5 : 30; }
+// A sixth added day in the years that leave 3 when divided by 4.
+constexpr int fixedLength(std::int64_t year, int month) { return month == 13 ? (divides(4, year + 1) ? 6 : 5) : 30; }
 
-TEST(Family, EgyptianCalendarOnEveryDay) {
-    // Known day: 1 Thoth of Nabonassar 1 is JDN 1448638 (calendar/data/sources.md).
-    EXPECT_EQ(test::walkEveryDay(calendar::EgyptianDate{1, 1, 1}, 1448638, firstDay, lastDay, wanderingMonths,
-                                 wanderingLength, calendar::egyptianDateOf,
-                                 [](const calendar::EgyptianDate& d) { return calendar::dayNumberOf(d); }),
+struct Walk {
+    calendar::CalendarId id;
+    calendar::CalendarDate known;
+    DayNumber knownDay;  // as the sources print it (calendar/data/sources.md)
+    MonthLength length;
+};
+const Walk walks[] = {
+    {calendar::CalendarId::Egyptian, {1, 1, 1}, 1448638, wanderingLength},  // 1 Thoth of Nabonassar 1
+    {calendar::CalendarId::Alexandrian, {1, 1, 1}, 1825030, fixedLength},   // 1 Thoth of AM 1
+    {calendar::CalendarId::Armenian, {1, 1, 1}, 1922868, wanderingLength},  // 1 Navasard of year 1
+    {calendar::CalendarId::Ethiopian, {1, 1, 1}, 1724221, fixedLength},     // 1 Meskerem of Amete Mihret 1
+    // 26 February 747 B.C.; 1 January 1970 (the epoch of Hinnant's days_from_civil)
+    {calendar::CalendarId::Julian, {-746, 2, 26}, 1448638, julianLength},
+    {calendar::CalendarId::Gregorian, {1970, 1, 1}, 2440588, gregorianLength},
+};
+
+// A calendar added to the table needs its first principles here.
+TEST(Family, EveryCalendarHasItsWalk) {
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        const bool found = std::any_of(std::begin(walks), std::end(walks), [&](const Walk& w) { return w.id == info.id; });
+        EXPECT_TRUE(found) << info.name << " has no known day and month lengths to walk from";
+    }
+}
+
+class CalendarWalk : public testing::TestWithParam<Walk> {};
+
+TEST_P(CalendarWalk, OnEveryDay) {
+    const Walk& walk = GetParam();
+    const calendar::CalendarInfo& info = calendar::calendarInfo(walk.id);
+    EXPECT_EQ(test::walkEveryDay(walk.known, walk.knownDay, firstDay, lastDay, info.monthCount, walk.length,
+                                 info.dateOf,
+                                 [&](const calendar::CalendarDate& d) {
+                                     return info.dayNumberOf(d.year, d.month, d.day).value_or(-1);
+                                 }),
               spanDays);
 }
 
-TEST(Family, AlexandrianCalendarOnEveryDay) {
-    // Known day: 1 Thoth of 1 AM is JDN 1825030; a sixth added day in the
-    // years AM that leave 3 when divided by 4 (calendar/data/sources.md).
-    const auto length = [](std::int64_t year, int month) {
-        const bool sixth = ((year % 4) + 4) % 4 == 3;
-        return month == 13 ? (sixth ? 6 : 5) : 30;
-    };
-    EXPECT_EQ(test::walkEveryDay(calendar::AlexandrianDate{1, 1, 1}, 1825030, firstDay, lastDay, wanderingMonths,
-                                 length, calendar::alexandrianDateOf,
-                                 [](const calendar::AlexandrianDate& d) { return calendar::dayNumberOf(d); }),
-              spanDays);
-}
+INSTANTIATE_TEST_SUITE_P(Table, CalendarWalk, testing::ValuesIn(walks), [](const auto& info) {
+    return std::string(calendar::calendarInfo(info.param.id).name);
+});
 
-TEST(Family, ArmenianCalendarOnEveryDay) {
-    // Known day: 1 Navasard of year 1 is JDN 1922868 (calendar/data/sources.md).
-    EXPECT_EQ(test::walkEveryDay(calendar::ArmenianDate{1, 1, 1}, 1922868, firstDay, lastDay, wanderingMonths,
-                                 wanderingLength, calendar::armenianDateOf,
-                                 [](const calendar::ArmenianDate& d) { return calendar::dayNumberOf(d); }),
-              spanDays);
+// The types of the calendar files walk too: the table's rows are made from
+// them, but the files are also used on their own.
+TEST(Family, CalendarFilesAgreeWithTheirRows) {
+    for (DayNumber day = firstDay; day <= lastDay; day += 97) {
+        const auto same = [&](calendar::CalendarId id, const auto& date) {
+            const calendar::CalendarDate row = calendar::calendarInfo(id).dateOf(day);
+            return row == calendar::CalendarDate{date.year, date.month, date.day} && calendar::dayNumberOf(date) == day;
+        };
+        ASSERT_TRUE(same(calendar::CalendarId::Egyptian, calendar::egyptianDateOf(day))) << day;
+        ASSERT_TRUE(same(calendar::CalendarId::Alexandrian, calendar::alexandrianDateOf(day))) << day;
+        ASSERT_TRUE(same(calendar::CalendarId::Armenian, calendar::armenianDateOf(day))) << day;
+        ASSERT_TRUE(same(calendar::CalendarId::Julian, calendar::julianDateOf(day))) << day;
+        ASSERT_TRUE(same(calendar::CalendarId::Gregorian, calendar::gregorianDateOf(day))) << day;
+    }
 }
 
 // Validity agrees with the month lengths, at the edges that matter.
