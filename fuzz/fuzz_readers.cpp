@@ -54,7 +54,7 @@ void checkReading(const Reading<T>& reading) {
     }
 }
 
-bool isAccepted(DayNumber day) { return day >= calendar::firstAcceptedDay && day <= calendar::lastAcceptedDay; }
+bool isAccepted(DayNumber day) { return kovra::calendar::isAcceptedDay(day); }
 
 void checkDateQuestion(const DateQuestion& q, CalendarId calendar) {
     require(q.calendar == calendar, "the question keeps its calendar", input);

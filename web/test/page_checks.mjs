@@ -635,8 +635,9 @@ export async function checkBatch(browser, site, kovra, stray) {
 // lists them), and the eras. A file of the page's sources (web/page, copied
 // into the site as they are, and web/src) that names one of them, or three
 // or more Julian months, holds a second copy. The eras' words have their one
-// copy in web/src/page_names.cpp, beside the calendars' tables; each of them
-// must be a word the native program reads and names its era by.
+// copy in the table of calendars (calendar/calendars.hpp), which the page
+// receives through web/src/page_names.cpp; each of them must be a word the
+// native program reads and names its era by.
 export function checkOneSourceOfNames(root, kovra) {
   const table = (file, name) => {
     const header = readFileSync(join(root, file), 'utf8');
@@ -647,18 +648,25 @@ export function checkOneSourceOfNames(root, kovra) {
   const julian = table('calendar/month_names.hpp', 'julianMonthName');
   // Thoth is also the day the year begins on, and may be named in prose.
   const months = [...egyptian, ...['egyptianMonthTitle', 'greekName', 'copticName', 'armenianMonthName', 'epagomenalDayName']
-    .flatMap((name) => table('calendar/names.hpp', name))].filter((n) => n && n !== 'Thoth');
+    .flatMap((name) => table('calendar/names.hpp', name)),
+    ...['ethiopianMonthName', 'ethiopianTransliteration', 'ethiopianGeezName']
+      .flatMap((name) => table('calendar/ethiopian.hpp', name))].filter((n) => n && n !== 'Thoth');
   const reigns = native(kovra, ['reigns', '--format=json']).out.toString().split('\n').filter(Boolean)
     .map((line) => JSON.parse(line));
   const reignNames = [...new Set(reigns.flatMap((r) => [r.name, r.greekName, ...r.aliases]))];
 
   // The eras' one copy, and whether the program reads each word as its era.
-  const eraHome = join(root, 'web/src/page_names.cpp');
-  const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::\w+, "([^"]+)"\}/g)].map((m) => m[1]);
-  const unread = eras.filter((word) => !['egyptian', 'alexandrian', 'armenian'].some((calendar) => {
-    const answer = native(kovra, ['convert', `--calendar=${calendar}`, '--format=json', '1', '1', `1 ${word}`]);
+  const eraHome = join(root, 'calendar/calendars.hpp');
+  const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::\w+, "([^"]+)"/g)].map((m) => m[1]);
+  // The calendars of the dates convert reads, as the help lists them.
+  const calendarLine = native(kovra, ['--help']).out.toString().match(/--calendar=NAME +([^:]+):/)[1];
+  const calendars = calendarLine.replace('(the default)', '').split(/,| or /).map((name) => name.trim()).filter(Boolean);
+  // A year of each era within the accepted days: year 1 of some eras (the
+  // Amete Alem's, 5493 B.C.) lies before them.
+  const unread = eras.filter((word) => !calendars.some((calendar) => [1, 2000, 7000].some((year) => {
+    const answer = native(kovra, ['convert', `--calendar=${calendar}`, '--format=json', '1', '1', `${year} ${word}`]);
     return answer.status === 0 && JSON.parse(answer.out).year.era === word;
-  }));
+  })));
 
   const files = [];
   const walk = (dir) => {
