@@ -1,5 +1,6 @@
 #include "answers/conversions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -34,6 +35,7 @@ constexpr auto reignIndexOfYear = [] {
 void completeRecord(DayRecord& d) {
     d.philipYear = calendar::philipYearOf(d.egyptian.year);
     d.reign = {};
+    d.emperors = emperorsOfDay(d.dayNumber);
     if (d.egyptian.year >= calendar::firstCanonYear && d.egyptian.year <= calendar::lastCanonYear) {
         const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(d.egyptian.year)];
         d.reign = {static_cast<std::int16_t>(k), d.egyptian.year - calendar::canonOfKingsRows[k].firstYear + 1};
@@ -141,6 +143,28 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
 }
 
 }  // namespace
+
+EmperorsOfDay emperorsOfDay(DayNumber day) {
+    EmperorsOfDay result;
+    // The table's days, from the first day of a count to the last of the
+    // last year: most days of a batch lie outside them.
+    static constexpr auto span = [] {
+        calendar::DaySpan days{calendar::romanEmperors[0].firstDay, calendar::romanEmperors[0].firstDay};
+        for (const calendar::Emperor& e : calendar::romanEmperors) {
+            if (!e.counted()) continue;
+            days.first = std::min(days.first, e.firstDay);
+            days.last = std::max(days.last, calendar::thothOfYear(e, e.lastYear + 1) - 1);
+        }
+        return days;
+    }();
+    if (day < span.first || day > span.last) return result;
+    for (const calendar::EmperorYear& year : calendar::emperorYearsOn(day)) {
+        if (result.count == kMostEmperorsOfDay) break;  // none on any day of the table, as the tests show
+        result.counts[result.count++] = {static_cast<std::uint8_t>(year.emperor - calendar::romanEmperors.data()),
+                                         static_cast<std::int16_t>(year.year)};
+    }
+    return result;
+}
 
 DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
     DayRecord d;

@@ -62,6 +62,17 @@ char* putValue(char* p, const F& f, const DayRecord& d) {
         return value ? put(p, *value) : put(p, "null");
     } else if constexpr (F::kind == Kind::Flag) {
         return f.get(d) ? put(p, "true") : put(p, "false");
+    } else if constexpr (F::kind == Kind::Emperors) {
+        const EmperorsOfDay& emperors = f.get(d);
+        p = put(p, '[');
+        for (std::size_t k = 0; k < emperors.count; ++k) {
+            p = put(k == 0 ? p : put(p, ','), "{\"name\":\"");
+            p = put(p, emperorNameOf<false>(emperors, k));
+            p = put(p, "\",\"year\":");
+            p = put(p, std::int64_t{emperors.counts[k].year});
+            p = put(p, '}');
+        }
+        return put(p, ']');
     } else {
         p = put(p, '"');
         p = put(p, f.get(d));
