@@ -5,6 +5,9 @@
 // era years, against first principles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "calendar/emperors.hpp"
 #include "calendar/reigns.hpp"
 #include "answers/conversions.hpp"
 #include "reading/question_reader.hpp"
@@ -180,6 +183,30 @@ TEST(Conversions, ThePublishedDatesOfTheReigns) {
 
 // Every date of every Nabonassar year whose days lie in the accepted range:
 // 365 days a year from the era's first day, by counting alone.
+// Every day from a year before Augustus's first to a year after the table's
+// last: the record carries every count the day has, none left out for want
+// of room, in the table's order, and none outside the table's days.
+TEST(Conversions, EveryDayCarriesItsEmperorsYears) {
+    const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{-30, 1, 1});
+    const calendar::DayNumber last = calendar::dayNumberOf(calendar::JulianDate{306, 12, 31});
+    std::size_t most = 0;
+    long counted = 0;
+    for (calendar::DayNumber day = first; day <= last; ++day) {
+        const calendar::EmperorYears expected = calendar::emperorYearsOn(day);
+        const DayRecord record = dayRecordOf(CalendarId::Alexandrian, day);
+        most = std::max(most, expected.size());
+        ASSERT_EQ(record.emperors.count, expected.size()) << "day " << day;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(&record.emperors.emperor(k), expected[k].emperor) << "day " << day;
+            ASSERT_EQ(record.emperors.counts[k].year, expected[k].year) << "day " << day;
+        }
+        counted += record.emperors.empty() ? 0 : 1;
+        ASSERT_EQ(dayRecordOf(CalendarId::Egyptian, day).emperors.count, record.emperors.count);
+    }
+    EXPECT_EQ(most, kMostEmperorsOfDay) << "the CSV's pairs of columns are as many as a day's counts";
+    EXPECT_GT(counted, 120000);  // 30 B.C. to A.D. 305: about 334 years of days
+}
+
 TEST(Conversions, EveryNabonassarYearByCounting) {
     for (std::int64_t year = -3550; year <= 2950; ++year) {
         const calendar::DayNumber thoth = calendar::firstThothOfNabonassar + 365 * (year - 1);
