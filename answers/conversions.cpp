@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "calendar/calendar_engine.hpp"
 #include "calendar/reigns.hpp"
@@ -180,8 +181,39 @@ DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
     return d;
 }
 
+// The documents' date of a Roman emperor's Canon year: the Canon's reigns
+// from Augustus on are the emperors', whose years the documents count in
+// the Alexandrian year.
+DocumentsDate documentsDateOf(const DateQuestion& q) {
+    static constexpr std::size_t firstRoman = [] {
+        for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+            if (calendar::canonOfKingsRows[k].name == "Augustus") return k;
+        }
+        return std::size(calendar::canonOfKingsRows);
+    }();
+    static_assert(firstRoman < std::size(calendar::canonOfKingsRows), "the Canon names Augustus");
+    DocumentsDate documents;
+    if (q.canonReign < 0 || static_cast<std::size_t>(q.canonReign) < firstRoman ||
+        static_cast<std::size_t>(q.canonReign) >= std::size(calendar::canonOfKingsRows)) {
+        return documents;
+    }
+    const calendar::Reign& reign = calendar::canonOfKingsRows[static_cast<std::size_t>(q.canonReign)];
+    const std::int64_t regnal = q.year.number - reign.firstYear + 1;
+    if (q.year.era != Era::Nabonassar || regnal < 1 || regnal > reign.years) return documents;
+    // The first row of that name in the table's order is the emperor himself
+    // (Gaius is Caligula before Avidius Cassius, Claudius before Claudius II).
+    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(reign.name);
+    if (named.empty()) return documents;
+    documents.emperor = named.front();
+    documents.year = static_cast<int>(regnal);
+    const calendar::RegnalDay day = calendar::dayOfRegnalDate(*documents.emperor, documents.year, q.month, q.day);
+    documents.found = day.error == calendar::RegnalDateError::none;
+    if (documents.found) documents.day = dayRecordOf(CalendarId::Alexandrian, day.day);
+    return documents;
+}
+
 ConvertAnswer answerDate(const DateQuestion& question) {
-    ConvertAnswer answer{question, {}, 0};
+    ConvertAnswer answer{question, {}, 0, {}};
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     // The civil calendar's dates in a Julian year are the dialogue's.
     if (julianYear && question.calendar == CalendarId::Egyptian) {
@@ -189,12 +221,14 @@ ConvertAnswer answerDate(const DateQuestion& question) {
     } else {
         datesOfQuestion(answer);
     }
+    if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
     return answer;
 }
 
 void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer) {
     answer.question = question;
     answer.dayCount = 0;
+    answer.documents = {};
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     if (julianYear && question.calendar == CalendarId::Egyptian &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {

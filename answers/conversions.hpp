@@ -71,10 +71,22 @@ struct DayRecord {
 // day that the asked year lacks, or the Alexandrian 5 Tybi in the Julian
 // year before a leap year (its 5 Tybi fall on the December 31 before and
 // the January 1 after).
+// A Roman emperor's regnal year read in the Canon's count, in the wandering
+// year: the documents of Roman Egypt count his years in the Alexandrian
+// year, and the same year, month and day in their count fall on `day`.
+struct DocumentsDate {
+    const calendar::Emperor* emperor = nullptr;  // none: no Roman emperor's Canon year was asked
+    int year = 0;                                // the regnal year asked
+    bool found = false;                          // the documents' year has the date
+    DayRecord day;                               // in the Alexandrian calendar, where found
+    bool present() const { return emperor != nullptr; }
+};
+
 struct ConvertAnswer {
     DateQuestion question;
     std::array<DayRecord, 2> days{};
     std::size_t dayCount = 0;
+    DocumentsDate documents;
     std::span<const DayRecord> dates() const { return {days.data(), dayCount}; }
 };
 
