@@ -1,7 +1,9 @@
 #include "answers/conversions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "calendar/calendar_engine.hpp"
 #include "calendar/reigns.hpp"
@@ -34,6 +36,7 @@ constexpr auto reignIndexOfYear = [] {
 void completeRecord(DayRecord& d) {
     d.philipYear = calendar::philipYearOf(d.egyptian.year);
     d.reign = {};
+    d.emperors = emperorsOfDay(d.dayNumber);
     if (d.egyptian.year >= calendar::firstCanonYear && d.egyptian.year <= calendar::lastCanonYear) {
         const std::size_t k = reignIndexOfYear[static_cast<std::size_t>(d.egyptian.year)];
         d.reign = {static_cast<std::int16_t>(k), d.egyptian.year - calendar::canonOfKingsRows[k].firstYear + 1};
@@ -142,6 +145,28 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
 
 }  // namespace
 
+EmperorsOfDay emperorsOfDay(DayNumber day) {
+    EmperorsOfDay result;
+    // The table's days, from the first day of a count to the last of the
+    // last year: most days of a batch lie outside them.
+    static constexpr auto span = [] {
+        calendar::DaySpan days{calendar::romanEmperors[0].firstDay, calendar::romanEmperors[0].firstDay};
+        for (const calendar::Emperor& e : calendar::romanEmperors) {
+            if (!e.counted()) continue;
+            days.first = std::min(days.first, e.firstDay);
+            days.last = std::max(days.last, calendar::thothOfYear(e, e.lastYear + 1) - 1);
+        }
+        return days;
+    }();
+    if (day < span.first || day > span.last) return result;
+    for (const calendar::EmperorYear& year : calendar::emperorYearsOn(day)) {
+        if (result.count == kMostEmperorsOfDay) break;  // none on any day of the table, as the tests show
+        result.counts[result.count++] = {static_cast<std::uint8_t>(year.emperor - calendar::romanEmperors.data()),
+                                         static_cast<std::int16_t>(year.year)};
+    }
+    return result;
+}
+
 DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
     DayRecord d;
     d.calendar = id;
@@ -156,8 +181,39 @@ DayRecord dayRecordOf(CalendarId id, DayNumber dayNumber) {
     return d;
 }
 
+// The documents' date of a Roman emperor's Canon year: the Canon's reigns
+// from Augustus on are the emperors', whose years the documents count in
+// the Alexandrian year.
+DocumentsDate documentsDateOf(const DateQuestion& q) {
+    static constexpr std::size_t firstRoman = [] {
+        for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+            if (calendar::canonOfKingsRows[k].name == "Augustus") return k;
+        }
+        return std::size(calendar::canonOfKingsRows);
+    }();
+    static_assert(firstRoman < std::size(calendar::canonOfKingsRows), "the Canon names Augustus");
+    DocumentsDate documents;
+    if (q.canonReign < 0 || static_cast<std::size_t>(q.canonReign) < firstRoman ||
+        static_cast<std::size_t>(q.canonReign) >= std::size(calendar::canonOfKingsRows)) {
+        return documents;
+    }
+    const calendar::Reign& reign = calendar::canonOfKingsRows[static_cast<std::size_t>(q.canonReign)];
+    const std::int64_t regnal = q.year.number - reign.firstYear + 1;
+    if (q.year.era != Era::Nabonassar || regnal < 1 || regnal > reign.years) return documents;
+    // The first row of that name in the table's order is the emperor himself
+    // (Gaius is Caligula before Avidius Cassius, Claudius before Claudius II).
+    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(reign.name);
+    if (named.empty()) return documents;
+    documents.emperor = named.front();
+    documents.year = static_cast<int>(regnal);
+    const calendar::RegnalDay day = calendar::dayOfRegnalDate(*documents.emperor, documents.year, q.month, q.day);
+    documents.found = day.error == calendar::RegnalDateError::none;
+    if (documents.found) documents.day = dayRecordOf(CalendarId::Alexandrian, day.day);
+    return documents;
+}
+
 ConvertAnswer answerDate(const DateQuestion& question) {
-    ConvertAnswer answer{question, {}, 0};
+    ConvertAnswer answer{question, {}, 0, {}};
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     // The civil calendar's dates in a Julian year are the dialogue's.
     if (julianYear && question.calendar == CalendarId::Egyptian) {
@@ -165,12 +221,14 @@ ConvertAnswer answerDate(const DateQuestion& question) {
     } else {
         datesOfQuestion(answer);
     }
+    if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
     return answer;
 }
 
 void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer) {
     answer.question = question;
     answer.dayCount = 0;
+    answer.documents = {};
     const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     if (julianYear && question.calendar == CalendarId::Egyptian &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "calendar/calendars.hpp"
+#include "calendar/emperors.hpp"
 #include "reading/questions.hpp"
 
 namespace kovra::command {
@@ -27,6 +28,27 @@ struct ReignOfDay {
     bool present() const { return index >= 0; }
 };
 
+// The most counts of the emperors that one day carries: in April A.D. 193
+// (Commodus's count run to its year's end, Pertinax, Didius Julianus,
+// Pescennius Niger, Septimius Severus). The answers' tests check every day
+// of the table against it.
+inline constexpr std::size_t kMostEmperorsOfDay = 5;
+
+// The emperors' regnal years a day carries as the documents of Roman Egypt
+// count them, in the Alexandrian year (calendar/emperors.hpp), in the table's
+// order: not the Canon's reign, whose years are wandering years.
+struct EmperorsOfDay {
+    struct Count {
+        std::uint8_t index = 0;  // [0, 66) in calendar::romanEmperors
+        std::int16_t year = 0;   // [1, 60)
+    };
+    std::array<Count, kMostEmperorsOfDay> counts{};
+    std::uint8_t count = 0;  // [0, kMostEmperorsOfDay]
+    bool empty() const { return count == 0; }
+    const calendar::Emperor& emperor(std::size_t k) const { return calendar::romanEmperors[counts[k].index]; }
+};
+EmperorsOfDay emperorsOfDay(calendar::DayNumber day);
+
 // Everything a writer writes of a day, complete: the writers only format.
 struct DayRecord {
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
@@ -38,6 +60,7 @@ struct DayRecord {
     int weekday = 0;                   // 0 = Sunday
     std::optional<std::int64_t> philipYear;  // from the era's first year on
     ReignOfDay reign;
+    EmperorsOfDay emperors;
     int addedDayName = 0;  // the day's name in the calendar's addedDayNames, counted from 1; 0 for none
     bool proleptic = false;  // before the calendar's rule began (calendar::CalendarInfo::prolepticBefore)
 };
@@ -48,10 +71,22 @@ struct DayRecord {
 // day that the asked year lacks, or the Alexandrian 5 Tybi in the Julian
 // year before a leap year (its 5 Tybi fall on the December 31 before and
 // the January 1 after).
+// A Roman emperor's regnal year read in the Canon's count, in the wandering
+// year: the documents of Roman Egypt count his years in the Alexandrian
+// year, and the same year, month and day in their count fall on `day`.
+struct DocumentsDate {
+    const calendar::Emperor* emperor = nullptr;  // none: no Roman emperor's Canon year was asked
+    int year = 0;                                // the regnal year asked
+    bool found = false;                          // the documents' year has the date
+    DayRecord day;                               // in the Alexandrian calendar, where found
+    bool present() const { return emperor != nullptr; }
+};
+
 struct ConvertAnswer {
     DateQuestion question;
     std::array<DayRecord, 2> days{};
     std::size_t dayCount = 0;
+    DocumentsDate documents;
     std::span<const DayRecord> dates() const { return {days.data(), dayCount}; }
 };
 

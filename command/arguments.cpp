@@ -49,8 +49,8 @@ std::string dateCalendarChoices() {
     return choices;
 }
 
-constexpr std::array<std::string_view, 3> reignsOptions = {"format", "help", "version"};
-constexpr std::array<std::string_view, 5> thothOptions = {"format", "from", "help", "to", "version"};
+constexpr std::array<std::string_view, 4> reignsOptions = {"calendar", "format", "help", "version"};
+constexpr std::array<std::string_view, 6> thothOptions = {"calendar", "format", "from", "help", "to", "version"};
 constexpr std::array<std::string_view, 4> monthsOptions = {"calendar", "format", "help", "version"};
 
 std::span<const std::string_view> optionsOf(std::optional<Action> command) {

@@ -237,7 +237,7 @@ int runThoth(const Invocation& invocation, Output& output, std::ostream& err, co
         note(err, "thoth: the year --from comes after the year --to" + std::string(texts::seeHelp), surroundings);
         return kBadDate;
     }
-    writeFirstDaysOfThoth(output.text, invocation.format, years[0], years[1]);
+    writeFirstDaysOfThoth(output.text, invocation.format, invocation.listed, years[0], years[1]);
     return kNormalEnd;
 }
 
@@ -362,7 +362,15 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
         output.text += usageOf(invocation.topic);
         return kNormalEnd;
     case Action::Reigns:
-        writeReigns(output.text, invocation.format);
+        // The Canon's reigns count wandering years, the emperors' Alexandrian ones.
+        if (invocation.listed == calendar::CalendarId::Alexandrian) {
+            writeEmperors(output.text, invocation.format);
+        } else if (invocation.listed == calendar::CalendarId::Egyptian) {
+            writeReigns(output.text, invocation.format);
+        } else {
+            return usageError(err, "reigns: the Canon of Kings counts Egyptian years and the emperors Alexandrian "
+                                   "ones: --calendar=egyptian or alexandrian", surroundings);
+        }
         return kNormalEnd;
     case Action::Months:
         writeMonthNames(output.text, invocation.format, invocation.listed);

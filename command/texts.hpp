@@ -224,7 +224,7 @@ inline constexpr std::string_view egyptianExamples =
     "  printf '139 7 20\\n1900 2 29\\n' | kovra egyptian --gregorian --batch\n";
 
 inline constexpr std::string_view reignsUsageHead =
-    "Usage: kovra reigns [--format=FORMAT]\n"
+    "Usage: kovra reigns [--calendar=egyptian|alexandrian] [--format=FORMAT]\n"
     "\n"
     "Every reign of the Canon of Kings, from Nabonassar to Antoninus Pius, in\n"
     "the Canon's order: its name, its Greek name in the Canon, its first and\n"
@@ -235,26 +235,38 @@ inline constexpr std::string_view reignsUsageHead =
     "two periods are kingless. A document's own count may differ in the year\n"
     "of an accession.\n"
     "\n"
-    "Options:\n";
+    "With --calendar=alexandrian, the emperors of Roman Egypt, Augustus to\n"
+    "Diocletian and his colleagues, as the documents count their years, in\n"
+    "the Alexandrian year: year 1 from the accession, year 2 from the next\n"
+    "1 Thoth; each with the Julian dates of his first day and of that 1 Thoth,\n"
+    "his last year, and the names he is given by.\n"
+    "\n"
+    "Options:\n"
+    "  --calendar=NAME  egyptian (the Canon, the default) or alexandrian\n";
 inline constexpr std::string_view reignsExamples =
     "  kovra reigns\n"
-    "  kovra reigns --format=csv\n";
+    "  kovra reigns --format=csv\n"
+    "  kovra reigns --calendar=alexandrian\n";
 
 inline constexpr std::string_view thothUsageHead =
-    "Usage: kovra thoth [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
+    "Usage: kovra thoth [--calendar=NAME] [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
     "\n"
     "1 Thoth, the first day of the Egyptian civil year, of each year that\n"
     "begins within the Julian years from --from to --to: its Nabonassar year,\n"
     "its Julian and proleptic Gregorian dates, and its Julian Day Number. The\n"
     "wandering year of 365 days moves back a day against the Julian year\n"
-    "every four years.\n"
+    "every four years. With --calendar, the first day of that calendar's\n"
+    "years: the Alexandrian 1 Thoth (the Coptic Nayrouz, Julian August 29,\n"
+    "or 30 before a Julian leap year), 1 Navasard, 1 Meskerem.\n"
     "\n"
     "Options:\n"
+    "  --calendar=NAME  egyptian (the default), alexandrian, armenian or ethiopian\n"
     "  --from YEAR      the first Julian year (default 4299 B.C.)\n"
     "  --to YEAR        the last Julian year (default 2199 A.D.)\n";
 inline constexpr std::string_view thothExamples =
     "  kovra thoth --from 136 --to 139\n"
-    "  kovra thoth --from 750BC --to 740BC --format=json\n";
+    "  kovra thoth --from 750BC --to 740BC --format=json\n"
+    "  kovra thoth --calendar=alexandrian --from 2024 --to 2026\n";
 
 inline constexpr std::string_view monthsUsageHead =
     "Usage: kovra months [--calendar=CALENDAR] [--format=FORMAT]\n"

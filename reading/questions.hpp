@@ -21,6 +21,9 @@ struct DateQuestion {
     // Armenian for the Armenian): one day. A regnal year of the Canon arrives
     // as its Nabonassar year.
     calendar::EraYear year;
+    // The Canon reign whose regnal year `year` was read from: its place in
+    // calendar::canonOfKingsRows; -1 where the year was written otherwise.
+    std::int16_t canonReign = -1;
     friend bool operator==(const DateQuestion&, const DateQuestion&) = default;
 };
 

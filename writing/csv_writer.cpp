@@ -48,6 +48,16 @@ void appendNames(OutputBuffer& out, std::string_view prefix, const Tuple& fields
                         std::string inner;
                         appendKey(inner, prefix, f.key);
                         appendNames(out, inner, f.fields, first);
+                    } else if constexpr (std::decay_t<decltype(f)>::kind == Kind::Emperors) {
+                        for (std::size_t k = 1; k <= kMostEmperorsOfDay; ++k) {
+                            for (const std::string_view part : {"Name", "Year"}) {
+                                if (!first) out += ',';
+                                first = false;
+                                out += "emperor";
+                                out += static_cast<char>('0' + k);
+                                out += part;
+                            }
+                        }
                     } else {
                         if (!first) out += ',';
                         first = false;
@@ -68,6 +78,8 @@ std::size_t countColumns(const Tuple& fields) {
                 [&] {
                     if constexpr (IsGroup<std::decay_t<decltype(f)>>::value) {
                         count += countColumns(f.fields);
+                    } else if constexpr (std::decay_t<decltype(f)>::kind == Kind::Emperors) {
+                        count += 2 * kMostEmperorsOfDay;
                     } else {
                         ++count;
                     }
@@ -97,6 +109,17 @@ char* putField(char* p, const F& f, const DayRecord& d, bool present) {
         return value ? put(p, *value) : p;
     } else if constexpr (F::kind == Kind::Flag) {
         return !present ? p : f.get(d) ? put(p, "true") : put(p, "false");
+    } else if constexpr (F::kind == Kind::Emperors) {
+        // Each name and year with a comma after it but the last year.
+        const EmperorsOfDay& emperors = f.get(d);
+        const std::size_t count = present ? emperors.count : 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            p = put(put(p, emperorNameOf<true>(emperors, k)), ',');
+            p = put(p, std::int64_t{emperors.counts[k].year});
+            if (k + 1 < kMostEmperorsOfDay) p = put(p, ',');
+        }
+        std::memset(p, ',', 2 * kMostEmperorsOfDay);  // the empty pairs' commas
+        return p + 2 * (kMostEmperorsOfDay - count) - (count < kMostEmperorsOfDay ? 1 : 0);
     } else {
         return present ? put(p, f.get(d)) : p;
     }

@@ -62,6 +62,17 @@ char* putValue(char* p, const F& f, const DayRecord& d) {
         return value ? put(p, *value) : put(p, "null");
     } else if constexpr (F::kind == Kind::Flag) {
         return f.get(d) ? put(p, "true") : put(p, "false");
+    } else if constexpr (F::kind == Kind::Emperors) {
+        const EmperorsOfDay& emperors = f.get(d);
+        p = put(p, '[');
+        for (std::size_t k = 0; k < emperors.count; ++k) {
+            p = put(k == 0 ? p : put(p, ','), "{\"name\":\"");
+            p = put(p, emperorNameOf<false>(emperors, k));
+            p = put(p, "\",\"year\":");
+            p = put(p, std::int64_t{emperors.counts[k].year});
+            p = put(p, '}');
+        }
+        return put(p, ']');
     } else {
         p = put(p, '"');
         p = put(p, f.get(d));
@@ -85,11 +96,23 @@ inline constexpr auto egyptianMembers =
 using output::appendJsonString;
 using output::appendNumber;
 
+// {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month,
+// day, names, eras, reign, emperors}}: a day as the egyptian command gives it.
+char* putDayObject(char* p, const DayRecord& day) {
+    p = put(p, '{');
+    p = putDayKeys(p, day);
+    p = put(p, ",\"");
+    p = put(p, calendarKey(day.calendar));
+    p = put(p, "\":{");
+    p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, egyptianMembers<id.value>, day, true); });
+    return put(p, "}}");
+}
+
 }  // namespace
 
 // {"egyptian":{month, day, names},"year":{"number","era"},"dates":[...]}: the
 // question's date of its calendar, its year, and each day that bears it.
-[[gnu::flatten]] void writeConvert(OutputBuffer& out, const ConvertAnswer& answer) {
+[[gnu::flatten]] void writeConvert(OutputBuffer& out, const ConvertAnswer& answer, std::string_view documentsNote) {
     Record record(out);
     const DayRecord& firstDay = answer.days[0];
     record.put([&answer, &firstDay](char* p) {
@@ -119,22 +142,34 @@ using output::appendNumber;
             return put(p, '}');
         });
     }
-    record.put([](char* p) { return put(p, "]}\n"); });
+    record.put([](char* p) { return put(p, ']'); });
+    // "documents":{"note","emperor":{"name","year"},"date"}: the documents'
+    // count of a Roman emperor's Canon year, its date as the egyptian
+    // command gives an Alexandrian day (null where that year lacks it).
+    if (!documentsNote.empty()) {
+        const DocumentsDate& documents = answer.documents;
+        out += ",\"documents\":{\"note\":";
+        appendJsonString(out, documentsNote);
+        out += ",\"emperor\":{\"name\":";
+        appendJsonString(out, documents.emperor->name);
+        out += ",\"year\":";
+        appendNumber(out, documents.year);
+        out += "},\"date\":";
+        if (documents.found) {
+            record.put([&day = documents.day](char* p) { return putDayObject(p, day); });
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    record.put([](char* p) { return put(p, "}\n"); });
 }
 
 // {julian, gregorian, julianDayNumber, weekday, "egyptian":{year, month, day,
 // names, eras, reign}}: the object named after the calendar last.
 [[gnu::flatten]] void writeEgyptian(OutputBuffer& out, const DayRecord& day) {
     Record record(out);
-    record.put([&day](char* p) {
-        p = put(p, '{');
-        p = putDayKeys(p, day);
-        p = put(p, ",\"");
-        p = put(p, calendarKey(day.calendar));
-        p = put(p, "\":{");
-        p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, egyptianMembers<id.value>, day, true); });
-        return put(p, "}}\n");
-    });
+    record.put([&day](char* p) { return put(putDayObject(p, day), '\n'); });
 }
 
 void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error) {

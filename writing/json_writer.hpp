@@ -10,7 +10,9 @@
 
 namespace kovra::command::json {
 
-void writeConvert(OutputBuffer& out, const ConvertAnswer& answer);
+// `documentsNote`: where the question was a Roman emperor's Canon year, the
+// note that the documents count otherwise; empty for none.
+void writeConvert(OutputBuffer& out, const ConvertAnswer& answer, std::string_view documentsNote = {});
 void writeEgyptian(OutputBuffer& out, const DayRecord& day);
 void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error);
 

@@ -1,10 +1,12 @@
 #include "writing/listings.hpp"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "calendar/emperors.hpp"
 #include "calendar/reigns.hpp"
 #include "answers/conversions.hpp"
 #include "writing/output_text.hpp"
@@ -37,7 +39,9 @@ std::string westernDateText(std::int64_t year, int month, int day) {
 struct Cell {
     std::string_view group;
     std::string_view key;
-    using Value = std::variant<std::int64_t, std::string_view, bool, std::vector<std::string_view>, std::string>;
+    // none (std::monostate): JSON null, an empty CSV field
+    using Value =
+        std::variant<std::monostate, std::int64_t, std::string_view, bool, std::vector<std::string_view>, std::string>;
     Value value;
 };
 using Row = std::vector<Cell>;
@@ -51,6 +55,22 @@ void addDate(Row& row, std::string_view group, std::int64_t year, int month, int
     row.push_back({group, "monthName", julianMonthName[static_cast<std::size_t>(month - 1)]});
     row.push_back({group, "astronomicalYear", year});
 }
+
+// The cells of a Julian date of a day, or of none: all empty.
+void addDayDate(Row& row, std::string_view group, std::optional<calendar::DayNumber> day) {
+    if (day) {
+        const calendar::JulianDate j = calendar::julianDateOf(*day);
+        addDate(row, group, j.year, j.month, j.day);
+        return;
+    }
+    for (const std::string_view key : {"year", "era", "month", "day", "monthName", "astronomicalYear"}) {
+        row.push_back({group, key, std::monostate{}});
+    }
+}
+
+// A count, or none where the table has none (0).
+Cell::Value countOrNone(int value) { return value > 0 ? Cell::Value{std::int64_t{value}} : Cell::Value{}; }
+Cell::Value nameOrNone(std::string_view name) { return name.empty() ? Cell::Value{} : Cell::Value{name}; }
 
 void appendColumn(OutputBuffer& out, const Cell& cell) {
     if (cell.group.empty()) {
@@ -67,7 +87,9 @@ void appendValue(OutputBuffer& out, const Cell::Value& value, bool json) {
     std::visit(
         [&out, json](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::int64_t>) {
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                if (json) out += "null";
+            } else if constexpr (std::is_same_v<V, std::int64_t>) {
                 appendNumber(out, v);
             } else if constexpr (std::is_same_v<V, bool>) {
                 out += v ? "true" : "false";
@@ -190,22 +212,99 @@ void writeReigns(OutputBuffer& out, Format format) {
     }
 }
 
-void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstYear, std::int64_t lastYear) {
+void writeEmperors(OutputBuffer& out, Format format) {
+    bool first = true;
+    for (const calendar::Emperor& e : calendar::romanEmperors) {
+        const std::vector<std::string_view> aliases = calendar::namesIn(e.aliases);
+        const std::vector<std::string_view> shared = calendar::namesIn(e.ambiguousNames);
+        const bool counted = e.counted();
+        if (format == Format::Text) {
+            // "Hadrian: year 1 from Julian August 11, 117 A.D., year 2 from 1 Thoth = Julian
+            // August 29, 117 A.D., last year 22; also Hadrianus, Adrianos"
+            out += e.name;
+            if (!counted) {
+                out += ": no count of his own";
+            } else {
+                const calendar::JulianDate firstDay = calendar::julianDateOf(e.firstDay);
+                out += ": year ";
+                appendNumber(out, e.firstYear);
+                out += " from Julian ";
+                out += westernDateText(firstDay.year, firstDay.month, firstDay.day);
+                const calendar::JulianDate thoth = calendar::julianDateOf(e.yearTwoThoth);
+                out += e.countOf.empty() && e.firstYear == 1 ? ", year 2 from 1 Thoth = Julian "
+                                                          : ", in the count whose year 2 is from 1 Thoth = Julian ";
+                out += westernDateText(thoth.year, thoth.month, thoth.day);
+                if (e.lastYear > 0) {
+                    out += ", last year ";
+                    appendNumber(out, e.lastYear);
+                }
+                if (e.wanderingYears > 0) {
+                    out += ", years 1 to ";
+                    appendNumber(out, e.wanderingYears);
+                    out += " wandering Egyptian years";
+                }
+            }
+            if (!e.countOf.empty()) {
+                out += ", in the count of ";
+                out += e.countOf;
+            }
+            if (!e.parallelWith.empty()) {
+                out += ", beside ";
+                out += e.parallelWith;
+            }
+            for (std::size_t k = 0; k < aliases.size(); ++k) {
+                out += k == 0 ? "; also " : ", ";
+                out += aliases[k];
+            }
+            for (std::size_t k = 0; k < shared.size(); ++k) {
+                out += k == 0 ? "; shares " : ", ";
+                out += shared[k];
+            }
+            out += '\n';
+            continue;
+        }
+        Row row = {
+            {{}, "order", std::int64_t{e.order}},
+            {{}, "name", e.name},
+            {{}, "firstYear", countOrNone(e.firstYear)},
+        };
+        addDayDate(row, "firstDay", counted ? std::optional(e.firstDay) : std::nullopt);
+        addDayDate(row, "yearTwoThoth", counted ? std::optional(e.yearTwoThoth) : std::nullopt);
+        row.push_back({{}, "lastYear", countOrNone(e.lastYear)});
+        row.push_back({{}, "wanderingYears", std::int64_t{e.wanderingYears}});
+        row.push_back({{}, "countOf", nameOrNone(e.countOf)});
+        row.push_back({{}, "parallelWith", nameOrNone(e.parallelWith)});
+        row.push_back({{}, "aliases", aliases});
+        row.push_back({{}, "sharedNames", shared});
+        writeRow(out, format, row, first);
+        first = false;
+    }
+}
+
+void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarId calendar, std::int64_t firstYear,
+                           std::int64_t lastYear) {
+    const calendar::CalendarInfo& info = calendar::calendarInfo(calendar);
     const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{firstYear, 1, 1});
     const calendar::DayNumber end = calendar::dayNumberOf(calendar::JulianDate{lastYear + 1, 1, 1});
-    // The first Egyptian year whose 1 Thoth is on or after the first day.
-    std::int64_t year = calendar::egyptianDateOf(first).year;
-    if (calendar::dayNumberOf(calendar::EgyptianDate{year, 1, 1}) < first) ++year;
+    // The first year of the calendar whose first day is on or after the first day.
+    std::int64_t year = calendar::dateInCalendar(calendar, first).year;
+    if (*calendar::dayNumberInCalendar(calendar, year, 1, 1) < first) ++year;
+    // The Egyptian rows keep their words: "1 Thoth", "nabonassarYear".
+    const bool egyptian = calendar == calendar::CalendarId::Egyptian;
+    const std::string firstDayWords =
+        egyptian ? std::string(": 1 Thoth = Julian ") : ": 1 " + std::string(info.monthNames()[0]) + " = Julian ";
+    const std::string yearKey = egyptian ? std::string("nabonassarYear") : std::string(info.name) + "Year";
     bool firstRow = true;
-    for (calendar::DayNumber day = calendar::dayNumberOf(calendar::EgyptianDate{year, 1, 1}); day < end;
-         day += calendar::wanderingYearDays, ++year) {
+    for (calendar::DayNumber day = *calendar::dayNumberInCalendar(calendar, year, 1, 1); day < end;
+         day = *calendar::dayNumberInCalendar(calendar, ++year, 1, 1)) {
         const calendar::JulianDate j = calendar::julianDateOf(day);
         const calendar::GregorianDate g = calendar::gregorianDateOf(day);
         if (format == Format::Text) {
             // "Egyptian year 887: 1 Thoth = Julian July 20, 139 A.D. = Gregorian July 19, 139 A.D. (JDN 1772028)"
-            out += "Egyptian year ";
+            out += info.title;
+            out += " year ";
             appendNumber(out, year);
-            out += ": 1 Thoth = Julian ";
+            out += firstDayWords;
             out += westernDateText(j.year, j.month, j.day);
             out += " = Gregorian ";
             out += westernDateText(g.year, g.month, g.day);
@@ -214,7 +313,7 @@ void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstY
             out += ")\n";
             continue;
         }
-        Row row = {{{}, "nabonassarYear", year}};
+        Row row = {{{}, yearKey, year}};
         addDate(row, "julian", j.year, j.month, j.day);
         addDate(row, "gregorian", g.year, g.month, g.day);
         row.push_back({"gregorian", "iso", isoDateOf(g)});

@@ -16,9 +16,17 @@ namespace kovra::command {
 // the Julian date of its first 1 Thoth, aliases.
 void writeReigns(OutputBuffer& out, Format format);
 
-// 1 Thoth of each Egyptian year that begins within the Julian years from
-// `firstYear` to `lastYear` (astronomical, within the accepted years).
-void writeFirstDaysOfThoth(OutputBuffer& out, Format format, std::int64_t firstYear, std::int64_t lastYear);
+// Every emperor of the documents' counts (calendar/emperors.hpp): name, his
+// first year and its first day, the 1 Thoth that begins year 2 of the count
+// he is numbered by, his last year, his wandering years, the count he is
+// numbered in or beside, his names and the names he shares. Julian dates.
+void writeEmperors(OutputBuffer& out, Format format);
+
+// The first day of each year of the calendar (1 Thoth of the Egyptian or
+// Alexandrian year, 1 Navasard, 1 Meskerem) that begins within the Julian
+// years from `firstYear` to `lastYear` (astronomical, within the accepted years).
+void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarId calendar, std::int64_t firstYear,
+                           std::int64_t lastYear);
 
 // Every accepted name of the calendar's months (Egyptian and Alexandrian
 // share theirs), with its number. The names are the program's own: text and

@@ -233,6 +233,34 @@ inline const Padded& eraOf(std::int64_t astronomicalYear) { return eraName[astro
 inline std::int64_t yearNumberOf(std::int64_t astronomicalYear) {
     return calendar::yearNumberOfAstronomical(astronomicalYear);
 }
+// The emperors' names as each format writes them: as they stand in text
+// and JSON (ASCII without quotes or backslashes), quoted in CSV where they
+// hold a comma ("Aurelian (first count, from 270)").
+constexpr Padded emperorNameAs(std::string_view name, bool csv) {
+    Padded result;
+    const bool quoted = csv && name.find(',') != std::string_view::npos;
+    if (name.size() + (quoted ? 2 : 0) > sizeof result.bytes) throw std::length_error("name longer than its pad");
+    if (quoted) result.bytes[result.size++] = '"';
+    for (const char c : name) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
+            throw std::invalid_argument("a character to escape");
+        }
+        result.bytes[result.size++] = c;
+    }
+    if (quoted) result.bytes[result.size++] = '"';
+    return result;
+}
+template <bool Csv>
+inline constexpr auto emperorNames = [] {
+    std::array<Padded, std::size(calendar::romanEmperorRows)> result{};
+    for (std::size_t i = 0; i < result.size(); ++i) result[i] = emperorNameAs(calendar::romanEmperorRows[i].name, Csv);
+    return result;
+}();
+template <bool Csv>
+const Padded& emperorNameOf(const EmperorsOfDay& emperors, std::size_t k) {
+    return emperorNames<Csv>[emperors.counts[k].index];
+}
+
 inline const Padded* reignNameOf(const ReignOfDay& reign) {
     return reign.present() ? &reignName[static_cast<std::size_t>(reign.index)] : nullptr;
 }
@@ -316,6 +344,7 @@ enum class Kind {
     MaybeNumber,     // a number or none: std::optional<std::int64_t>
     Flag,            // true or false
     Iso,             // an ISO 8601 date
+    Emperors,        // the emperors' counts: const EmperorsOfDay&, a list in JSON, columns in CSV
 };
 
 // `,"key":`, the key of a JSON member with the comma before it, so that a
@@ -408,8 +437,13 @@ inline constexpr auto reign = groupOf("reign", [](const DayRecord& d) { return d
         return d.reign.year;
     }),
 });
-// The eras and the Canon of Kings: nabonassarYear, philipYear, reign.
-inline constexpr auto eraFields = std::tuple_cat(eraYears, std::tuple{reign});
+// The emperors' regnal years of the documents, in the Alexandrian year:
+// a list of {"name", "year"} in JSON, kMostEmperorsOfDay pairs of columns
+// in CSV ("emperor1Name", "emperor1Year", ...), empty where none.
+inline constexpr auto emperors =
+    field<Kind::Emperors>("emperors", [](const DayRecord& d) -> const EmperorsOfDay& { return d.emperors; });
+// The eras, the Canon of Kings and the emperors: nabonassarYear, philipYear, reign, emperors.
+inline constexpr auto eraFields = std::tuple_cat(eraYears, std::tuple{reign, emperors});
 
 // The names of a month and day of each calendar, given as the record's date:
 // its name columns, then the name of an added day where it names them.

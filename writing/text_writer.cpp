@@ -61,6 +61,13 @@ template <calendar::CalendarId Id>
         p = put(p, " year ");
         p = put(p, d.reign.year);
     }
+    // The emperors' years of the documents, beside the Canon's reign.
+    for (std::size_t k = 0; k < d.emperors.count; ++k) {
+        p = k == 0 ? put(p, ", documents' count: ") : put(p, " and ");
+        p = put(p, emperorNameOf<false>(d.emperors, k));
+        p = put(p, " year ");
+        p = put(p, std::int64_t{d.emperors.counts[k].year});
+    }
     // The names of the added days where the calendar names them, as in its JSON and CSV.
     if (const Padded* dayName = addedDayNameOf<Id>(d)) {
         p = put(p, ", ");

@@ -1,6 +1,9 @@
 #include "writing/writers.hpp"
 
 #include <span>
+#include <string>
+
+#include "writing/output_text.hpp"
 
 #include "writing/csv_writer.hpp"
 #include "writing/json_writer.hpp"
@@ -35,6 +38,35 @@ void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std:
     }
 }
 
+// "Hadrian year 3 is the Canon of Kings' count, in the wandering year;
+// documents of Roman Egypt count in the Alexandrian year
+// (--calendar=alexandrian): there Phaophi 12 of Hadrian year 3 = Julian
+// October 9, 118 A.D.": the trap of the two counts, said where it is laid.
+std::string documentsNote(const ConvertAnswer& answer) {
+    const DocumentsDate& documents = answer.documents;
+    std::string regnal(documents.emperor->name);
+    regnal += " year ";
+    output::appendNumber(regnal, documents.year);
+    std::string note = regnal;
+    note += " is the Canon of Kings' count, in the wandering year; documents of Roman Egypt count in the "
+            "Alexandrian year (--calendar=alexandrian): there ";
+    const std::string_view month = calendar::greekName[static_cast<std::size_t>(answer.question.month - 1)];
+    if (!documents.found) return note + regnal + " has no " + std::string(month) + " " +
+                                 std::to_string(answer.question.day);
+    note += month;
+    note += ' ';
+    output::appendNumber(note, answer.question.day);
+    note += " of " + regnal + " = Julian ";
+    const calendar::JulianDate& j = documents.day.julian;
+    note += julianMonthName[static_cast<std::size_t>(j.month - 1)];
+    note += ' ';
+    output::appendNumber(note, j.day);
+    note += ", ";
+    output::appendNumber(note, calendar::yearNumberOfAstronomical(j.year));
+    note += j.year > 0 ? " A.D." : " B.C.";
+    return note;
+}
+
 }  // namespace
 
 void Writer::header(OutputBuffer& out) const {
@@ -43,9 +75,16 @@ void Writer::header(OutputBuffer& out) const {
 
 void Writer::convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const {
     if (format == Format::Json) {
-        json::writeConvert(out, answer);
+        json::writeConvert(out, answer, answer.documents.present() ? documentsNote(answer) : std::string());
     } else {
         writeDays(*this, out, line, answer.dates());
+        // The note after the day or days: its own line, or the batch line's end.
+        if (format == Format::Text && answer.documents.present()) {
+            if (batch) out.endAt(out.view().data() + out.size() - 1);
+            out += batch ? "; note: " : "note: ";
+            out += documentsNote(answer);
+            out += '\n';
+        }
     }
 }
 

@@ -58,9 +58,11 @@ offers "kovra convert --calendar=armenian A" "Arats Areg Ahekan Aveliats"
 offers "kovra convert --calendar=alexandrian Ep" "Epeiph Epagomenai"
 offers "kovra egyptian --calendar=armenian --jdn --" "--calendar= --batch --format= --help"
 offers "kovra t" "thoth"
-offers "kovra thoth --" "--from= --to= --format= --help"
+offers "kovra thoth --" "--calendar= --from= --to= --format= --help"
+offers "kovra thoth --calendar=al" "alexandrian"
 offers "kovra months --c" "--calendar="
-offers "kovra reigns --" "--format= --help"
+offers "kovra reigns --" "--calendar= --format= --help"
+offers "kovra reigns --calendar=" "egyptian alexandrian"
 
 # As plain bash splits the words: "=" a word of its own.
 offers_split() {  # expected, words...

@@ -32,10 +32,18 @@ class Nullable:
         self.kind = kind
 
 
+class ListOf:
+    """A list of up to `most` values of the shape."""
+
+    def __init__(self, shape, most):
+        self.shape, self.most = shape, most
+
+
 CALENDAR_DATE = {"year": int, "era": str, "month": int, "day": int, "monthName": str, "astronomicalYear": int}
 GREGORIAN_DATE = dict(CALENDAR_DATE, iso=str)
 REIGN = Nullable({"name": str, "year": int})
-ERAS = {"nabonassarYear": int, "philipYear": Nullable(int), "reign": REIGN}
+EMPERORS = ListOf({"name": str, "year": int}, 5)
+ERAS = {"nabonassarYear": int, "philipYear": Nullable(int), "reign": REIGN, "emperors": EMPERORS}
 EGYPTIAN_NAMES = {"monthName": str, "season": Nullable(str), "greekName": str, "dayName": Nullable(str)}
 
 
@@ -53,6 +61,11 @@ def check_shape(value, shape, where):
             kind = kind.kind
         if isinstance(kind, dict):
             check_shape(value[key], kind, f"{where}.{key}")
+        elif isinstance(kind, ListOf):
+            items = value[key] if isinstance(value[key], list) else []
+            check(isinstance(value[key], list) and len(items) <= kind.most, f"{where}.{key}: a list of at most {kind.most}")
+            for i, item in enumerate(items):
+                check_shape(item, kind.shape, f"{where}.{key}[{i}]")
         elif isinstance(kind, list):
             check(isinstance(value[key], list) and len(value[key]) in (1, 2), f"{where}.{key}: one or two dates")
             for i, item in enumerate(value[key] if isinstance(value[key], list) else []):
@@ -139,7 +152,7 @@ def egyptian_columns(obj):
     """The egyptian command's object as columns: its eras and reign stand beside the dates in CSV."""
     obj = dict(obj)
     own = dict(obj.pop("egyptian"))
-    lifted = {key: own.pop(key) for key in ("nabonassarYear", "philipYear", "reign")}
+    lifted = {key: own.pop(key) for key in ("nabonassarYear", "philipYear", "reign", "emperors")}
     return dict(flatten(obj), **flatten({"egyptian": own}), **flatten(lifted))
 
 
@@ -150,17 +163,18 @@ def convert_columns(obj, i):
     return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry))
 
 
-for date in [["139", "7", "20"], ["238BC", "3", "7"], ["747BC", "2", "26"], ["140", "12", "30"], ["800BC", "1", "1"]]:
+for date in [["139", "7", "20"], ["193", "4", "9"], ["271", "8", "30"], ["238BC", "3", "7"], ["747BC", "2", "26"], ["140", "12", "30"], ["800BC", "1", "1"]]:
     obj = json.loads(run(["egyptian", "--julian", "--format=json"] + date)[1])
     rows = list(csv.DictReader(io.StringIO(run(["egyptian", "--julian", "--format=csv"] + date)[1], newline="")))
     check(len(rows) == 1 and rows[0] == egyptian_columns(obj), f"egyptian {date}: CSV and JSON differ: {rows} {obj}")
     line = run(["egyptian", "--julian"] + date)[1]
     reign = obj["egyptian"]["reign"]
-    for value in [obj["egyptian"]["year"], obj["julianDayNumber"], obj["gregorian"]["iso"], obj["weekday"],
-                  obj["egyptian"]["monthName"], obj["egyptian"]["philipYear"], obj["egyptian"]["dayName"],
-                  reign and reign["name"], reign and f'{reign["name"]} year {reign["year"]}']:
+    read = [obj["egyptian"]["year"], obj["julianDayNumber"], obj["gregorian"]["iso"], obj["weekday"],
+            obj["egyptian"]["monthName"], obj["egyptian"]["philipYear"], obj["egyptian"]["dayName"],
+            reign and reign["name"], reign and f'{reign["name"]} year {reign["year"]}']
+    for value in read + [f'{e["name"]} year {e["year"]}' for e in obj["egyptian"]["emperors"]]:
         check(value is None or str(value) in line, f"egyptian {date}: {value!r} not in the text {line!r}")
-for date in [["6", "16", "140"], ["5", "17", "238BC"], ["13", "3", "139"]]:
+for date in [["6", "16", "140"], ["5", "17", "238BC"], ["13", "3", "139"], ["8", "14", "193"], ["1", "1", "271"]]:
     obj = json.loads(run(["convert", "--format=json"] + date)[1])
     rows = list(csv.DictReader(io.StringIO(run(["convert", "--format=csv"] + date)[1], newline="")))
     check(len(rows) == len(obj["dates"]), f"convert {date}: {len(rows)} rows")

@@ -9,6 +9,7 @@ import csv
 import datetime
 import io
 import json
+import pathlib
 import subprocess
 import sys
 
@@ -91,6 +92,54 @@ for name, (year, month, day) in published.items():
     for r in found:
         t = r["firstThoth"]
         check((t["year"], t["era"], t["month"], t["day"]) == (year, "B.C.", month, day), f"{name}: {t}")
+
+# The first days of the other calendars' years: the Alexandrian and
+# Ethiopian 1 Thoth (the Coptic Nayrouz) and 1 Meskerem on Julian August 29,
+# August 30 in the Julian year before a leap year; 1 Navasard 365 days a
+# year from 11 July A.D. 552.
+for calendar, first_day in [("alexandrian", "Thoth"), ("ethiopian", "Meskerem"), ("armenian", "Navasard")]:
+    days, lines = both(["thoth", f"--calendar={calendar}", "--from", "550", "--to", "2100"])
+    # 1551 Julian years hold 1551 fixed years and, the wandering year being shorter, 1552 Armenian ones.
+    check(len(days) == (1552 if calendar == "armenian" else 1551), f"thoth {calendar}: {len(days)} years")
+    for obj, line in zip(days, lines):
+        j, year = obj["julian"], obj[f"{calendar}Year"]
+        if calendar == "armenian":
+            expected = 1922868 + 365 * (year - 1)  # 11 July A.D. 552
+            check(obj["julianDayNumber"] == expected, f"thoth {calendar} {year}: JDN {obj['julianDayNumber']}")
+        else:
+            check((j["month"], j["day"]) == (8, 30 if (j["astronomicalYear"] + 1) % 4 == 0 else 29),
+                  f"thoth {calendar} {year}: {j}")
+        check(line.startswith(f"{calendar.title()} year {year}: 1 {first_day} = Julian "), f"thoth: text {line!r}")
+    years = [obj[f"{calendar}Year"] for obj in days]
+    check(years == list(range(years[0], years[0] + len(years))), f"thoth {calendar}: the years are not consecutive")
+
+# The emperors' counts, as the table's CSV gives them.
+emperors, lines = both(["reigns", "--calendar=alexandrian"])
+with open(pathlib.Path(__file__).resolve().parents[2] / "calendar/data/roman_emperors.csv", newline="") as table:
+    rows = list(csv.DictReader(table))
+check(len(emperors) == len(rows), f"reigns --calendar=alexandrian: {len(emperors)} rows")
+
+
+def julian_of(obj):
+    return None if obj["year"] is None else f"{obj['astronomicalYear']}-{obj['month']:02}-{obj['day']:02}"
+
+
+for emperor, row, line in zip(emperors, rows, lines):
+    where = f"emperor {row['name']}"
+    check(emperor["name"] == row["name"] and line.startswith(row["name"] + ":"), f"{where}: {emperor['name']}")
+    check(emperor["firstYear"] == (int(row["first_year"]) if row["first_year"] != "0" else None),
+          f"{where}: first year {emperor['firstYear']}")
+    for key, column in [("firstDay", "first_day"), ("yearTwoThoth", "year_two_thoth")]:
+        written = row[column] or None
+        if written is not None:
+            sign, rest = ("-", written[1:]) if written.startswith("-") else ("", written)
+            y, m, d = rest.split("-")
+            written = f"{sign}{int(y)}-{m}-{d}"
+        check(julian_of(emperor[key]) == written, f"{where}: {key} {emperor[key]}, the table {row[column]}")
+    check(emperor["lastYear"] == (int(row["last_year"]) if row["last_year"] not in ("", "0") else None),
+          f"{where}: last year {emperor['lastYear']}")
+    check(emperor["aliases"] == [n for n in row["aliases"].split(";") if n], f"{where}: aliases")
+    check(emperor["countOf"] == (row["count_of"] or None), f"{where}: count of {emperor['countOf']}")
 
 # The month names: every month has names (that each is read as its month
 # is the names test of the calendar's own tests).

@@ -5,6 +5,11 @@
 // era years, against first principles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "calendar/emperors.hpp"
 #include "calendar/reigns.hpp"
 #include "answers/conversions.hpp"
 #include "reading/question_reader.hpp"
@@ -180,6 +185,95 @@ TEST(Conversions, ThePublishedDatesOfTheReigns) {
 
 // Every date of every Nabonassar year whose days lie in the accepted range:
 // 365 days a year from the era's first day, by counting alone.
+// Every day from a year before Augustus's first to a year after the table's
+// last: the record carries every count the day has, none left out for want
+// of room, in the table's order, and none outside the table's days.
+TEST(Conversions, EveryDayCarriesItsEmperorsYears) {
+    const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{-30, 1, 1});
+    const calendar::DayNumber last = calendar::dayNumberOf(calendar::JulianDate{306, 12, 31});
+    std::size_t most = 0;
+    long counted = 0;
+    for (calendar::DayNumber day = first; day <= last; ++day) {
+        const calendar::EmperorYears expected = calendar::emperorYearsOn(day);
+        const DayRecord record = dayRecordOf(CalendarId::Alexandrian, day);
+        most = std::max(most, expected.size());
+        ASSERT_EQ(record.emperors.count, expected.size()) << "day " << day;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(&record.emperors.emperor(k), expected[k].emperor) << "day " << day;
+            ASSERT_EQ(record.emperors.counts[k].year, expected[k].year) << "day " << day;
+        }
+        counted += record.emperors.empty() ? 0 : 1;
+        ASSERT_EQ(dayRecordOf(CalendarId::Egyptian, day).emperors.count, record.emperors.count);
+    }
+    EXPECT_EQ(most, kMostEmperorsOfDay) << "the CSV's pairs of columns are as many as a day's counts";
+    EXPECT_GT(counted, 120000);  // 30 B.C. to A.D. 305: about 334 years of days
+}
+
+// A Roman emperor's year read in the Canon's count: the answer is the
+// wandering year's, and says, in text (one-shot and batch) and JSON, that
+// the documents count in the Alexandrian year, with their date. Phaophi 12
+// of Hadrian's year 3: Canon September 4, documents October 9, A.D. 118.
+std::int16_t canonReignNamed(std::string_view name) {
+    for (std::size_t k = 0; k < std::size(calendar::canonOfKingsRows); ++k) {
+        if (calendar::canonOfKingsRows[k].name == name) return static_cast<std::int16_t>(k);
+    }
+    return -1;
+}
+std::string writtenConvert(const Writer& writer, const ConvertAnswer& answer) {
+    OutputBuffer out;
+    writer.convert(out, 1, answer);
+    return std::string(out.view());
+}
+
+TEST(Conversions, ACanonYearOfAnEmperorSaysTheDocumentsCountOtherwise) {
+    struct Case {
+        std::string_view reign;
+        int year, month, day;
+        std::optional<calendar::JulianDate> documents;  // none: that year of the documents lacks the date
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {"Hadrian", 3, 2, 12, calendar::JulianDate{118, 10, 9},
+         "note: Hadrian year 3 is the Canon of Kings' count, in the wandering year; documents of Roman Egypt count "
+         "in the Alexandrian year (--calendar=alexandrian): there Phaophi 12 of Hadrian year 3 = Julian October 9, "
+         "118 A.D.\n"},
+        // Hadrian's year 1 begins on 11 August 117, after the documents' Thoth 1 of that year.
+        {"Hadrian", 1, 1, 1, std::nullopt, "there Hadrian year 1 has no Thoth 1\n"},
+        {"Antoninus Pius", 2, 1, 1, calendar::JulianDate{138, 8, 29}, "Thoth 1 of Antoninus Pius year 2 = Julian"},
+    };
+    for (const Case& c : cases) {
+        const std::int16_t reign = canonReignNamed(c.reign);
+        ASSERT_GE(reign, 0) << c.reign;
+        const std::int64_t nabonassar = calendar::canonOfKingsRows[static_cast<std::size_t>(reign)].firstYear + c.year - 1;
+        DateQuestion question{CalendarId::Egyptian, c.month, c.day, {nabonassar, Era::Nabonassar}};
+        question.canonReign = reign;
+        const ConvertAnswer answer = answerDate(question);
+        ASSERT_TRUE(answer.documents.present()) << c.reign;
+        EXPECT_EQ(answer.documents.found, c.documents.has_value()) << c.reign << " " << c.year;
+        if (c.documents) {
+            EXPECT_EQ(answer.documents.day.julian, *c.documents) << c.reign << " " << c.year;
+        }
+        const std::string text = writtenConvert({Format::Text, CalendarId::Egyptian, false}, answer);
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        const std::string batch = writtenConvert({Format::Text, CalendarId::Egyptian, true}, answer);
+        EXPECT_EQ(std::count(batch.begin(), batch.end(), '\n'), 1) << batch;
+        EXPECT_NE(batch.find("; note: " + std::string(c.reign)), std::string::npos) << batch;
+        const std::string json = writtenConvert({Format::Json, CalendarId::Egyptian, true}, answer);
+        EXPECT_NE(json.find(",\"documents\":{\"note\":\"" + std::string(c.reign)), std::string::npos) << json;
+        EXPECT_EQ(json.find("\"date\":null") != std::string::npos, !c.documents) << json;
+        EXPECT_EQ(json.substr(json.size() - 3), "}}\n") << json;
+        // The same year written as its Nabonassar year is no Canon year: no note.
+        question.canonReign = -1;
+        EXPECT_FALSE(answerDate(question).documents.present());
+        EXPECT_EQ(writtenConvert({Format::Text, CalendarId::Egyptian, false}, answerDate(question)).find("note"),
+                  std::string::npos);
+    }
+    // A reign before the Romans' carries no note.
+    DateQuestion ptolemy{CalendarId::Egyptian, 1, 1, {calendar::canonOfKingsRows[30].firstYear, Era::Nabonassar}};
+    ptolemy.canonReign = 30;
+    EXPECT_FALSE(answerDate(ptolemy).documents.present());
+}
+
 TEST(Conversions, EveryNabonassarYearByCounting) {
     for (std::int64_t year = -3550; year <= 2950; ++year) {
         const calendar::DayNumber thoth = calendar::firstThothOfNabonassar + 365 * (year - 1);
