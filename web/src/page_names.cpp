@@ -62,7 +62,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kovra_page_names() {
 }
 
 // Whether `word`, after a year's number, names the year's era or reign as the
-// command reads one ("BC", "A.D.", "NE", "Philip", a reign of the Canon, also a
+// command reads one (BC, NE, a word of an era of the table of calendars, a reign of the Canon, also a
 // name that fits several reigns or another calendar's era): the form then asks
 // for the number alone, with the era chosen in its list; any other text after
 // the number makes no whole number.

@@ -657,7 +657,8 @@ export function checkOneSourceOfNames(root, kovra) {
 
   // The eras' one copy, and whether the program reads each word as its era.
   const eraHome = join(root, 'calendar/calendars.hpp');
-  const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::\w+, "([^"]+)"/g)].map((m) => m[1]);
+  // The Julian count's A.D. and B.C. are the page's own words as well.
+  const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::(?!AD\b|BC\b)\w+, "([^"]+)"/g)].map((m) => m[1]);
   // The calendars of the dates convert reads, as the help lists them.
   const calendarLine = native(kovra, ['--help']).out.toString().match(/--calendar=NAME +([^:]+):/)[1];
   const calendars = calendarLine.replace('(the default)', '').split(/,| or /).map((name) => name.trim()).filter(Boolean);
