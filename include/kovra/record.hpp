@@ -28,7 +28,7 @@ public:
     using Variant = std::variant<std::monostate, bool, std::int64_t, std::string, List, Object>;
 
     Value() = default;
-    explicit Value(Variant v) : v_(std::move(v)) {}
+    explicit Value(Variant v);  // below, where Member is complete
 
     bool isNull() const noexcept { return v_.index() == 0; }
     const bool* flag() const noexcept { return std::get_if<bool>(&v_); }
@@ -55,6 +55,8 @@ struct Member {
     std::string key;
     Value value;
 };
+
+inline Value::Value(Variant v) : v_(std::move(v)) {}
 
 // A record is an object: for a converted date the keys of the answer
 // ("egyptian": the asked date, "year": the asked year) and then those of
