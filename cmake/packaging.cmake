@@ -161,5 +161,8 @@ set(CPACK_KOVRA_COPYRIGHT "${kovra_copyright}")
 set(CPACK_KOVRA_CHANGELOG "${kovra_changelog}")
 set(CPACK_KOVRA_GZIP "${KOVRA_GZIP}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_FILE}")
+# The package holds the program alone: the library's and the Python
+# module's components (library/, python/) are installed by cmake --install.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};kovra;Unspecified;/")
 
 include(CPack)

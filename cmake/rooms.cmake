@@ -1,6 +1,7 @@
 # The program's rooms and the rooms each may include:
 #
 #   main -> dialogue | command -> writing -> answers -> reading -> calendar -> common
+#   library (the public API, include/kovra/) -> writing
 #   dialogue -> calendar, console -> common
 #
 # Reading turns the date forms into questions, answers turns questions into
@@ -25,6 +26,7 @@ set(kovra_room_reading reading calendar common)
 set(kovra_room_answers answers reading calendar common)
 set(kovra_room_writing writing answers reading calendar common)
 set(kovra_room_command command writing answers reading calendar common)
+set(kovra_room_library library writing answers reading calendar common)
 set(kovra_room_main dialogue command writing answers reading calendar console common)
 
 # kovra_room_include_path(target room): the folder of links for the room

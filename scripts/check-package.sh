@@ -83,14 +83,20 @@ cmake --install "$build_dir" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
 [[ -x $prefix/bin/kovra ]] || fail "cmake --install: no executable $prefix/bin/kovra"
 [[ -f $prefix/share/man/man1/kovra.1 ]] || fail "cmake --install: no $prefix/share/man/man1/kovra.1"
-installed_files=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
+# The program's files; the library's and the Python module's (library/,
+# python/) are checked apart, and are not in the package.
+installed_files=$(cd "$prefix" && find . -type f | sort | grep -vE '^\./include/kovra/[a-z_]+\.hpp$|^\./lib/(libkovra\.a|libkovra\.so\.[0-9.]+|pkgconfig/kovra\.pc|cmake/kovra/kovra[A-Za-z-]*\.cmake)$|^\./lib/python3[^/]*/(dist|site)-packages/kovra/[^/]+$' | tr '\n' ' ')
+for library_file in lib/libkovra.a lib/libkovra.so.$version lib/pkgconfig/kovra.pc lib/cmake/kovra/kovraConfig.cmake \
+    include/kovra/kovra.hpp; do
+    [[ -e $prefix/$library_file ]] || fail "cmake --install: no $library_file"
+done
 [[ -f $prefix/share/bash-completion/completions/kovra ]] ||
     fail "cmake --install: no bash completion $prefix/share/bash-completion/completions/kovra"
 [[ $installed_files == "./bin/kovra ./share/bash-completion/completions/kovra ./share/man/man1/kovra.1 " ]] ||
     fail "cmake --install put unexpected files into the prefix: $installed_files"
 grep -qE "^\.TH KOVRA 1 [^ ]+ \"KOVRA $version\"" "$prefix/share/man/man1/kovra.1" ||
     fail "the installed manual page does not carry the version $version in its .TH line"
-pass "cmake --install gives bin/kovra, share/man/man1/kovra.1 (version $version) and the bash completion"
+pass "cmake --install gives bin/kovra, share/man/man1/kovra.1 (version $version), the bash completion and the library"
 
 # --- Manual page ------------------------------------------------------------
 # groff prints warnings on standard error; -z discards the output itself.

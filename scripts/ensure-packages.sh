@@ -18,9 +18,12 @@ kovra_build_packages=(cmake ninja-build g++)
 # manual page's groff and man, the package check's dpkg-dev, file and
 # lintian, locales for a locale with a decimal comma, MPFR, the
 # arithmetic tests' reference, python3, whose json and csv modules read the
-# commands' output back, and GNU time for the batch benchmark.
+# commands' output back, GNU time for the batch benchmark, and the Python
+# module's build (python3-dev, python3-pybind11, python3-numpy) and tests
+# (python3-pytest, python3-pandas, python3-convertdate).
 kovra_test_packages=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-                     tmux groff-base man-db dpkg-dev file gzip lintian locales python3 python3-convertdate time)
+                     tmux groff-base man-db dpkg-dev file gzip lintian locales python3 python3-convertdate time
+                     python3-dev python3-pybind11 python3-numpy python3-pandas python3-pytest pkg-config)
 
 # kovra_missing_packages PACKAGE...: prints, a line each, those of the
 # packages that are not installed and fully configured.

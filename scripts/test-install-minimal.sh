@@ -56,7 +56,9 @@ for shell in no-sudo with-sudo; do
   PATH=$path /bin/bash -c "${install_line/\/usr\/local/$prefix}" >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log" >&2; fail "the README's install line in a shell $shell: $readme_install"; }
   if [ "$shell" = with-sudo ] && [ ! -e "$scratch/sudo-used" ]; then fail "the README's install line did not use sudo"; fi
-  installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+  # The program's files; the library's (library/, python/) beside them.
+  installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | grep -vE '^\./include/kovra/[a-z_]+\.hpp$|^\./lib/(libkovra\.a|libkovra\.so\.[0-9.]+|pkgconfig/kovra\.pc|cmake/kovra/kovra[A-Za-z-]*\.cmake)$|^\./lib/python3[^/]*/(dist|site)-packages/kovra/[^/]+$' | tr '\n' ' ')
+  [ -e "$prefix/lib/libkovra.a" ] && [ -e "$prefix/include/kovra/kovra.hpp" ] || fail "the library is not installed ($shell)"
   [ "$installed" = "./bin/kovra ./share/bash-completion/completions/kovra ./share/man/man1/kovra.1 " ] ||
     fail "installed files ($shell): $installed"
 done

@@ -1,0 +1,426 @@
+// The library's one way into the program's rooms: every call the public
+// headers (include/kovra/) make into calendar, reading, answers and writing
+// is in this file. Records are what the JSON writer writes, read back
+// (library/json_tree.hpp), so that they carry every field it writes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calendar/calendars.hpp"
+#include "calendar/emperors.hpp"
+#include "calendar/years.hpp"
+#include "answers/conversions.hpp"
+#include "kovra/kovra.hpp"
+#include "library/json_tree.hpp"
+#include "reading/day_reader.hpp"
+#include "reading/display_text.hpp"
+#include "reading/plain_text.hpp"
+#include "reading/question_reader.hpp"
+#include "reading/usual_line.hpp"
+#include "reading/word_groups.hpp"
+#include "reading/year_reader.hpp"
+#include "writing/json_writer.hpp"
+#include "writing/listings.hpp"
+#include "writing/writers.hpp"
+
+namespace kovra {
+
+namespace {
+
+using calendar::CalendarId;
+using command::DateQuestion;
+using command::OutputBuffer;
+using command::Reading;
+
+// The two enumerations name the same rows in the same order.
+static_assert(calendarCount == calendar::calendarCount);
+static_assert(static_cast<int>(Calendar::gregorian) == static_cast<int>(CalendarId::Gregorian));
+static_assert(static_cast<int>(Calendar::ethiopian) == static_cast<int>(CalendarId::Ethiopian));
+
+CalendarId idOf(Calendar calendar) { return static_cast<CalendarId>(calendar); }
+
+// Years far enough outside the accepted ones that none of them holds an
+// accepted day, and near enough that no calendar's arithmetic overflows.
+constexpr std::int64_t kFarthestYear = 100000;
+
+bool accepted(std::int64_t dayNumber) {
+    return dayNumber >= calendar::firstAcceptedDay && dayNumber <= calendar::lastAcceptedDay;
+}
+
+// A date calendar for the readers; the others read no dates of their own.
+CalendarId dateCalendarOf(const ReadOptions& options) {
+    return isDateCalendar(options.calendar) ? idOf(options.calendar) : CalendarId::Egyptian;
+}
+
+// The readers give a sentence alone; its first words name the part at fault
+// ("day '40' is not a day of ...", "year '5000 BC' lies outside ..."), and
+// the kind follows from what it says of it.
+Error errorOf(std::string message, std::string_view month, std::string_view day, std::string_view year) {
+    Error error;
+    const auto begins = [&message](std::string_view words) { return message.starts_with(words); };
+    if (begins("month ")) {
+        error.field = "month";
+        error.words = month;
+    } else if (begins("day number ")) {
+        error.field = "day number";
+        error.words = year;
+    } else if (begins("day ")) {
+        error.field = "day";
+        error.words = day.empty() ? month : day;
+    } else if (begins("year ") || begins("the date in year ")) {
+        error.field = "year";
+        error.words = year;
+    } else if (begins("era ") || message.find(" is not an era of ") != std::string::npos) {
+        error.field = "era";
+        error.words = year;
+    } else if (begins("expected ") || begins("the line ")) {
+        error.field = "line";
+    } else {
+        error.field = "date";
+    }
+    if (message.find(" lies outside ") != std::string::npos || message.find(" lies beyond ") != std::string::npos ||
+        message.find(" is none of its era") != std::string::npos) {
+        error.kind = ErrorKind::outOfRange;
+    } else if (message.find(" is no day of ") != std::string::npos || begins("the date in year ") ||
+               message.find(" has no sixth added day") != std::string::npos) {
+        error.kind = ErrorKind::noSuchDay;
+    }
+    // A number outside the month's days or the year's months.
+    if (error.kind == ErrorKind::unreadable && (error.field == "day" || error.field == "month") && !error.words.empty() &&
+        std::all_of(error.words.begin(), error.words.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        error.kind = ErrorKind::outOfRange;
+    }
+    error.message = command::displayText(message, true);
+    return error;
+}
+
+// The command's sentence for it (command/texts.hpp).
+Error noSuchDayError() {
+    return {ErrorKind::noSuchDay, "date", {}, "no day of that year bears this date"};
+}
+
+Question questionOf(const DateQuestion& q) {
+    const calendar::EraOfCalendar era = calendar::eraInfo(q.year.era);
+    return {static_cast<Calendar>(q.calendar), q.month, q.day, q.year.number,
+            era.era != nullptr ? std::string(era.era->label) : std::string()};
+}
+
+std::optional<DateQuestion> dateQuestionOf(const Question& question) {
+    if (!isDateCalendar(question.calendar)) return std::nullopt;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        for (const calendar::EraInfo& era : info.eras) {
+            if (era.label != question.era) continue;
+            // An era of another calendar than the Julian one counts only its own calendar's years.
+            if (info.id != CalendarId::Julian && info.id != idOf(question.calendar)) return std::nullopt;
+            return DateQuestion{idOf(question.calendar), question.month, question.day, {question.year, era.era}};
+        }
+    }
+    return std::nullopt;
+}
+
+Result<Question> resultOf(Reading<DateQuestion> reading, std::string_view month, std::string_view day,
+                          std::string_view year) {
+    if (!reading.value) return errorOf(std::move(reading.error), month, day, year);
+    return questionOf(*reading.value);
+}
+
+// A line's date as convert --batch reads it: the usual line in one pass,
+// then the words by their places, then grouped (as command/command.cpp).
+Reading<DateQuestion> readLineQuestion(CalendarId calendar, std::string_view line) {
+    if (const std::optional<DateQuestion> usual = command::usualDateQuestion(calendar, line)) return {usual, {}};
+    const std::vector<std::string_view> words = command::wordsOf(line);
+    std::optional<Reading<DateQuestion>> placed;
+    if (words.size() == 3) {
+        placed = command::readDateQuestion(calendar, words[0], words[1], words[2]);
+    } else if (words.size() == 4 && command::isEraShaped(words[3])) {
+        placed = command::readDateQuestion(calendar, words[0], words[1],
+                                           std::string(words[2]) + " " + std::string(words[3]));
+    } else if (words.size() == 2 && command::readWholeDay(calendar, words[0]).dayShaped) {
+        placed = command::readWholeDayQuestion(calendar, words[0], words[1]);
+    }
+    if (placed && placed->value) return std::move(*placed);
+    const Reading<command::Fields> fields = command::groupConvertWords(words, calendar);
+    if (fields.value) {
+        const command::Fields& f = *fields.value;
+        Reading<DateQuestion> grouped = f.wholeDay ? command::readWholeDayQuestion(calendar, f.first, f.third)
+                                                   : command::readDateQuestion(calendar, f.first, f.second, f.third);
+        if (grouped.value || !placed) return grouped;
+    }
+    if (placed) return std::move(*placed);
+    return Reading<DateQuestion>::failed(fields.error);
+}
+
+// The records of an answer: the answer's own members but its days, then a day's.
+std::vector<Record> recordsOf(const command::ConvertAnswer& answer) {
+    OutputBuffer out;
+    command::json::writeConvert(out, answer);
+    std::optional<Value> tree = library::parseJson(out.view());
+    std::vector<Record> records;
+    if (!tree || tree->object() == nullptr) return records;
+    Value::Object shared;
+    const Value::List* days = nullptr;
+    for (const Member& member : *tree->object()) {
+        if (member.key == "dates") {
+            days = member.value.list();
+        } else {
+            shared.push_back(member);
+        }
+    }
+    if (days == nullptr) return records;
+    for (const Value& day : *days) {
+        Value::Object members = shared;
+        if (const Value::Object* own = day.object()) members.insert(members.end(), own->begin(), own->end());
+        records.emplace_back(std::move(members));
+    }
+    return records;
+}
+
+Record recordOf(const command::DayRecord& day) {
+    OutputBuffer out;
+    command::json::writeEgyptian(out, day);
+    return library::parseJson(out.view()).value_or(Value());
+}
+
+Result<Record> dayResult(Reading<command::DayQuestion> reading, std::string_view year, std::string_view month,
+                         std::string_view day) {
+    if (!reading.value) return errorOf(std::move(reading.error), month, day, year);
+    return recordOf(command::answerDay(*reading.value));
+}
+
+// The fault of a line the command's line reader refuses (command/line_reader.hpp).
+std::string lineFault(std::string_view line) {
+    constexpr std::size_t longest = 1000;
+    if (line.size() > longest) return "the line is longer than " + std::to_string(longest) + " characters";
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+            return std::string("the line holds the control character 0x") + hex[byte >> 4] + hex[byte & 0xF];
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> namesOf(std::string_view list) {
+    std::vector<std::string> names;
+    for (const std::string_view name : calendar::namesIn(list)) names.emplace_back(name);
+    return names;
+}
+
+}  // namespace
+
+// --- calendars ---------------------------------------------------------------------
+
+std::string_view calendarName(Calendar calendar) noexcept { return calendar::calendarInfo(idOf(calendar)).name; }
+
+std::optional<Calendar> calendarNamed(std::string_view name) noexcept {
+    if (name == "coptic") return Calendar::alexandrian;
+    const std::optional<CalendarId> id = calendar::calendarNamed(name);
+    if (!id) return std::nullopt;
+    return static_cast<Calendar>(*id);
+}
+
+bool isDateCalendar(Calendar calendar) noexcept { return calendar::isDateCalendar(idOf(calendar)); }
+
+std::int64_t firstDay() noexcept { return calendar::firstAcceptedDay; }
+std::int64_t lastDay() noexcept { return calendar::lastAcceptedDay; }
+
+std::optional<std::int64_t> toDayNumber(Calendar calendar, std::int64_t year, int month, int day) noexcept {
+    if (year < -kFarthestYear || year > kFarthestYear) return std::nullopt;
+    const std::optional<calendar::DayNumber> found = calendar::dayNumberInCalendar(idOf(calendar), year, month, day);
+    if (!found || !accepted(*found)) return std::nullopt;
+    return *found;
+}
+
+std::optional<Date> fromDayNumber(Calendar calendar, std::int64_t dayNumber) noexcept {
+    if (!accepted(dayNumber)) return std::nullopt;
+    const calendar::CalendarDate date = calendar::dateInCalendar(idOf(calendar), dayNumber);
+    return Date{date.year, date.month, date.day};
+}
+
+// The loops over a calendar's row as a constant, so that its arithmetic is
+// put in place in the loop.
+std::size_t toDayNumbers(Calendar calendar, std::span<const std::int64_t> years, std::span<const std::int64_t> months,
+                         std::span<const std::int64_t> days, std::span<std::int64_t> out) noexcept {
+    const std::size_t n = std::min({years.size(), months.size(), days.size(), out.size()});
+    return calendar::withCalendar(idOf(calendar), [&](auto id) -> std::size_t {
+        constexpr auto dayNumberOf = calendar::calendarInfo(id.value).dayNumberOf;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int64_t year = years[i];
+            const std::int64_t month = months[i];
+            const std::int64_t day = days[i];
+            if (year < -kFarthestYear || year > kFarthestYear || month < 1 || month > 13 || day < 1 || day > 31) {
+                return i;
+            }
+            const std::optional<calendar::DayNumber> found =
+                dayNumberOf(year, static_cast<int>(month), static_cast<int>(day));
+            if (!found || !accepted(*found)) return i;
+            out[i] = *found;
+        }
+        return n;
+    });
+}
+
+std::size_t fromDayNumbers(Calendar calendar, std::span<const std::int64_t> dayNumbers, std::span<std::int64_t> years,
+                           std::span<std::int64_t> months, std::span<std::int64_t> days) noexcept {
+    const std::size_t n = std::min({dayNumbers.size(), years.size(), months.size(), days.size()});
+    return calendar::withCalendar(idOf(calendar), [&](auto id) -> std::size_t {
+        constexpr auto dateOf = calendar::calendarInfo(id.value).dateOf;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!accepted(dayNumbers[i])) return i;
+            const calendar::CalendarDate date = dateOf(dayNumbers[i]);
+            years[i] = date.year;
+            months[i] = date.month;
+            days[i] = date.day;
+        }
+        return n;
+    });
+}
+
+// --- dates -------------------------------------------------------------------------
+
+Result<Question> read(std::string_view month, std::string_view day, std::string_view year,
+                      const ReadOptions& options) {
+    const CalendarId calendar = dateCalendarOf(options);
+    if (day.empty()) return resultOf(command::readWholeDayQuestion(calendar, month, year), month, day, year);
+    return resultOf(command::readDateQuestion(calendar, month, day, year), month, day, year);
+}
+
+Result<Question> readLine(std::string_view line, const ReadOptions& options) {
+    const std::string fault = lineFault(line);
+    if (!fault.empty()) return Error{ErrorKind::unreadable, "line", std::string(line), fault};
+    return resultOf(readLineQuestion(dateCalendarOf(options), line), {}, {}, {});
+}
+
+Result<std::vector<Record>> answer(const Question& question) {
+    const std::optional<DateQuestion> asked = dateQuestionOf(question);
+    if (!asked) {
+        return Error{ErrorKind::unreadable, "era", question.era,
+                     "era '" + question.era + "' is not an era of the " + std::string(calendarName(question.calendar)) +
+                         " calendar or of the Julian one"};
+    }
+    // The reader's bounds, checked again for a question made by hand.
+    const int month = asked->month;
+    const int day = asked->day;
+    if (month < 1 || month > calendar::addedMonth || day < 1 || day > calendar::mostDaysIn(asked->calendar, month)) {
+        return noSuchDayError();
+    }
+    const calendar::EraYear year = asked->year;
+    const bool julianYear = year.era == calendar::Era::AD || year.era == calendar::Era::BC;
+    if (year.number < 1 || year.number > kFarthestYear ||
+        (julianYear && !calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year)))) {
+        return Error{ErrorKind::outOfRange, "year", std::to_string(year.number), "the year lies outside the accepted years"};
+    }
+    const command::ConvertAnswer answered = command::answerDate(*asked);
+    if (answered.dayCount == 0) return noSuchDayError();
+    for (const command::DayRecord& d : answered.dates()) {
+        if (!accepted(d.dayNumber)) return Error{ErrorKind::outOfRange, "year", std::to_string(question.year),
+                                                 "the date lies outside the accepted days"};
+    }
+    return recordsOf(answered);
+}
+
+Result<std::vector<Record>> convert(std::string_view month, std::string_view day, std::string_view year,
+                                    const ReadOptions& options) {
+    const Result<Question> question = read(month, day, year, options);
+    if (!question) return question.error();
+    return answer(*question);
+}
+
+Result<Record> egyptianDate(Calendar given, std::string_view year, std::string_view month, std::string_view day,
+                            const ReadOptions& options) {
+    if (given != Calendar::julian && given != Calendar::gregorian) {
+        return Error{ErrorKind::unreadable, "calendar", std::string(calendarName(given)),
+                     "the date given is a Julian or a Gregorian one"};
+    }
+    return dayResult(command::readCalendarDayQuestion(dateCalendarOf(options), idOf(given), year, month, day), year,
+                     month, day);
+}
+
+Result<Record> egyptianDateOfDayNumber(std::int64_t dayNumber, const ReadOptions& options) {
+    const std::string text = std::to_string(dayNumber);
+    return dayResult(command::readDayNumberQuestion(dateCalendarOf(options), text), text, {}, {});
+}
+
+Result<Record> egyptianDateOfIso(std::string_view iso, const ReadOptions& options) {
+    Reading<command::DayQuestion> reading = command::readIsoDayQuestion(dateCalendarOf(options), iso);
+    if (!reading.value) {
+        Error error = errorOf(std::move(reading.error), {}, {}, iso);
+        error.field = "date";
+        error.words = iso;
+        return error;
+    }
+    return recordOf(command::answerDay(*reading.value));
+}
+
+std::string convertManyCsv(const std::vector<std::string_view>& lines, const ReadOptions& options) {
+    const command::Writer writer{command::Format::Csv, dateCalendarOf(options), true};
+    OutputBuffer out;
+    writer.header(out);
+    command::ConvertAnswer answer;
+    std::uint64_t number = 0;
+    for (std::string_view line : lines) {
+        ++number;
+        if (line.ends_with('\n')) line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        std::string error = lineFault(line);
+        if (error.empty()) {
+            const auto blank = std::find_if(line.begin(), line.end(), [](char c) { return !command::isBlank(c); });
+            if (blank == line.end() || *blank == '#') continue;
+            Reading<DateQuestion> question = readLineQuestion(writer.calendar, line);
+            if (question.value) {
+                command::answerDateByDayNumbers(*question.value, answer);
+                if (answer.dayCount > 0) {
+                    writer.convert(out, number, answer);
+                    continue;
+                }
+                error = noSuchDayError().message;
+            } else {
+                error = std::move(question.error);
+            }
+        }
+        writer.error(out, number, command::displayText(error, true));
+    }
+    return std::string(out.view());
+}
+
+// --- tables ------------------------------------------------------------------------
+
+std::vector<Record> reigns() {
+    OutputBuffer out;
+    command::writeReigns(out, command::Format::Json);
+    return library::parseJsonLines(out.view());
+}
+
+Result<std::vector<Record>> thoth(std::int64_t fromYear, std::int64_t toYear) {
+    if (!calendar::isAcceptedJulianYear(fromYear) || !calendar::isAcceptedJulianYear(toYear) || fromYear > toYear) {
+        const std::int64_t wrong = calendar::isAcceptedJulianYear(fromYear) ? toYear : fromYear;
+        return Error{ErrorKind::outOfRange, "year", std::to_string(wrong),
+                     fromYear > toYear && calendar::isAcceptedJulianYear(wrong)
+                         ? "the year --from comes after the year --to"
+                         : "year " + std::to_string(wrong) + " lies outside the accepted years, -4298 to 2199"};
+    }
+    OutputBuffer out;
+    command::writeFirstDaysOfThoth(out, command::Format::Json, fromYear, toYear);
+    return library::parseJsonLines(out.view());
+}
+
+std::vector<Record> months(Calendar calendar) {
+    OutputBuffer out;
+    command::writeMonthNames(out, command::Format::Json, isDateCalendar(calendar) ? idOf(calendar) : CalendarId::Egyptian);
+    return library::parseJsonLines(out.view());
+}
+
+std::vector<Emperor> emperors() {
+    std::vector<Emperor> rows;
+    for (const calendar::Emperor& e : calendar::romanEmperors) {
+        rows.push_back({e.order, std::string(e.name), namesOf(e.aliases), namesOf(e.ambiguousNames), e.firstYear,
+                        e.firstDay, e.lastYear, e.wanderingYears, std::string(e.countOf), std::string(e.parallelWith),
+                        std::string(e.uncertain)});
+    }
+    return rows;
+}
+
+std::string_view version() noexcept { return KOVRA_VERSION; }
+
+}  // namespace kovra

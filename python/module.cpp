@@ -1,0 +1,222 @@
+// kovra._kovra: the library's functions for the Python package (kovra/*.py
+// puts them in their final form). The loops over NumPy arrays run in the
+// library, without the GIL; records come as dicts in the JSON's order.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <kovra/kovra.hpp>
+
+namespace py = pybind11;
+
+namespace {
+
+using Column = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;
+
+kovra::Calendar calendarOf(std::string_view name) {
+    const std::optional<kovra::Calendar> calendar = kovra::calendarNamed(name);
+    if (!calendar) throw py::value_error("no calendar '" + std::string(name) + "'");
+    return *calendar;
+}
+
+kovra::ReadOptions optionsOf(std::string_view calendar) {
+    const kovra::Calendar id = calendarOf(calendar);
+    if (!kovra::isDateCalendar(id)) {
+        throw py::value_error("calendar '" + std::string(calendar) +
+                              "' is none whose dates are read: egyptian, alexandrian, armenian or ethiopian");
+    }
+    return {id};
+}
+
+// kovra.DateError(message, kind, field, words), raised.
+[[noreturn]] void raise(const kovra::Error& error) {
+    const py::object type = py::module_::import("kovra._errors").attr("DateError");
+    const py::object exception = type(error.message, kovra::errorKindName(error.kind), error.field, error.words);
+    PyErr_SetObject(type.ptr(), exception.ptr());
+    throw py::error_already_set();
+}
+
+py::object pythonOf(const kovra::Value& value) {
+    return std::visit(
+        [](const auto& v) -> py::object {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return py::none();
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return py::bool_(v);
+            } else if constexpr (std::is_same_v<V, std::int64_t>) {
+                return py::int_(v);
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                return py::str(v);
+            } else if constexpr (std::is_same_v<V, kovra::Value::List>) {
+                py::list items;
+                for (const kovra::Value& item : v) items.append(pythonOf(item));
+                return py::object(items);
+            } else {
+                py::dict members;
+                for (const kovra::Member& member : v) members[py::str(member.key)] = pythonOf(member.value);
+                return py::object(members);
+            }
+        },
+        value.variant());
+}
+
+py::list pythonOf(const std::vector<kovra::Record>& records) {
+    py::list items;
+    for (const kovra::Record& record : records) items.append(pythonOf(record));
+    return items;
+}
+
+template <class T>
+const T& valueOr(const kovra::Result<T>& result) {
+    if (!result) raise(result.error());
+    return *result;
+}
+
+py::dict questionOf(const kovra::Question& q) {
+    py::dict d;
+    d["calendar"] = std::string(kovra::calendarName(q.calendar));
+    d["month"] = q.month;
+    d["day"] = q.day;
+    d["year"] = q.year;
+    d["era"] = q.era;
+    return d;
+}
+
+// The error of the element at `index` of a column that holds no accepted day.
+// `index` none for a scalar.
+[[noreturn]] void raiseAt(std::optional<std::size_t> index, std::string text, kovra::ErrorKind kind) {
+    const std::string what = kind == kovra::ErrorKind::noSuchDay ? " is no day of its year" : " lies outside the accepted days";
+    raise({kind, "date", text, (index ? "element " + std::to_string(*index) + ", " + text + "," : text) + what});
+}
+
+Column toDayNumbers(std::string_view calendarName, const Column& years, const Column& months, const Column& days,
+                    bool scalar = false) {
+    const kovra::Calendar calendar = calendarOf(calendarName);
+    const auto n = static_cast<std::size_t>(years.size());
+    if (static_cast<std::size_t>(months.size()) != n || static_cast<std::size_t>(days.size()) != n) {
+        throw py::value_error("year, month and day are of different lengths");
+    }
+    Column out(static_cast<py::ssize_t>(n));
+    const std::span<const std::int64_t> y(years.data(), n), m(months.data(), n), d(days.data(), n);
+    const std::span<std::int64_t> o(out.mutable_data(), n);
+    std::size_t done = 0;
+    {
+        py::gil_scoped_release released;
+        done = kovra::toDayNumbers(calendar, y, m, d, o);
+    }
+    if (done < n) {
+        const std::string text = std::to_string(y[done]) + "-" + std::to_string(m[done]) + "-" + std::to_string(d[done]);
+        // A date of the calendar's months in a year outside the accepted
+        // ones is out of range; one its year lacks, no such day.
+        const std::optional<kovra::Date> first = kovra::fromDayNumber(calendar, kovra::firstDay());
+        const std::optional<kovra::Date> last = kovra::fromDayNumber(calendar, kovra::lastDay());
+        const bool outside = y[done] < first->year || y[done] > last->year;
+        raiseAt(scalar ? std::nullopt : std::optional(done), text,
+                outside ? kovra::ErrorKind::outOfRange : kovra::ErrorKind::noSuchDay);
+    }
+    return out;
+}
+
+py::tuple fromDayNumbers(std::string_view calendarName, const Column& dayNumbers) {
+    const kovra::Calendar calendar = calendarOf(calendarName);
+    const auto n = static_cast<std::size_t>(dayNumbers.size());
+    Column years(static_cast<py::ssize_t>(n)), months(static_cast<py::ssize_t>(n)), days(static_cast<py::ssize_t>(n));
+    const std::span<const std::int64_t> in(dayNumbers.data(), n);
+    std::size_t done = 0;
+    {
+        py::gil_scoped_release released;
+        done = kovra::fromDayNumbers(calendar, in, {years.mutable_data(), n}, {months.mutable_data(), n},
+                                     {days.mutable_data(), n});
+    }
+    if (done < n) raiseAt(done, "day number " + std::to_string(in[done]), kovra::ErrorKind::outOfRange);
+    return py::make_tuple(years, months, days);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_kovra, m) {
+    m.doc() = "The library's functions; use the package kovra.";
+    m.attr("version") = std::string(kovra::version());
+    m.attr("first_day") = kovra::firstDay();
+    m.attr("last_day") = kovra::lastDay();
+
+    m.def("to_jdn", [](std::string_view calendar, std::int64_t year, int month, int day) {
+        const std::optional<std::int64_t> found = kovra::toDayNumber(calendarOf(calendar), year, month, day);
+        if (!found) {
+            Column y(1), mo(1), d(1);
+            y.mutable_data()[0] = year;
+            mo.mutable_data()[0] = month;
+            d.mutable_data()[0] = day;
+            toDayNumbers(calendar, y, mo, d, true);  // raises the date's error
+        }
+        return *found;
+    });
+    m.def("from_jdn", [](std::string_view calendar, std::int64_t dayNumber) {
+        const std::optional<kovra::Date> date = kovra::fromDayNumber(calendarOf(calendar), dayNumber);
+        if (!date) raiseAt(std::nullopt, "day number " + std::to_string(dayNumber), kovra::ErrorKind::outOfRange);
+        return py::make_tuple(date->year, date->month, date->day);
+    });
+    m.def("to_jdn_array", [](std::string_view calendar, const Column& years, const Column& months, const Column& days) {
+        return toDayNumbers(calendar, years, months, days);
+    });
+    m.def("from_jdn_array", &fromDayNumbers);
+
+    m.def("read", [](std::string_view month, std::string_view day, std::string_view year, std::string_view calendar) {
+        return questionOf(valueOr(kovra::read(month, day, year, optionsOf(calendar))));
+    });
+    m.def("read_line", [](std::string_view line, std::string_view calendar) {
+        return questionOf(valueOr(kovra::readLine(line, optionsOf(calendar))));
+    });
+    m.def("convert", [](std::string_view month, std::string_view day, std::string_view year, std::string_view calendar) {
+        return pythonOf(valueOr(kovra::convert(month, day, year, optionsOf(calendar))));
+    });
+    m.def("egyptian_date", [](std::string_view given, std::string_view year, std::string_view month,
+                              std::string_view day, std::string_view calendar) {
+        return pythonOf(valueOr(kovra::egyptianDate(calendarOf(given), year, month, day, optionsOf(calendar))));
+    });
+    m.def("egyptian_date_of_jdn", [](std::int64_t jdn, std::string_view calendar) {
+        return pythonOf(valueOr(kovra::egyptianDateOfDayNumber(jdn, optionsOf(calendar))));
+    });
+    m.def("egyptian_date_of_iso", [](std::string_view iso, std::string_view calendar) {
+        return pythonOf(valueOr(kovra::egyptianDateOfIso(iso, optionsOf(calendar))));
+    });
+    m.def("convert_many_csv", [](const std::vector<std::string>& lines, std::string_view calendar) {
+        const kovra::ReadOptions options = optionsOf(calendar);
+        std::string csv;
+        {
+            py::gil_scoped_release released;
+            const std::vector<std::string_view> views(lines.begin(), lines.end());
+            csv = kovra::convertManyCsv(views, options);
+        }
+        return py::str(csv);
+    });
+    m.def("reigns", [] { return pythonOf(kovra::reigns()); });
+    m.def("thoth", [](std::int64_t from, std::int64_t to) { return pythonOf(valueOr(kovra::thoth(from, to))); });
+    m.def("months", [](std::string_view calendar) { return pythonOf(kovra::months(optionsOf(calendar).calendar)); });
+    m.def("emperors", [] {
+        py::list rows;
+        for (const kovra::Emperor& e : kovra::emperors()) {
+            py::dict d;
+            d["order"] = e.order;
+            d["name"] = e.name;
+            d["aliases"] = e.aliases;
+            d["ambiguousNames"] = e.ambiguousNames;
+            d["firstYear"] = e.firstYear;
+            d["firstDay"] = e.firstDay;
+            d["lastYear"] = e.lastYear;
+            d["wanderingYears"] = e.wanderingYears;
+            d["countOf"] = e.countOf;
+            d["parallelWith"] = e.parallelWith;
+            d["uncertain"] = e.uncertain;
+            rows.append(d);
+        }
+        return rows;
+    });
+}

@@ -1,0 +1,183 @@
+"""The Python module against the kovra command's own output, against
+python3-convertdate, and against itself (round trips over every day)."""
+
+import csv
+import io
+import json
+import os
+import subprocess
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import kovra
+
+KOVRA = os.environ["KOVRA_BINARY"]
+
+
+def command(*args, stdin=None):
+    run = subprocess.run([KOVRA, *args], input=stdin, capture_output=True, text=True, check=False)
+    return run.stdout
+
+
+def command_json(*args):
+    return [json.loads(line) for line in command(*args, "--format=json").splitlines()]
+
+
+def records_of_answer(answer):
+    """The command's convert object as the module's records: its members but
+    "dates", then each date's."""
+    shared = {key: value for key, value in answer.items() if key != "dates"}
+    return [{**shared, **day} for day in answer["dates"]]
+
+
+CONVERT_CASES = [  # month, day, year, calendar
+    ("Tybi", "17", "year 9 of Ptolemy III", "egyptian"),
+    ("Thoth", "1", "139 AD", "egyptian"),
+    ("Mecheir", "16", "140 AD", "egyptian"),  # falls on 1 January and 31 December
+    ("17 Tybi", "", "510 NE", "egyptian"),
+    ("Epag. 3", "", "238 BC", "egyptian"),
+    ("Tybi", "5", "1740 A.M.", "alexandrian"),
+    ("Thoth", "1", "284 AD", "coptic"),
+    ("Navasard", "1", "1470 Armenian", "armenian"),
+    ("Meskerem", "1", "2017 Amete Mihret", "ethiopian"),
+]
+
+
+@pytest.mark.parametrize("month,day,year,calendar", CONVERT_CASES)
+def test_convert_gives_the_commands_json_records(month, day, year, calendar):
+    words = [month, day, year] if day else [month, year]
+    name = "alexandrian" if calendar == "coptic" else calendar
+    (answer,) = command_json("convert", f"--calendar={name}", *words)
+    got = [record.to_dict() for record in kovra.convert(month, day or None, year, calendar=calendar)]
+    assert got == records_of_answer(answer)
+
+
+def test_a_date_on_1_january_of_a_leap_year_is_two_records():
+    days = kovra.convert("Mecheir", 16, "140 AD")
+    assert [(d.julian.month, d.julian.day) for d in days] == [(1, 1), (12, 31)]
+    assert days[1].julianDayNumber - days[0].julianDayNumber == 365
+
+
+@pytest.mark.parametrize("call,args", [
+    (dict(year="139 AD", month=7, day=20), ("--julian", "139", "7", "20")),
+    (dict(year=2000, month="Jan", day=1, given="gregorian"), ("--gregorian", "2000", "Jan", "1")),
+    (dict(jdn=1772028, calendar="alexandrian"), ("--calendar=alexandrian", "--jdn", "1772028")),
+    (dict(iso="-0746-02-18", calendar="armenian"), ("--calendar=armenian", "--iso", "-0746-02-18")),
+])
+def test_egyptian_date_gives_the_commands_json_record(call, args):
+    (expected,) = command_json("egyptian", *args)
+    assert kovra.egyptian_date(**call).to_dict() == expected
+
+
+def test_the_tables_are_the_commands_listings():
+    assert [r.to_dict() for r in kovra.reigns()] == command_json("reigns")
+    assert [r.to_dict() for r in kovra.thoth(-746, -699)] == command_json("thoth", "--from", "747 BC", "--to", "700 BC")
+    for calendar in ("egyptian", "armenian", "ethiopian"):
+        assert [r.to_dict() for r in kovra.months(calendar)] == command_json("months", f"--calendar={calendar}")
+    hadrian = next(e for e in kovra.emperors() if e.name == "Hadrian")
+    assert hadrian.firstYear == 1 and kovra.julian.from_jdn(hadrian.firstDay)[0] == 117
+
+
+def test_read_gives_the_question():
+    q = kovra.read("Tybi", 17, "year 9 of Ptolemy III")
+    assert (q.calendar, q.month, q.day, q.year, q.era) == ("egyptian", 5, 17, 510, "Nabonassar")
+    assert kovra.read_line("17 Tybi year 9 of Ptolemy III") == q
+    assert kovra.read("Tybi", 5, "1740 A.M.", calendar="coptic").era == "Diocletian"
+
+
+ERROR_CASES = [  # arguments of convert, kind, field, words
+    (("Tybi", 40, "139 AD"), "out-of-range", "day", "40"),
+    (("Tybo", 1, "139 AD"), "unreadable", "month", "Tybo"),
+    (("Tybi", 1, "5000 BC"), "out-of-range", "year", "5000 BC"),
+    (("Tybi", 1, "year 50 of Ptolemy III"), "out-of-range", "year", "year 50 of Ptolemy III"),
+    (("Epag.", 6, "1740 A.M.", "alexandrian"), "no-such-day", "year", "1740 A.M."),
+    (("Thoth", 1, "1740 Nabonassar", "alexandrian"), "unreadable", "era", "1740 Nabonassar"),
+]
+
+
+@pytest.mark.parametrize("args,kind,field,words", ERROR_CASES)
+def test_errors_carry_kind_field_words_and_the_commands_message(args, kind, field, words):
+    with pytest.raises(kovra.DateError) as caught:
+        kovra.convert(*args[:3], calendar=args[3] if len(args) > 3 else "egyptian")
+    error = caught.value
+    assert isinstance(error, ValueError)
+    assert (error.kind, error.field, error.words) == (kind, field, words)
+    calendar = args[3] if len(args) > 3 else "egyptian"
+    stderr = subprocess.run([KOVRA, "convert", f"--calendar={calendar}", *map(str, args[:3])],
+                            capture_output=True, text=True, check=False).stderr
+    assert str(error) in stderr
+
+
+def test_calendar_functions_raise_date_errors():
+    with pytest.raises(kovra.DateError) as caught:
+        kovra.alexandrian.to_jdn(1740, 13, 6)  # a sixth added day only before a Julian leap year
+    assert caught.value.kind == "no-such-day"
+    with pytest.raises(kovra.DateError) as caught:
+        kovra.egyptian.from_jdn(np.array([kovra.FIRST_DAY, kovra.FIRST_DAY - 1]))
+    assert caught.value.kind == "out-of-range" and "element 1" in str(caught.value)
+    with pytest.raises(TypeError):
+        kovra.julian.to_jdn(139.5, 7, 20)
+
+
+ALL_DAYS = np.arange(kovra.FIRST_DAY, kovra.LAST_DAY + 1, dtype=np.int64)
+CALENDARS = ["egyptian", "alexandrian", "coptic", "armenian", "ethiopian", "julian", "gregorian"]
+
+
+@pytest.mark.parametrize("name", CALENDARS)
+def test_every_day_round_trips_and_keeps_its_shape(name):
+    module = getattr(kovra, name)
+    days = ALL_DAYS.reshape(-1, 7) if ALL_DAYS.size % 7 == 0 else ALL_DAYS
+    years, months, mdays = module.from_jdn(days)
+    assert years.shape == days.shape
+    assert np.array_equal(module.to_jdn(years, months, mdays), days)
+    # Consecutive days: the day of the month advances by one or starts again at 1.
+    flat_days = mdays.ravel()
+    assert np.all((flat_days[1:] == flat_days[:-1] + 1) | (flat_days[1:] == 1))
+    assert module.from_jdn(1772028) == tuple(int(c.ravel()[1772028 - kovra.FIRST_DAY]) for c in (years, months, mdays))
+
+
+@pytest.mark.parametrize("name,other", [("julian", "julian"), ("gregorian", "gregorian"),
+                                        ("alexandrian", "coptic"), ("armenian", "armenian")])
+def test_every_day_agrees_with_convertdate(name, other):
+    module = pytest.importorskip(f"convertdate.{other}")
+    days = ALL_DAYS
+    if other in ("armenian", "coptic"):  # convertdate's years before the era's first are not the calendar's
+        days = days[days >= getattr(kovra, name).to_jdn(1, 1, 1)]
+    years, months, mdays = getattr(kovra, name).from_jdn(days)
+    if other == "coptic":
+        # Its from_jd gives month 0 for the last added day of each year: its
+        # to_jd (the midnight that begins the day) is the oracle here.
+        theirs = [module.to_jd(y, m, d) + 0.5 for y, m, d in zip(years.tolist(), months.tolist(), mdays.tolist())]
+        assert np.array_equal(np.array(theirs, dtype=np.int64), days)
+        return
+    theirs = np.array([module.from_jd(float(day)) for day in days.tolist()], dtype=np.int64)
+    assert np.array_equal(years, theirs[:, 0])
+    assert np.array_equal(months, theirs[:, 1])
+    assert np.array_equal(mdays, theirs[:, 2])
+
+
+def test_convert_many_is_the_commands_batch_csv():
+    lines = ["Tybi 17 139", "# a comment", "not a date", "6 16 140", "17 Tybi year 9 of Ptolemy III", ""]
+    frame = kovra.convert_many(lines)
+    batch = command("convert", "--batch", "--format=csv", stdin="\n".join(lines) + "\n")
+    rows = list(csv.reader(io.StringIO(batch, newline="")))
+    assert list(frame.columns) == rows[0]
+    assert len(frame) == len(rows) - 1 == 5  # two rows for the date on 1 January and 31 December
+    for (_, row), expected in zip(frame.iterrows(), rows[1:]):
+        assert ["" if pd.isna(value) else str(value) for value in row] == expected
+    bad = frame[frame.error.notna()]
+    assert list(bad.line) == [3] and bad.julianDayNumber.isna().all()
+
+
+def test_convert_many_takes_columns_and_other_calendars():
+    frame = kovra.convert_many(month=["Thoth", "Tybi"], day=[1, 5], year=["284 AD", "1740 A.M."], calendar="alexandrian")
+    assert list(frame.alexandrianYear) == [1, 1740]
+    assert frame.columns[1] == "alexandrianYear"
+
+
+def test_help_reads_well():
+    assert "Julian Day Number" in kovra.egyptian.to_jdn.__doc__
+    assert kovra.egyptian.to_jdn.__module__ == "kovra.egyptian"
+    assert kovra.convert.__doc__ and kovra.DateError.__doc__
