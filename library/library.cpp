@@ -401,7 +401,7 @@ Result<std::vector<Record>> thoth(std::int64_t fromYear, std::int64_t toYear) {
                          : "year " + std::to_string(wrong) + " lies outside the accepted years, -4298 to 2199"};
     }
     OutputBuffer out;
-    command::writeFirstDaysOfThoth(out, command::Format::Json, fromYear, toYear);
+    command::writeFirstDaysOfThoth(out, command::Format::Json, CalendarId::Egyptian, fromYear, toYear);
     return library::parseJsonLines(out.view());
 }
 
