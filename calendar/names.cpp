@@ -25,6 +25,9 @@ constexpr Folding foldings[] = {
     {"ù", 'u'}, {"ú", 'u'}, {"û", 'u'}, {"ü", 'u'}, {"ū", 'u'}, {"Ù", 'u'}, {"Ú", 'u'}, {"Û", 'u'}, {"Ü", 'u'}, {"Ū", 'u'},
     {"š", 's'}, {"Š", 's'}, {"ḫ", 'h'}, {"Ḫ", 'h'}, {"ḥ", 'h'}, {"Ḥ", 'h'}, {"ṭ", 't'}, {"Ṭ", 't'},
     {"ṙ", 'r'}, {"Ṙ", 'r'}, {"ł", 'l'}, {"Ł", 'l'}, {"ʿ", '\0'}, {"ʾ", '\0'},
+    // The apostrophes typed for the half rings: kʿałocʿ as k’aloc’ (and
+    // k'aloc', folded with the ASCII letters).
+    {"\u2019", '\0'}, {"\u2018", '\0'},
 };
 
 // Names as they are written, each folded before comparison.
@@ -50,6 +53,22 @@ const NamedMonth egyptianMonthNames[] = {
     {12, {"Mesore", "Mesorê", "Mesoori", "Mesori"}},
     {13, {"epagomenal", "epagomenal days", "epagomenai", "epagomenae", "epag.", "epag", "Pikouji n abot",
           "Pi Kogi Enavot", "Kouji Nabot"}},
+};
+
+// The Greek names in Greek script, as the Anthology and the papyri write
+// them; read with or without their accents and breathings.
+const NamedMonth greekScriptNames[] = {
+    {1, {"Θώθ", "Θῶυθ"}}, {2, {"Φαωφί"}}, {3, {"Ἀθύρ"}}, {4, {"Χοιάκ"}}, {5, {"Τυβί"}}, {6, {"Μεχείρ"}},
+    {7, {"Φαμενώθ"}}, {8, {"Φαρμουθί"}}, {9, {"Παχών"}}, {10, {"Παϋνί"}}, {11, {"Ἐπείφ", "Ἐπιφί"}},
+    {12, {"Μεσορή"}}, {13, {"ἐπαγόμεναι"}},
+};
+
+// The Egyptian Arabic names (WP-EgCal, UPenn), read with or without their
+// diacritics: Ṭūbah as Tubah, Baʾūnah as Ba'unah or Baunah.
+const NamedMonth arabicNames[] = {
+    {1, {"Tūt"}}, {2, {"Bābah"}}, {3, {"Hātūr"}}, {4, {"Kiyahk"}}, {5, {"Ṭūbah"}}, {6, {"Amshīr"}},
+    {7, {"Baramhāt"}}, {8, {"Baramūdah"}}, {9, {"Bashans"}}, {10, {"Baʾūnah"}}, {11, {"Abīb"}},
+    {12, {"Misrā"}}, {13, {"al-Nasīʾ", "Nasīʾ", "Nasie"}},
 };
 
 // The seasons and the spellings of their names (Egyptological, Manuel de
@@ -143,6 +162,39 @@ char32_t smallLetterOf(char32_t c) {
     return c;
 }
 
+// A small Greek letter without its accents, breathings, diaeresis and iota
+// subscript (ώ, ῶ, ὠ, ᾧ as ω; ϋ as υ); any other letter as it is.
+char32_t greekBaseOf(char32_t c) {
+    switch (c) {
+    case 0x03AC: return 0x03B1;
+    case 0x03AD: return 0x03B5;
+    case 0x03AE: return 0x03B7;
+    case 0x03AF: case 0x0390: case 0x03CA: return 0x03B9;
+    case 0x03CC: return 0x03BF;
+    case 0x03CD: case 0x03B0: case 0x03CB: return 0x03C5;
+    case 0x03CE: return 0x03C9;
+    default: break;
+    }
+    if (c < 0x1F00 || c > 0x1FFF) return c;
+    // The spacing accents of Greek Extended stay what they are.
+    const bool spacing = c == 0x1FBD || c == 0x1FBF || c == 0x1FC0 || c == 0x1FC1 || (c >= 0x1FCD && c <= 0x1FCF) ||
+                         (c >= 0x1FDD && c <= 0x1FDF) || (c >= 0x1FED && c <= 0x1FEF) || c == 0x1FFD || c == 0x1FFE;
+    if (spacing) return c;
+    // Greek Extended: the vowels with breathings in runs of sixteen, then
+    // with grave and acute two to a vowel, then with iota subscript.
+    constexpr char32_t vowels[] = {0x03B1, 0x03B5, 0x03B7, 0x03B9, 0x03BF, 0x03C5, 0x03C9};
+    if (c < 0x1F70) return vowels[(c - 0x1F00) / 16];
+    if (c < 0x1F80) return vowels[(c - 0x1F70) / 2];
+    constexpr char32_t withSubscript[] = {0x03B1, 0x03B7, 0x03C9};
+    if (c < 0x1FB0) return withSubscript[(c - 0x1F80) / 16];
+    if (c < 0x1FC0) return 0x03B1;
+    if (c < 0x1FD0) return 0x03B7;
+    if (c < 0x1FE0) return 0x03B9;
+    if (c == 0x1FE4 || c == 0x1FE5) return 0x03C1;
+    if (c < 0x1FF0) return 0x03C5;
+    return 0x03C9;
+}
+
 std::optional<int> numberOf(std::string_view text, int last) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int number = 0;
@@ -222,7 +274,7 @@ std::string foldedName(std::string_view text) {
         if (space) folded += ' ';
         space = false;
         if (static_cast<unsigned char>(c) < 0x80) {
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            if (c != '\'') folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
             ++i;
             continue;
         }
@@ -241,8 +293,9 @@ std::string foldedName(std::string_view text) {
             ++i;
             continue;
         }
-        appendUtf8(folded, smallLetterOf(letter.code));
         i += letter.length;
+        if (letter.code >= 0x0300 && letter.code <= 0x036F) continue;  // a combining accent
+        appendUtf8(folded, greekBaseOf(smallLetterOf(letter.code)));
     }
     return folded;
 }
@@ -252,6 +305,8 @@ std::optional<int> egyptianMonthOfName(std::string_view text) {
     if (const auto number = numberOf(folded, 13)) return number;
     if (const auto month = seasonMonthOf(folded)) return month;
     if (const auto month = monthAmong(egyptianMonthNames, folded)) return month;
+    if (const auto month = monthAmong(greekScriptNames, folded)) return month;
+    if (const auto month = monthAmong(arabicNames, folded)) return month;
     if (const auto month = rowOf(egyptianMonthTitle, folded)) return month;  // the answers' names
     if (const auto month = rowOf(egyptianMonthName, folded)) return month;  // the report's names
     return std::nullopt;
@@ -303,6 +358,8 @@ std::vector<AcceptedName> acceptedEgyptianMonthNames() {
         }
     }
     addNamed(names, egyptianMonthNames);
+    addNamed(names, greekScriptNames);
+    addNamed(names, arabicNames);
     return names;
 }
 

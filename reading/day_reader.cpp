@@ -31,6 +31,28 @@ Reading<int> readDayOf(CalendarId calendar, std::string_view text, int month) {
                                 std::string(monthTitle(calendar, month)) + " (1 to " + std::to_string(last) + ")");
 }
 
+bool isDayShaped(std::string_view word) {
+    const std::size_t slash = word.find('/');
+    if (slash == std::string_view::npos) return isDigits(word);
+    return isDigits(word.substr(0, slash)) && isDigits(word.substr(slash + 1));
+}
+
+NightReading readNightOrDayOf(CalendarId calendar, std::string_view text, int month) {
+    const std::string_view whole = trimmed(text);
+    const std::size_t slash = whole.find('/');
+    if (slash == std::string_view::npos) return {readDayOf(calendar, text, month), false};
+    const int last = calendar::mostDaysIn(calendar, month);
+    const std::optional<int> evening = wholeNumberOf(trimmed(whole.substr(0, slash)));
+    const std::optional<int> morning = wholeNumberOf(trimmed(whole.substr(slash + 1)));
+    if (evening && morning && *evening >= 1 && *morning == *evening + 1 && *morning <= last) {
+        return {{*evening, {}}, true};
+    }
+    return {Reading<int>::failed("night " + quotedText(text) + " is not a night between two days of " +
+                                 std::string(monthTitle(calendar, month)) + ", such as 1/2 (1 to " +
+                                 std::to_string(last) + ")"),
+            true};
+}
+
 Reading<int> readEgyptianDay(std::string_view text, int month) { return readDayOf(CalendarId::Egyptian, text, month); }
 
 Reading<int> readCalendarDay(std::string_view text, CalendarId kind, calendar::EraYear year, int month) {
@@ -70,12 +92,12 @@ WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
         } orders[] = {{monthFirst, words[n - 1]}, {monthLast, words[0]}};
         for (const auto& order : orders) {
             // A day named whole names its month: "14 1" is no day.
-            if (!isDigits(order.day) || isDigits(order.month)) continue;
+            if (!isDayShaped(order.day) || isDigits(order.month)) continue;
             const Reading<int> month = readMonthOf(calendar, order.month);
             if (!month.value) continue;
-            const Reading<int> day = readDayOf(calendar, order.day, *month.value);
-            if (!day.value) return {Reading<MonthDay>::failed(day.error), true};
-            return {{MonthDay{*month.value, *day.value}, {}}, true};
+            const NightReading day = readNightOrDayOf(calendar, order.day, *month.value);
+            if (!day.day.value) return {Reading<MonthDay>::failed(day.day.error), true};
+            return {{MonthDay{*month.value, *day.day.value}, {}}, true, day.night};
         }
     }
     const std::string_view examples = calendar::calendarInfo(calendar).dayExamples;

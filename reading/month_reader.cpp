@@ -52,10 +52,14 @@ Reading<int> readCalendarMonth(std::string_view text) {
     if (const std::optional<int> number = wholeNumberOf(trimmed(text))) {
         if (*number >= 1 && *number <= 12) return {*number, {}};
     } else {
-        const std::string_view name = trimmed(text);
+        std::string_view name = trimmed(text);
+        // An abbreviation may end in a point: "Feb.", "Sept.".
+        const bool point = name.size() > 1 && name.back() == '.';
+        if (point) name.remove_suffix(1);
         for (std::size_t i = 0; i < julianMonthName.size(); ++i) {
-            if (sameWithoutCase(name, julianMonthName[i]) ||
-                sameWithoutCase(name, julianMonthName[i].substr(0, 3))) {
+            if ((!point && sameWithoutCase(name, julianMonthName[i])) ||
+                sameWithoutCase(name, julianMonthName[i].substr(0, 3)) ||
+                (i == 8 && sameWithoutCase(name, "Sept"))) {
                 return {static_cast<int>(i) + 1, {}};
             }
         }

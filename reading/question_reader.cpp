@@ -1,5 +1,6 @@
 #include "reading/question_reader.hpp"
 
+#include "calendar/emperors.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/month_names.hpp"
@@ -20,10 +21,35 @@ using calendar::Era;
 
 bool isAccepted(calendar::DayNumber day) { return calendar::isAcceptedDay(day); }
 
+std::string_view monthTitleOf(const DateQuestion& question) {
+    return calendar::calendarInfo(question.calendar).nameColumns[0].names[static_cast<std::size_t>(question.month - 1)];
+}
+
+// Why an emperor's count has no day of the date: his first year begins
+// after it, or the year lacks a sixth added day.
+Reading<DateQuestion> noRegnalDay(const DateQuestion& question, std::string_view yearTextGiven) {
+    const calendar::Emperor& e = *question.emperor;
+    const calendar::RegnalDay found = calendar::dayOfRegnalDate(e, question.emperorYear, question.month, question.day);
+    if (found.error == calendar::RegnalDateError::beforeFirstDay) {
+        return Reading<DateQuestion>::failed(std::to_string(question.day) + " " + std::string(monthTitleOf(question)) +
+                                             " of " + quotedText(yearTextGiven) + " falls before " +
+                                             dateText(CalendarId::Julian, e.firstDay) + ", the first day of " +
+                                             std::string(e.name) + "'s count");
+    }
+    if (question.emperorYear <= e.wanderingYears) {
+        return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
+                                             " has no sixth added day: it is a wandering year of five added days");
+    }
+    return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
+                                         " has no sixth added day: only an Alexandrian year that ends before a "
+                                         "Julian leap year has one");
+}
+
 // The question, once it names a day and all its days are accepted ones.
 Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view yearTextGiven) {
     const QuestionDays days = daysOf(question);
     const bool eraYear = question.year.era != Era::BC && question.year.era != Era::AD;
+    if (days.count == 0 && question.emperor != nullptr) return noRegnalDay(question, yearTextGiven);
     if (days.count == 0) {
         // Only the Alexandrian calendar has dates missing from a year: the
         // sixth added day from a year of its era or from a Julian year, and
@@ -59,25 +85,33 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
     return {question, {}};
 }
 
+// The question of a day and a year read.
+Reading<DateQuestion> questionOf(CalendarId calendar, const MonthDay& day, bool night, std::string_view year) {
+    const DateYearReading y = readDateYear(year, calendar);
+    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
+    DateQuestion question{calendar, day.month, day.day, *y.year.value};
+    question.emperor = y.emperor;
+    question.emperorYear = y.emperorYear;
+    question.gregorianYear = y.gregorianYear;
+    question.night = night;
+    return checkedDays(question, trimmed(year));
+}
+
 }  // namespace
 
 Reading<DateQuestion> readDateQuestion(CalendarId calendar, std::string_view month, std::string_view day,
                                        std::string_view year) {
     const Reading<int> m = readMonthOf(calendar, month);
     if (!m.value) return Reading<DateQuestion>::failed(m.error);
-    const Reading<int> d = readDayOf(calendar, day, *m.value);
-    if (!d.value) return Reading<DateQuestion>::failed(d.error);
-    const DateYearReading y = readDateYear(year, calendar);
-    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
-    return checkedDays(DateQuestion{calendar, *m.value, *d.value, *y.year.value}, trimmed(year));
+    const NightReading d = readNightOrDayOf(calendar, day, *m.value);
+    if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
+    return questionOf(calendar, MonthDay{*m.value, *d.day.value}, d.night, year);
 }
 
 Reading<DateQuestion> readWholeDayQuestion(CalendarId calendar, std::string_view wholeDay, std::string_view year) {
     const WholeDayReading d = readWholeDay(calendar, wholeDay);
     if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
-    const DateYearReading y = readDateYear(year, calendar);
-    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
-    return checkedDays(DateQuestion{calendar, d.day.value->month, d.day.value->day, *y.year.value}, trimmed(year));
+    return questionOf(calendar, *d.day.value, d.night, year);
 }
 
 Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kind, std::string_view year,

@@ -28,7 +28,7 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
         const std::size_t dateWords = n - yearWords;
         std::string year = joinedWords(words, dateWords, n);
         if (!readDateYear(year, calendar).yearShaped) continue;
-        if (dateWords >= 2 && isDigits(words[dateWords - 1])) {
+        if (dateWords >= 2 && isDayShaped(words[dateWords - 1])) {
             std::string month = joinedWords(words, 0, dateWords - 1);
             if (readMonthOf(calendar, month).value) {
                 return Fields{std::move(month), std::string(words[dateWords - 1]), std::move(year), false};
@@ -73,6 +73,7 @@ Reading<Fields> groupEgyptianWords(const std::vector<std::string_view>& words) {
     const std::size_t n = words.size();
     std::size_t yearWords = 1;
     if (n >= 4 && isEraShaped(words[1]) && startsWithDigit(words[0])) yearWords = 2;
+    if (n >= 4 && isEraWord(words[0]) && isNumberWord(words[1])) yearWords = 2;  // "A.D. 139"
     if (n >= 5 && isEraWord(words[1]) && isEraWord(words[2]) && isNumberWord(words[0])) yearWords = 3;
     if (n != yearWords + 2) return Reading<Fields>::failed("expected YEAR MONTH DAY, found " + wordCount(n));
     return {Fields{joinedWords(words, 0, yearWords), std::string(words[yearWords]),

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 #include "reading/display_text.hpp"
@@ -52,6 +53,39 @@ std::optional<Era> eraOf(std::string_view word) {
 // The words of the calendars' eras, folded (calendar/names.hpp), as the
 // table of calendars gives them.
 std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
+
+// A Julian year of its digits and era; `text` as the messages quote it.
+YearReading numberedYear(std::string_view text, std::string_view number, Era era) {
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    if (number == "0") {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
+    }
+    if (number.size() > 9) {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+                shortenedText(number) + " " + std::string(eraTitle(era))};
+    }
+    return {{EraYear{*wholeNumberOf(number), era}, {}}, {}};
+}
+
+// The number of a regnal year or of a year of an era as the Almagest writes
+// it too: digits, or an ordinal ("1st", "2nd", "3rd", "11th", "21st") as its
+// digits; none for any other word.
+std::optional<std::string_view> yearNumberOf(std::string_view word) {
+    std::size_t digits = 0;
+    while (digits < word.size() && isDigit(word[digits])) ++digits;
+    if (digits == 0) return std::nullopt;
+    const std::string_view number = word.substr(0, digits);
+    if (digits == word.size()) return number;
+    const std::string_view suffix = word.substr(digits);
+    if (suffix.size() != 2) return std::nullopt;
+    const char last = number.back();
+    const bool teen = digits >= 2 && number[digits - 2] == '1';
+    const std::string_view wanted = teen || last < '1' || last > '3' ? "th" : last == '1' ? "st" : last == '2' ? "nd" : "rd";
+    if (lowerOf(suffix[0]) != wanted[0] || lowerOf(suffix[1]) != wanted[1]) return std::nullopt;
+    return number;
+}
+
+bool isWord(std::string_view word, std::string_view folded) { return calendar::foldedName(word) == folded; }
 
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
@@ -105,8 +139,57 @@ bool signedWithEra(std::string_view whole) {
 
 std::string numberText(std::int64_t number) { return std::to_string(number); }
 
-// A regnal year of the reigns a name gives: none when the name gives no reign.
+// A regnal year of a Roman emperor in the Alexandrian year, as the documents
+// of Roman Egypt count it (calendar/emperors.hpp): none when the name is no
+// emperor's. A name several rows share is his whose count has that year,
+// where only one has it ("year 3 of Aurelian" the corrected count).
+std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_view number) {
+    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(name);
+    if (named.empty()) return std::nullopt;
+    const auto failed = [](std::string message) {
+        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
+    };
+    const std::optional<int> year = wholeNumberOf(number);
+    const std::vector<const calendar::Emperor*> withYear =
+        year ? calendar::emperorsNamedWithYear(name, *year) : std::vector<const calendar::Emperor*>{};
+    if (withYear.size() == 1) {
+        const calendar::Emperor& e = *withYear.front();
+        const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
+        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
+        found.emperor = &e;
+        found.emperorYear = *year;
+        return found;
+    }
+    std::vector<const calendar::Emperor*> counted;
+    for (const calendar::Emperor* e : named) {
+        if (e->counted()) counted.push_back(e);
+    }
+    const std::vector<const calendar::Emperor*>& listed = withYear.size() > 1 ? withYear : counted;
+    if (listed.size() > 1) {
+        std::string message = quotedText(trimmed(name)) + " names " + std::to_string(listed.size()) +
+                              " emperors of Roman Egypt: ";
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (i > 0) message += ", ";
+            message += listed[i]->name;
+            message += " (years " + numberText(listed[i]->firstYear) + " to " + numberText(listed[i]->lastYear) + ")";
+        }
+        return failed(message);
+    }
+    if (counted.empty()) {
+        return failed(std::string(named.front()->name) + " has no count of regnal years in the documents of Roman Egypt");
+    }
+    const calendar::Emperor& e = *counted.front();
+    return failed("year " + quotedText(number) + " of " + std::string(e.name) + " lies outside " +
+                  std::string(e.name) + "'s years " + numberText(e.firstYear) + " to " + numberText(e.lastYear) +
+                  " in the documents of Roman Egypt");
+}
+
+// A regnal year of the reigns a name gives, or of the emperors in a
+// calendar that reads them: none when the name gives no reign.
 std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_view number, CalendarId calendar) {
+    if (calendar::calendarInfo(calendar).emperorYears) {
+        if (auto emperor = emperorYearOf(name, number)) return emperor;
+    }
     const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(name);
     if (reigns.empty()) return std::nullopt;
     const auto failed = [](std::string message) {
@@ -197,6 +280,25 @@ Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
     return Reading<EraYear>::failed(message + "; 'kovra reigns' lists them all");
 }
 
+// "2025 Gregorian": a year of the Gregorian calendar, its days January 1 to
+// December 31 of that calendar; `number` its digits.
+DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
+    std::string_view shown = number;
+    while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
+    if (shown == "0") {
+        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), true};
+    }
+    const std::optional<int> value = wholeNumberOf(shown);
+    if (!value || *value > calendar::lastAcceptedYear.number + 1) {
+        return {Reading<EraYear>::failed("year " + shortenedText(shown) + " Gregorian lies outside the days from " +
+                                         acceptedDaysText(CalendarId::Gregorian)),
+                true};
+    }
+    DateYearReading found{{EraYear{*value, Era::AD}, {}}, true};
+    found.gregorianYear = true;
+    return found;
+}
+
 }  // namespace
 
 std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
@@ -231,6 +333,16 @@ std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarI
 YearReading readYearText(std::string_view text) {
     const std::string_view whole = trimmed(text);
     if (signAt(whole).length > 0) return signedYearOf(text, whole);
+    // "A.D. 139", "B.C. 4218": the era before the number, as the Almagest's
+    // translators write it.
+    if (!whole.empty() && !isDigit(whole.front())) {
+        const std::size_t blank = whole.find_first_of(" \t");
+        if (blank != std::string_view::npos) {
+            const std::optional<Era> before = eraOf(whole.substr(0, blank));
+            const std::string_view number = trimmed(whole.substr(blank));
+            if (before && isDigits(number)) return numberedYear(text, number, *before);
+        }
+    }
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
     if (digits == 0) return {notAYear(text), {}};
@@ -257,16 +369,7 @@ YearReading readYearText(std::string_view text) {
             return {notAYear(text), {}};
         }
     }
-    std::string_view number = whole.substr(0, digits);
-    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-    if (number == "0") {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
-    }
-    if (number.size() > 9) {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                shortenedText(number) + " " + std::string(eraTitle(*era))};
-    }
-    return {{EraYear{*wholeNumberOf(number), *era}, {}}, {}};
+    return numberedYear(text, whole.substr(0, digits), *era);
 }
 
 Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
@@ -286,36 +389,81 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     const std::vector<std::string_view> words = wordsOf(whole);
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
-
-    // "year 9 of Ptolemy III", "year 424 of Philip"
-    if (words.size() >= 4 && calendar::foldedName(words[0]) == "year" && isDigits(words[1]) &&
-        calendar::foldedName(words[2]) == "of") {
-        const std::string_view name = from(words[3]);
-        if (const std::optional<Era> era = calendarEraOf(name)) return eraYearOf(text, words[1], name, *era, calendar);
-        if (auto regnal = regnalYearOf(name, words[1], calendar)) return *regnal;
-        if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
-    }
-    // "Ptolemy III 9", "Philip 424"
-    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front()) && isDigits(words.back())) {
-        const std::string_view name = trimmed(whole.substr(0, static_cast<std::size_t>(words.back().data() - whole.data())));
+    const auto before = [&whole](std::string_view word) {
+        return trimmed(whole.substr(0, static_cast<std::size_t>(word.data() - whole.data())));
+    };
+    // A year of an era, a regnal year, or none when the name names neither.
+    const auto namedYear = [&](std::string_view number, std::string_view name) -> std::optional<DateYearReading> {
         if (const std::optional<Era> era = calendarEraOf(name)) {
-            return eraYearOf(text, words.back(), name, *era, calendar);
+            // In the Alexandrian year an emperor's name that is another
+            // calendar's era ("Philip") is the emperor's.
+            if (calendarOfEra(*era) == calendar || !calendar::calendarInfo(calendar).emperorYears ||
+                calendar::emperorsNamed(name).empty()) {
+                return eraYearOf(text, number, name, *era, calendar);
+            }
         }
-        if (auto regnal = regnalYearOf(name, words.back(), calendar)) return *regnal;
-        if (isNameShaped(name)) {
-            // Taken as a year only where it comes near a reign and is no
-            // month: "17 Tybi 139" is a day named whole and a year.
-            const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
-            return {notAReign(name, calendar), near};
+        return regnalYearOf(name, number, calendar);
+    };
+
+    // "2025 Gregorian", "Gregorian 2025": a year of the Gregorian calendar.
+    if (words.size() == 2 && (isWord(words[0], "gregorian") || isWord(words[1], "gregorian"))) {
+        const std::string_view number = isWord(words[0], "gregorian") ? words[1] : words[0];
+        if (isDigits(number)) return gregorianYearOf(text, number);
+    }
+    if (!whole.empty() && isDigit(whole.front()) && words.size() == 1) {
+        std::size_t digits = 0;
+        while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+        if (isWord(whole.substr(digits), "gregorian")) return gregorianYearOf(text, whole.substr(0, digits));
+    }
+
+    // "year 9 of Ptolemy III", "year 424 of Philip", "year 1st of Mardokempad";
+    // "1st year of Mardokempad"
+    if (words.size() >= 4 && isWord(words[2], "of")) {
+        std::optional<std::string_view> number;
+        if (isWord(words[0], "year")) number = yearNumberOf(words[1]);
+        if (isWord(words[1], "year")) number = yearNumberOf(words[0]);
+        if (number) {
+            const std::string_view name = from(words[3]);
+            if (auto year = namedYear(*number, name)) return *year;
+            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
+        }
+    }
+    // "Hadrian year 3", "Mardokempad year 1st"
+    if (words.size() >= 3 && isWord(words[words.size() - 2], "year")) {
+        if (const std::optional<std::string_view> number = yearNumberOf(words.back())) {
+            const std::string_view name = before(words[words.size() - 2]);
+            if (isNameShaped(name)) {
+                if (auto year = namedYear(*number, name)) return *year;
+                return {notAReign(name, calendar), true};
+            }
+        }
+    }
+    // "Ptolemy III 9", "Philip 424", "Mardokempad 1st"
+    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front())) {
+        if (const std::optional<std::string_view> number = yearNumberOf(words.back())) {
+            const std::string_view name = before(words.back());
+            if (auto year = namedYear(*number, name)) return *year;
+            if (isNameShaped(name)) {
+                // Taken as a year only where it comes near a reign and is no
+                // month: "17 Tybi 139" is a day named whole and a year.
+                const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
+                return {notAReign(name, calendar), near};
+            }
         }
     }
     if (!whole.empty() && isDigit(whole.front())) {
         std::size_t digits = 0;
         while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-        const std::string_view number = whole.substr(0, digits);
-        const std::string_view rest = trimmed(whole.substr(digits));
+        std::string_view number = whole.substr(0, digits);
+        std::string_view rest = trimmed(whole.substr(digits));
+        // "1st Mardokempad": an ordinal, then the name.
+        if (const std::optional<std::string_view> ordinal = yearNumberOf(words.front());
+            ordinal && words.size() >= 2 && words.front().size() > digits) {
+            number = *ordinal;
+            rest = from(words[1]);
+        }
         // "887NE", "424 Philip", "463 after Alexander", "1740 A.M.", "1470 Armenian"
-        if (const std::optional<Era> era = calendarEraOf(rest)) return eraYearOf(text, number, rest, *era, calendar);
+        if (calendarEraOf(rest)) return *namedYear(number, rest);
         // "9 Ptolemy III", "9 Euergetes"
         if (!rest.empty() && !eraOf(rest) && !isEraShaped(rest) && !isDigit(rest.front())) {
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
