@@ -1,7 +1,9 @@
 #include "reading/year_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
@@ -150,8 +152,20 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
         return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
     };
     const std::optional<int> year = wholeNumberOf(number);
-    const std::vector<const calendar::Emperor*> withYear =
+    std::vector<const calendar::Emperor*> withYear =
         year ? calendar::emperorsNamedWithYear(name, *year) : std::vector<const calendar::Emperor*>{};
+    // A name that is a row's own (its name or an alias) names that row before
+    // the rows that share it: "Hadrianus" is Hadrian, though Antoninus Pius
+    // bore it too.
+    const std::string folded = calendar::foldedName(name);
+    const auto ownName = [&folded](const calendar::Emperor* e) {
+        if (calendar::foldedName(e->name) == folded) return true;
+        for (const std::string_view alias : calendar::namesIn(e->aliases)) {
+            if (calendar::foldedName(alias) == folded) return true;
+        }
+        return false;
+    };
+    if (std::count_if(withYear.begin(), withYear.end(), ownName) >= 1) std::erase_if(withYear, std::not_fn(ownName));
     if (withYear.size() == 1) {
         const calendar::Emperor& e = *withYear.front();
         const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
@@ -432,7 +446,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     if (words.size() >= 3 && isWord(words[words.size() - 2], "year")) {
         if (const std::optional<std::string_view> number = yearNumberOf(words.back())) {
             const std::string_view name = before(words[words.size() - 2]);
-            if (isNameShaped(name)) {
+            if (isNameShaped(name) || calendarEraOf(name)) {
                 if (auto year = namedYear(*number, name)) return *year;
                 return {notAReign(name, calendar), true};
             }
