@@ -21,28 +21,19 @@ using calendar::Era;
 
 bool isAccepted(calendar::DayNumber day) { return calendar::isAcceptedDay(day); }
 
-std::string_view monthTitleOf(const DateQuestion& question) {
-    return calendar::calendarInfo(question.calendar).nameColumns[0].names[static_cast<std::size_t>(question.month - 1)];
-}
-
 // Why an emperor's count has no day of the date: his first year begins
 // after it, or the year lacks a sixth added day.
 Reading<DateQuestion> noRegnalDay(const DateQuestion& question, std::string_view yearTextGiven) {
     const calendar::Emperor& e = *question.emperor;
     const calendar::RegnalDay found = calendar::dayOfRegnalDate(e, question.emperorYear, question.month, question.day);
     if (found.error == calendar::RegnalDateError::beforeFirstDay) {
-        return Reading<DateQuestion>::failed(std::to_string(question.day) + " " + std::string(monthTitleOf(question)) +
-                                             " of " + quotedText(yearTextGiven) + " falls before " +
-                                             dateText(CalendarId::Julian, e.firstDay) + ", the first day of " +
-                                             std::string(e.name) + "'s count");
+        return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::beforeAccession, .text = yearTextGiven,
+                                                   .calendar = question.calendar, .month = question.month,
+                                                   .extra = question.day, .emperor = &e});
     }
-    if (question.emperorYear <= e.wanderingYears) {
-        return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
-                                             " has no sixth added day: it is a wandering year of five added days");
-    }
-    return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
-                                         " has no sixth added day: only an Alexandrian year that ends before a "
-                                         "Julian leap year has one");
+    const FaultKind kind = question.emperorYear <= e.wanderingYears ? FaultKind::noSixthInWanderingRegnalYear
+                                                                    : FaultKind::noSixthInRegnalYear;
+    return Reading<DateQuestion>::failed(Fault{.kind = kind, .text = yearTextGiven});
 }
 
 // The question, once it names a day and all its days are accepted ones.
@@ -88,7 +79,7 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
 // The question of a day and a year read.
 Reading<DateQuestion> questionOf(CalendarId calendar, const MonthDay& day, bool night, std::string_view year) {
     const DateYearReading y = readDateYear(year, calendar);
-    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
+    if (!y.year.value) return Reading<DateQuestion>::failedAs(y.year);
     DateQuestion question{calendar, day.month, day.day, *y.year.value};
     question.emperor = y.emperor;
     question.emperorYear = y.emperorYear;
@@ -102,15 +93,15 @@ Reading<DateQuestion> questionOf(CalendarId calendar, const MonthDay& day, bool 
 Reading<DateQuestion> readDateQuestion(CalendarId calendar, std::string_view month, std::string_view day,
                                        std::string_view year) {
     const Reading<int> m = readMonthOf(calendar, month);
-    if (!m.value) return Reading<DateQuestion>::failed(m.error);
+    if (!m.value) return Reading<DateQuestion>::failedAs(m);
     const NightReading d = readNightOrDayOf(calendar, day, *m.value);
-    if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
+    if (!d.day.value) return Reading<DateQuestion>::failedAs(d.day);
     return questionOf(calendar, MonthDay{*m.value, *d.day.value}, d.night, year);
 }
 
 Reading<DateQuestion> readWholeDayQuestion(CalendarId calendar, std::string_view wholeDay, std::string_view year) {
     const WholeDayReading d = readWholeDay(calendar, wholeDay);
-    if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
+    if (!d.day.value) return Reading<DateQuestion>::failedAs(d.day);
     return questionOf(calendar, *d.day.value, d.night, year);
 }
 
@@ -122,15 +113,15 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
     const std::string range = acceptedDaysText(kind);
     if (!reading.huge.empty()) return Reading<DayQuestion>::failed("year " + reading.huge + " lies outside " + range);
     const Reading<calendar::EraYear>& y = reading.year;
-    if (!y.value) return Reading<DayQuestion>::failed(y.error);
+    if (!y.value) return Reading<DayQuestion>::failedAs(y);
     const std::int64_t astronomical = calendar::astronomicalYearOf(*y.value);
     const bool farOutside = astronomical < calendar::firstAcceptedAstronomicalYear - 1 ||
                             astronomical > calendar::lastAcceptedAstronomicalYear + 1;
     const Reading<int> m = readCalendarMonth(month);
-    if (!m.value) return Reading<DayQuestion>::failed(m.error);
+    if (!m.value) return Reading<DayQuestion>::failedAs(m);
     if (farOutside) return Reading<DayQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
     const Reading<int> d = readCalendarDay(day, kind, *y.value, *m.value);
-    if (!d.value) return Reading<DayQuestion>::failed(d.error);
+    if (!d.value) return Reading<DayQuestion>::failedAs(d);
     const DayNumber dayNumber = *calendar::dayNumberInCalendar(kind, astronomical, *m.value, *d.value);  // a real date
     if (!isAccepted(dayNumber)) {
         return Reading<DayQuestion>::failed(dateText(kind, dayNumber) + " lies outside the days from " + range);

@@ -148,9 +148,6 @@ std::string numberText(std::int64_t number) { return std::to_string(number); }
 std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_view number) {
     const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(name);
     if (named.empty()) return std::nullopt;
-    const auto failed = [](std::string message) {
-        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-    };
     const std::optional<int> year = wholeNumberOf(number);
     std::vector<const calendar::Emperor*> withYear =
         year ? calendar::emperorsNamedWithYear(name, *year) : std::vector<const calendar::Emperor*>{};
@@ -179,23 +176,10 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
         if (e->counted()) counted.push_back(e);
     }
     const std::vector<const calendar::Emperor*>& listed = withYear.size() > 1 ? withYear : counted;
-    if (listed.size() > 1) {
-        std::string message = quotedText(trimmed(name)) + " names " + std::to_string(listed.size()) +
-                              " emperors of Roman Egypt: ";
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            if (i > 0) message += ", ";
-            message += listed[i]->name;
-            message += " (years " + numberText(listed[i]->firstYear) + " to " + numberText(listed[i]->lastYear) + ")";
-        }
-        return failed(message);
-    }
-    if (counted.empty()) {
-        return failed(std::string(named.front()->name) + " has no count of regnal years in the documents of Roman Egypt");
-    }
-    const calendar::Emperor& e = *counted.front();
-    return failed("year " + quotedText(number) + " of " + std::string(e.name) + " lies outside " +
-                  std::string(e.name) + "'s years " + numberText(e.firstYear) + " to " + numberText(e.lastYear) +
-                  " in the documents of Roman Egypt");
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    if (listed.size() > 1) return failed(Fault{.kind = FaultKind::emperorsShared, .text = name, .emperors = listed});
+    if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.front()});
+    return failed(Fault{.kind = FaultKind::emperorYearOutside, .text = number, .emperor = counted.front()});
 }
 
 // A regnal year of the reigns a name gives, or of the emperors in a
@@ -299,14 +283,10 @@ Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
 DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
     std::string_view shown = number;
     while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-    if (shown == "0") {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), true};
-    }
+    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearNone, .text = text}), true};
     const std::optional<int> value = wholeNumberOf(shown);
     if (!value || *value > calendar::lastAcceptedYear.number + 1) {
-        return {Reading<EraYear>::failed("year " + shortenedText(shown) + " Gregorian lies outside the days from " +
-                                         acceptedDaysText(CalendarId::Gregorian)),
-                true};
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown}), true};
     }
     DateYearReading found{{EraYear{*value, Era::AD}, {}}, true};
     found.gregorianYear = true;
@@ -490,7 +470,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     if (!julian.value) {
         const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
                             julian.error.find(" is no year:") != std::string::npos || signedWithEra(whole);
-        return {Reading<EraYear>::failed(julian.error), shaped};
+        return {Reading<EraYear>::failedAs(julian), shaped};
     }
     return {julian, true};
 }
