@@ -10,6 +10,7 @@
 
 #include "calendar/calendars.hpp"
 #include "calendar/emperor.hpp"
+#include "calendar/reign.hpp"
 #include "calendar/years.hpp"
 
 namespace kovra::command {
@@ -36,8 +37,39 @@ enum class FaultKind : std::uint8_t {
     beforeAccession,      // text: the year; calendar, month, extra: the day; emperor
     noSixthInWanderingRegnalYear,  // text: the year
     noSixthInRegnalYear,  // text: the year
-    gregorianYearNone,    // text: the year
     gregorianYearOutside, // text: the year's number, without its leading zeros
+    // YEAR: a Julian year.
+    notAYear,             // text
+    yearZero,             // text
+    yearBeyondEveryCalendar,  // text
+    signAndEra,           // text
+    secondEra,            // text; other: the second era's word
+    notAJulianEra,        // text: the word
+    yearOutside,          // year: A.D. or B.C.
+    yearTextOutside,      // text: the year as a message shows it ("9999999999 A.D."), read no further
+    // YEAR: a year of an era, a regnal year of the Canon.
+    canonInAnotherCalendar,  // calendar
+    reignsShared,         // text: the name; reigns: those it names
+    reignYearOutside,     // text: the year's number; reign
+    eraOfAnotherCalendar, // text: the era's word; calendar: the date's; era
+    eraYearZero,          // text: the year
+    eraYearOutside,       // text: the number, without its leading zeros; era
+    notAnEraOf,           // text: the name; calendar
+    notAReign,            // text: the name; reigns: the nearest
+    // The days a question names.
+    dateBeforeJanuaryFirst,  // calendar, month, extra: the day; year: the Julian year
+    noSixthInEraYear,     // text: the year
+    noSixthInJulianYear,  // year: the Julian year
+    dateOutsideAcceptedDays,  // text: the year
+    // egyptian's day: a Julian or Gregorian date, a day number, an ISO date.
+    westernYearTextOutside,  // text: the year as shown; calendar: Julian or Gregorian
+    westernYearOutside,   // year; calendar: Julian or Gregorian
+    westernDateOutside,   // calendar: Julian or Gregorian; extra: the day number
+    notADayNumber,        // text
+    dayNumberOutside,     // text: the number as shown, its sign a minus or none
+    notAnIsoDate,         // text
+    isoDateOutside,       // text
+    isoNoDay,             // text; month; count: the month's days that year
 };
 
 struct Fault {
@@ -50,6 +82,10 @@ struct Fault {
     calendar::EraYear year{};
     const calendar::Emperor* emperor = nullptr;
     std::span<const calendar::Emperor* const> emperors = {};
+    std::string_view other = {};
+    calendar::Era era = calendar::Era::AD;
+    const calendar::Reign* reign = nullptr;
+    std::span<const calendar::Reign* const> reigns = {};
 };
 
 // The sentence of a fault: "day '31' is not a day of I Akhet (Thoth) (1 to 30)".

@@ -59,11 +59,9 @@ std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 // A Julian year of its digits and era; `text` as the messages quote it.
 YearReading numberedYear(std::string_view text, std::string_view number, Era era) {
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-    if (number == "0") {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
-    }
+    if (number == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), {}};
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
                 shortenedText(number) + " " + std::string(eraTitle(era))};
     }
     return {{EraYear{*wholeNumberOf(number), era}, {}}, {}};
@@ -93,13 +91,8 @@ bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
 }
 
-constexpr std::string_view signAndEra =
-    " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), and "
-    "takes no era";
-
 Reading<EraYear> notAYear(std::string_view text) {
-    return Reading<EraYear>::failed("year " + quotedText(text) +
-                                 " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
+    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAYear, .text = text});
 }
 
 // "-746", "+139", and with the minus sign U+2212: an astronomical year;
@@ -112,14 +105,14 @@ YearReading signedYearOf(std::string_view text, std::string_view whole) {
     if (digits < whole.size()) {
         std::string_view rest = whole.substr(digits);
         if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<EraYear>::failed("year " + quotedText(text) + std::string(signAndEra)), {}};
+            return {Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text}), {}};
         }
         return {notAYear(text), {}};
     }
     std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
                 shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
     }
     const std::int64_t value = *wholeNumberOf(number);
@@ -139,7 +132,6 @@ bool signedWithEra(std::string_view whole) {
     return eraOf(rest) || calendarEraOf(rest);
 }
 
-std::string numberText(std::int64_t number) { return std::to_string(number); }
 
 // A regnal year of a Roman emperor in the Alexandrian year, as the documents
 // of Roman Egypt count it (calendar/emperors.hpp): none when the name is no
@@ -190,31 +182,17 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     }
     const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(name);
     if (reigns.empty()) return std::nullopt;
-    const auto failed = [](std::string message) {
-        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-    };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return failed("the Canon of Kings counts Egyptian years, not years of the " +
-                      std::string(calendarTitle(calendar)) + " calendar");
+        return failed(Fault{.kind = FaultKind::canonInAnotherCalendar, .calendar = calendar});
     }
-    if (reigns.size() > 1) {
-        std::string message = quotedText(trimmed(name)) + " names " + std::to_string(reigns.size()) +
-                              " reigns of the Canon: ";
-        for (std::size_t i = 0; i < reigns.size(); ++i) {
-            if (i > 0) message += ", ";
-            message += reigns[i]->name;
-            message += " (Nabonassar " + numberText(reigns[i]->firstYear) + " to " +
-                       numberText(reigns[i]->lastYear()) + ")";
-        }
-        return failed(message);
-    }
+    if (reigns.size() > 1) return failed(Fault{.kind = FaultKind::reignsShared, .text = name, .reigns = reigns});
     const calendar::Reign& reign = *reigns.front();
     const std::optional<int> regnal = wholeNumberOf(number);
     const std::optional<std::int64_t> nabonassar =
         regnal ? calendar::nabonassarYearOf(reign, *regnal) : std::nullopt;
     if (!nabonassar) {
-        return failed("year " + quotedText(number) + " of " + std::string(reign.name) + " lies outside its " +
-                      numberText(reign.years) + (reign.years == 1 ? " year" : " years") + " in the Canon");
+        return failed(Fault{.kind = FaultKind::reignYearOutside, .text = number, .reign = &reign});
     }
     return DateYearReading{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
 }
@@ -223,23 +201,16 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
 // Philip". An era's word names the era in every order.
 DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
                           CalendarId calendar) {
-    const auto failed = [](std::string message) {
-        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-    };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (calendarOfEra(era) != calendar) {
-        return failed("era " + quotedText(eraText) + " counts years of the " +
-                      std::string(calendarTitle(calendarOfEra(era))) + " calendar, not of the " +
-                      std::string(calendarTitle(calendar)) + " one");
+        return failed(Fault{.kind = FaultKind::eraOfAnotherCalendar, .text = eraText, .calendar = calendar, .era = era});
     }
     const std::optional<int> value = wholeNumberOf(number);
-    if (value && *value == 0) {
-        return failed("year " + quotedText(text) + " is none of its era, which begins with year 1");
-    }
+    if (value && *value == 0) return failed(Fault{.kind = FaultKind::eraYearZero, .text = text});
     if (!value) {
         std::string_view shown = number;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-        return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(era)) +
-                      " lies outside the days from " + acceptedDaysText(CalendarId::Julian));
+        return failed(Fault{.kind = FaultKind::eraYearOutside, .text = shown, .era = era});
     }
     return {{EraYear{*value, era}, {}}, true};
 }
@@ -263,19 +234,11 @@ bool isNameShaped(std::string_view name) {
 // it comes nearest (calendar/reigns.hpp) and where to find them all; in the
 // other calendars, which take no reigns, their era.
 Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
-    const std::string quoted = quotedText(trimmed(name));
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return Reading<EraYear>::failed(quoted + " is not an era of the " + std::string(calendarTitle(calendar)) +
-                                        " calendar, such as " +
-                                        std::string(calendar::calendarInfo(calendar).eraYearExample));
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEraOf, .text = name, .calendar = calendar});
     }
     const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
-    std::string message = quoted + " is not a reign of the Canon of Kings";
-    for (std::size_t i = 0; i < nearest.size(); ++i) {
-        message += i == 0 ? (nearest.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
-        message += nearest[i]->name;
-    }
-    return Reading<EraYear>::failed(message + "; 'kovra reigns' lists them all");
+    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAReign, .text = name, .reigns = nearest});
 }
 
 // "2025 Gregorian": a year of the Gregorian calendar, its days January 1 to
@@ -283,7 +246,7 @@ Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
 DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
     std::string_view shown = number;
     while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearNone, .text = text}), true};
+    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), true};
     const std::optional<int> value = wholeNumberOf(shown);
     if (!value || *value > calendar::lastAcceptedYear.number + 1) {
         return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown}), true};
@@ -351,14 +314,12 @@ YearReading readYearText(std::string_view text) {
             const std::size_t blank = rest.find_first_of(" \t");
             if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
                 eraOf(trimmed(rest.substr(blank)))) {
-                return {Reading<EraYear>::failed("year " + quotedText(text) + " has a second era, " +
-                                              quotedText(trimmed(rest.substr(blank)))),
+                return {Reading<EraYear>::failed(
+                            Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))}),
                         {}};
             }
             if (isEraShaped(rest)) {
-                return {Reading<EraYear>::failed("era " + quotedText(rest) +
-                                              " is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."),
-                        {}};
+                return {Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest}), {}};
             }
             return {notAYear(text), {}};
         }
@@ -370,11 +331,9 @@ Reading<EraYear> readYear(std::string_view text) { return readYearText(text).yea
 
 Reading<EraYear> readYearInRange(std::string_view text) {
     const YearReading reading = readYearText(text);
-    const std::string range =
-        " lies outside " + yearText(calendar::firstAcceptedYear) + " to " + yearText(calendar::lastAcceptedYear);
-    if (!reading.huge.empty()) return Reading<EraYear>::failed("year " + reading.huge + range);
+    if (!reading.huge.empty()) return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearTextOutside, .text = reading.huge});
     if (reading.year.value && !yearInRange(*reading.year.value)) {
-        return Reading<EraYear>::failed("year " + yearText(*reading.year.value) + range);
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *reading.year.value});
     }
     return reading.year;
 }
@@ -468,8 +427,8 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     }
     const Reading<EraYear> julian = readYearInRange(text);
     if (!julian.value) {
-        const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
-                            julian.error.find(" is no year:") != std::string::npos || signedWithEra(whole);
+        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
+                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
         return {Reading<EraYear>::failedAs(julian), shaped};
     }
     return {julian, true};

@@ -379,7 +379,7 @@ TEST(QuestionReaders, FaultsCarryTheirKind) {
         {"Thoth", "1", "year 1 of Hadrian", K::Alexandrian, FaultKind::beforeAccession},
         {"Epag.", "6", "year 2 of Augustus", K::Alexandrian, FaultKind::noSixthInWanderingRegnalYear},
         {"Epag.", "6", "year 2 of Hadrian", K::Alexandrian, FaultKind::noSixthInRegnalYear},
-        {"Thoth", "1", "0 Gregorian", K::Egyptian, FaultKind::gregorianYearNone},
+        {"Thoth", "1", "0 Gregorian", K::Egyptian, FaultKind::yearZero},
         {"Thoth", "1", "2201 Gregorian", K::Egyptian, FaultKind::gregorianYearOutside},
     };
     for (const auto& c : cases) {
