@@ -1,7 +1,9 @@
 #include "calendar/names.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <span>
 
 #include "calendar/month_names.hpp"
@@ -241,15 +243,6 @@ std::optional<int> seasonMonthOf(std::string_view folded) {
     return *season * 4 + *numeral;
 }
 
-std::optional<int> monthAmong(std::span<const NamedMonth> months, std::string_view folded) {
-    for (const NamedMonth& month : months) {
-        for (const std::string_view name : month.names) {
-            if (foldedName(name) == folded) return month.month;
-        }
-    }
-    return std::nullopt;
-}
-
 template <std::size_t N>
 std::optional<int> rowOf(const std::array<std::string_view, N>& names, std::string_view folded) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -300,29 +293,81 @@ std::string foldedName(std::string_view text) {
     return folded;
 }
 
+namespace {
+
+// Names folded once, each with its month; a name given twice keeps the first
+// month it was given. Looked up by a folded text.
+class FoldedNames {
+public:
+    void add(std::string_view name, int month) { names_.emplace_back(foldedName(name), month); }
+    void add(std::span<const NamedMonth> months) {
+        for (const NamedMonth& month : months) {
+            for (const std::string_view name : month.names) add(name, month.month);
+        }
+    }
+    template <std::size_t N>
+    void add(const std::array<std::string_view, N>& row) {
+        for (std::size_t k = 0; k < N; ++k) {
+            if (!row[k].empty()) add(row[k], static_cast<int>(k) + 1);
+        }
+    }
+    // Sorted by name, the first of equal names kept.
+    FoldedNames& sorted() {
+        std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        names_.erase(std::unique(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     names_.end());
+        return *this;
+    }
+    std::optional<int> monthOf(std::string_view folded) const {
+        const auto found = std::lower_bound(names_.begin(), names_.end(), folded,
+                                            [](const auto& entry, std::string_view name) { return entry.first < name; });
+        if (found == names_.end() || found->first != folded) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> names_;
+};
+
+}  // namespace
+
 std::optional<int> egyptianMonthOfName(std::string_view text) {
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(egyptianMonthNames);
+        all.add(greekScriptNames);
+        all.add(arabicNames);
+        all.add(egyptianMonthTitle);  // the answers' names
+        all.add(egyptianMonthName);   // the report's names
+        return std::move(all.sorted());
+    }();
     const std::string folded = foldedName(text);
     if (const auto number = numberOf(folded, 13)) return number;
     if (const auto month = seasonMonthOf(folded)) return month;
-    if (const auto month = monthAmong(egyptianMonthNames, folded)) return month;
-    if (const auto month = monthAmong(greekScriptNames, folded)) return month;
-    if (const auto month = monthAmong(arabicNames, folded)) return month;
-    if (const auto month = rowOf(egyptianMonthTitle, folded)) return month;  // the answers' names
-    if (const auto month = rowOf(egyptianMonthName, folded)) return month;  // the report's names
-    return std::nullopt;
+    return names.monthOf(folded);
 }
 
 std::optional<int> epagomenalDayOfName(std::string_view text) {
-    return monthAmong(epagomenalDayNames, foldedName(text));
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(epagomenalDayNames);
+        return std::move(all.sorted());
+    }();
+    return names.monthOf(foldedName(text));
 }
 
 std::optional<int> armenianMonthOfName(std::string_view text) {
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(armenianMonthName);
+        all.add(armenianTransliteration);
+        all.add(armenianScriptName);
+        all.add(armenianCommonForms);
+        return std::move(all.sorted());
+    }();
     const std::string folded = foldedName(text);
     if (const auto number = numberOf(folded, 13)) return number;
-    if (const auto month = rowOf(armenianMonthName, folded)) return month;
-    if (const auto month = rowOf(armenianTransliteration, folded)) return month;
-    if (const auto month = rowOf(armenianScriptName, folded)) return month;
-    return monthAmong(armenianCommonForms, folded);
+    return names.monthOf(folded);
 }
 
 namespace {
