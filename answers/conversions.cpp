@@ -8,6 +8,7 @@
 #include "calendar/calendar_engine.hpp"
 #include "calendar/reigns.hpp"
 #include "calendar/years.hpp"
+#include "reading/question_days.hpp"
 
 namespace kovra::command {
 
@@ -46,10 +47,11 @@ void completeRecord(DayRecord& d) {
     d.proleptic = info.prolepticBefore && d.dayNumber < *info.prolepticBefore;
 }
 
-// The days within a Julian year, or the day in a year of an era, that bear the date.
+// The days within a Julian or Gregorian year, or the day in a year of an era
+// or of an emperor's count, that bear the date.
 void datesOfQuestion(ConvertAnswer& answer) {
     const DateQuestion& q = answer.question;
-    const calendar::DaysOfDate days = calendar::daysOfDate(q.calendar, q.year, q.month, q.day);
+    const calendar::DaysOfDate days = daysOf(q);
     for (const DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(q.calendar, day);
 }
 
@@ -214,7 +216,7 @@ DocumentsDate documentsDateOf(const DateQuestion& q) {
 
 ConvertAnswer answerDate(const DateQuestion& question) {
     ConvertAnswer answer{question, {}, 0, {}};
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
     // The civil calendar's dates in a Julian year are the dialogue's.
     if (julianYear && question.calendar == CalendarId::Egyptian) {
         egyptianDateInJulianYear(answer);
@@ -229,7 +231,7 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
     answer.question = question;
     answer.dayCount = 0;
     answer.documents = {};
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
     if (julianYear && question.calendar == CalendarId::Egyptian &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
         egyptianDateInJulianYearByDayNumbers(answer);

@@ -103,6 +103,7 @@ struct CalendarInfo {
     std::span<const std::string_view> typedNames;
     bool seasonNotation;  // reads "II Peret", "Peret II", "2 Peret"
     bool regnalYears;     // reads a year of a reign of the Canon of Kings
+    bool emperorYears;    // reads a regnal year of a Roman emperor as the documents of Roman Egypt count it
     // The messages' examples: of its month names, of a day, of a year of its era.
     std::string_view monthExamples;
     std::string_view dayExamples;
@@ -111,6 +112,9 @@ struct CalendarInfo {
     // The first day of its rule: the days before it are the rule run
     // backwards (a result's `proleptic`); none for a calendar without one.
     std::optional<DayNumber> prolepticBefore;
+    // Another name --calendar takes for it: "coptic" for the Alexandrian
+    // calendar, whose years the Coptic church counts; none where empty.
+    std::string_view alias;
 
     // The month's own names for output, month 1 first.
     constexpr std::span<const std::string_view> monthNames() const { return nameColumns[0].names; }
@@ -169,35 +173,35 @@ inline constexpr std::array<CalendarInfo, calendarCount> calendars = {{
     {CalendarId::Egyptian, "egyptian", "Egyptian", 13, egyptianColumns, firstThothOfNabonassar, egyptianEras,
      5, nullptr, epagomenalDayName,
      dayNumberOfDate<EgyptianDate>, calendarDateOf<egyptianDateOf>,
-     egyptianMonthOfName, acceptedEgyptianMonthNames, egyptianTypedName, true, true,
+     egyptianMonthOfName, acceptedEgyptianMonthNames, egyptianTypedName, true, true, false,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {}, std::nullopt},
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {}, std::nullopt, {}},
     {CalendarId::Alexandrian, "alexandrian", "Alexandrian", 13, alexandrianColumns, firstThothOfDiocletian,
      alexandrianEras, 5, hasSixthAddedDay, addedDayNameWithSixth,
      dayNumberOfDate<AlexandrianDate>, calendarDateOf<alexandrianDateOf>,
-     egyptianMonthOfName, acceptedEgyptianMonthNames, greekName, true, false,
+     egyptianMonthOfName, acceptedEgyptianMonthNames, greekName, true, false, true,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"", firstSixthAddedDay},
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"", firstSixthAddedDay, "coptic"},
     {CalendarId::Armenian, "armenian", "Armenian", 13, armenianColumns, firstNavasardOfArmenianEra, armenianEras,
      5, nullptr, {},
      dayNumberOfDate<ArmenianDate>, calendarDateOf<armenianDateOf>,
-     armenianMonthOfName, acceptedArmenianMonthNames, armenianMonthName, false, false,
+     armenianMonthOfName, acceptedArmenianMonthNames, armenianMonthName, false, false, false,
      " or an Armenian month name such as Navasard", "\"Navasard 1\" or \"1 Navasard\"", "\"1470 Armenian\"",
-     std::nullopt},
+     std::nullopt, {}},
     {CalendarId::Ethiopian, "ethiopian", "Ethiopian", 13, ethiopianColumns, firstMeskeremOfIncarnation,
      ethiopianEras, 5, hasSixthEthiopianAddedDay, {},
      dayNumberOfDate<EthiopianDate>, calendarDateOf<ethiopianDateOf>,
-     ethiopianMonthOfName, acceptedEthiopianMonthNames, ethiopianMonthName, false, false,
+     ethiopianMonthOfName, acceptedEthiopianMonthNames, ethiopianMonthName, false, false, false,
      " or an Ethiopian month name such as Meskerem", "\"Meskerem 1\" or \"1 Meskerem\"",
-     "\"2017 Amete Mihret\"", firstSixthAddedDay},
+     "\"2017 Amete Mihret\"", firstSixthAddedDay, {}},
     {CalendarId::Julian, "julian", "Julian", 12, westernColumns, julianEpoch, julianEras,
      0, nullptr, {},
      dayNumberOfDate<JulianDate>, calendarDateOf<julianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, {}, {}, {}, std::nullopt},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}},
     {CalendarId::Gregorian, "gregorian", "Gregorian", 12, westernColumns, gregorianEpoch, {},
      0, nullptr, {},
      dayNumberOfDate<GregorianDate>, calendarDateOf<gregorianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, {}, {}, {}, std::nullopt},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}},
 }};
 
 constexpr const CalendarInfo& calendarInfo(CalendarId id) { return calendars[static_cast<std::size_t>(id)]; }
@@ -220,7 +224,7 @@ constexpr bool namesAddedDays(CalendarId id) { return !calendarInfo(id).addedDay
 
 constexpr std::optional<CalendarId> calendarNamed(std::string_view name) {
     for (const CalendarInfo& calendar : calendars) {
-        if (calendar.name == name) return calendar.id;
+        if (calendar.name == name || (!calendar.alias.empty() && calendar.alias == name)) return calendar.id;
     }
     return std::nullopt;
 }

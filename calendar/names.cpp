@@ -1,7 +1,9 @@
 #include "calendar/names.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <span>
 
 #include "calendar/month_names.hpp"
@@ -25,6 +27,9 @@ constexpr Folding foldings[] = {
     {"ù", 'u'}, {"ú", 'u'}, {"û", 'u'}, {"ü", 'u'}, {"ū", 'u'}, {"Ù", 'u'}, {"Ú", 'u'}, {"Û", 'u'}, {"Ü", 'u'}, {"Ū", 'u'},
     {"š", 's'}, {"Š", 's'}, {"ḫ", 'h'}, {"Ḫ", 'h'}, {"ḥ", 'h'}, {"Ḥ", 'h'}, {"ṭ", 't'}, {"Ṭ", 't'},
     {"ṙ", 'r'}, {"Ṙ", 'r'}, {"ł", 'l'}, {"Ł", 'l'}, {"ʿ", '\0'}, {"ʾ", '\0'},
+    // The apostrophes typed for the half rings: kʿałocʿ as k’aloc’ (and
+    // k'aloc', folded with the ASCII letters).
+    {"\u2019", '\0'}, {"\u2018", '\0'},
 };
 
 // Names as they are written, each folded before comparison.
@@ -50,6 +55,22 @@ const NamedMonth egyptianMonthNames[] = {
     {12, {"Mesore", "Mesorê", "Mesoori", "Mesori"}},
     {13, {"epagomenal", "epagomenal days", "epagomenai", "epagomenae", "epag.", "epag", "Pikouji n abot",
           "Pi Kogi Enavot", "Kouji Nabot"}},
+};
+
+// The Greek names in Greek script, as the Anthology and the papyri write
+// them; read with or without their accents and breathings.
+const NamedMonth greekScriptNames[] = {
+    {1, {"Θώθ", "Θῶυθ"}}, {2, {"Φαωφί"}}, {3, {"Ἀθύρ"}}, {4, {"Χοιάκ"}}, {5, {"Τυβί"}}, {6, {"Μεχείρ"}},
+    {7, {"Φαμενώθ"}}, {8, {"Φαρμουθί"}}, {9, {"Παχών"}}, {10, {"Παϋνί"}}, {11, {"Ἐπείφ", "Ἐπιφί"}},
+    {12, {"Μεσορή"}}, {13, {"ἐπαγόμεναι"}},
+};
+
+// The Egyptian Arabic names (WP-EgCal, UPenn), read with or without their
+// diacritics: Ṭūbah as Tubah, Baʾūnah as Ba'unah or Baunah.
+const NamedMonth arabicNames[] = {
+    {1, {"Tūt"}}, {2, {"Bābah"}}, {3, {"Hātūr"}}, {4, {"Kiyahk"}}, {5, {"Ṭūbah"}}, {6, {"Amshīr"}},
+    {7, {"Baramhāt"}}, {8, {"Baramūdah"}}, {9, {"Bashans"}}, {10, {"Baʾūnah"}}, {11, {"Abīb"}},
+    {12, {"Misrā"}}, {13, {"al-Nasīʾ", "Nasīʾ", "Nasie"}},
 };
 
 // The seasons and the spellings of their names (Egyptological, Manuel de
@@ -143,6 +164,39 @@ char32_t smallLetterOf(char32_t c) {
     return c;
 }
 
+// A small Greek letter without its accents, breathings, diaeresis and iota
+// subscript (ώ, ῶ, ὠ, ᾧ as ω; ϋ as υ); any other letter as it is.
+char32_t greekBaseOf(char32_t c) {
+    switch (c) {
+    case 0x03AC: return 0x03B1;
+    case 0x03AD: return 0x03B5;
+    case 0x03AE: return 0x03B7;
+    case 0x03AF: case 0x0390: case 0x03CA: return 0x03B9;
+    case 0x03CC: return 0x03BF;
+    case 0x03CD: case 0x03B0: case 0x03CB: return 0x03C5;
+    case 0x03CE: return 0x03C9;
+    default: break;
+    }
+    if (c < 0x1F00 || c > 0x1FFF) return c;
+    // The spacing accents of Greek Extended stay what they are.
+    const bool spacing = c == 0x1FBD || c == 0x1FBF || c == 0x1FC0 || c == 0x1FC1 || (c >= 0x1FCD && c <= 0x1FCF) ||
+                         (c >= 0x1FDD && c <= 0x1FDF) || (c >= 0x1FED && c <= 0x1FEF) || c == 0x1FFD || c == 0x1FFE;
+    if (spacing) return c;
+    // Greek Extended: the vowels with breathings in runs of sixteen, then
+    // with grave and acute two to a vowel, then with iota subscript.
+    constexpr char32_t vowels[] = {0x03B1, 0x03B5, 0x03B7, 0x03B9, 0x03BF, 0x03C5, 0x03C9};
+    if (c < 0x1F70) return vowels[(c - 0x1F00) / 16];
+    if (c < 0x1F80) return vowels[(c - 0x1F70) / 2];
+    constexpr char32_t withSubscript[] = {0x03B1, 0x03B7, 0x03C9};
+    if (c < 0x1FB0) return withSubscript[(c - 0x1F80) / 16];
+    if (c < 0x1FC0) return 0x03B1;
+    if (c < 0x1FD0) return 0x03B7;
+    if (c < 0x1FE0) return 0x03B9;
+    if (c == 0x1FE4 || c == 0x1FE5) return 0x03C1;
+    if (c < 0x1FF0) return 0x03C5;
+    return 0x03C9;
+}
+
 std::optional<int> numberOf(std::string_view text, int last) {
     if (text.empty() || text.size() > 2) return std::nullopt;
     int number = 0;
@@ -189,15 +243,6 @@ std::optional<int> seasonMonthOf(std::string_view folded) {
     return *season * 4 + *numeral;
 }
 
-std::optional<int> monthAmong(std::span<const NamedMonth> months, std::string_view folded) {
-    for (const NamedMonth& month : months) {
-        for (const std::string_view name : month.names) {
-            if (foldedName(name) == folded) return month.month;
-        }
-    }
-    return std::nullopt;
-}
-
 template <std::size_t N>
 std::optional<int> rowOf(const std::array<std::string_view, N>& names, std::string_view folded) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -222,7 +267,7 @@ std::string foldedName(std::string_view text) {
         if (space) folded += ' ';
         space = false;
         if (static_cast<unsigned char>(c) < 0x80) {
-            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            if (c != '\'') folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
             ++i;
             continue;
         }
@@ -241,33 +286,88 @@ std::string foldedName(std::string_view text) {
             ++i;
             continue;
         }
-        appendUtf8(folded, smallLetterOf(letter.code));
         i += letter.length;
+        if (letter.code >= 0x0300 && letter.code <= 0x036F) continue;  // a combining accent
+        appendUtf8(folded, greekBaseOf(smallLetterOf(letter.code)));
     }
     return folded;
 }
 
+namespace {
+
+// Names folded once, each with its month; a name given twice keeps the first
+// month it was given. Looked up by a folded text.
+class FoldedNames {
+public:
+    void add(std::string_view name, int month) { names_.emplace_back(foldedName(name), month); }
+    void add(std::span<const NamedMonth> months) {
+        for (const NamedMonth& month : months) {
+            for (const std::string_view name : month.names) add(name, month.month);
+        }
+    }
+    template <std::size_t N>
+    void add(const std::array<std::string_view, N>& row) {
+        for (std::size_t k = 0; k < N; ++k) {
+            if (!row[k].empty()) add(row[k], static_cast<int>(k) + 1);
+        }
+    }
+    // Sorted by name, the first of equal names kept.
+    FoldedNames& sorted() {
+        std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        names_.erase(std::unique(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     names_.end());
+        return *this;
+    }
+    std::optional<int> monthOf(std::string_view folded) const {
+        const auto found = std::lower_bound(names_.begin(), names_.end(), folded,
+                                            [](const auto& entry, std::string_view name) { return entry.first < name; });
+        if (found == names_.end() || found->first != folded) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> names_;
+};
+
+}  // namespace
+
 std::optional<int> egyptianMonthOfName(std::string_view text) {
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(egyptianMonthNames);
+        all.add(greekScriptNames);
+        all.add(arabicNames);
+        all.add(egyptianMonthTitle);  // the answers' names
+        all.add(egyptianMonthName);   // the report's names
+        return std::move(all.sorted());
+    }();
     const std::string folded = foldedName(text);
     if (const auto number = numberOf(folded, 13)) return number;
     if (const auto month = seasonMonthOf(folded)) return month;
-    if (const auto month = monthAmong(egyptianMonthNames, folded)) return month;
-    if (const auto month = rowOf(egyptianMonthTitle, folded)) return month;  // the answers' names
-    if (const auto month = rowOf(egyptianMonthName, folded)) return month;  // the report's names
-    return std::nullopt;
+    return names.monthOf(folded);
 }
 
 std::optional<int> epagomenalDayOfName(std::string_view text) {
-    return monthAmong(epagomenalDayNames, foldedName(text));
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(epagomenalDayNames);
+        return std::move(all.sorted());
+    }();
+    return names.monthOf(foldedName(text));
 }
 
 std::optional<int> armenianMonthOfName(std::string_view text) {
+    static const FoldedNames names = [] {
+        FoldedNames all;
+        all.add(armenianMonthName);
+        all.add(armenianTransliteration);
+        all.add(armenianScriptName);
+        all.add(armenianCommonForms);
+        return std::move(all.sorted());
+    }();
     const std::string folded = foldedName(text);
     if (const auto number = numberOf(folded, 13)) return number;
-    if (const auto month = rowOf(armenianMonthName, folded)) return month;
-    if (const auto month = rowOf(armenianTransliteration, folded)) return month;
-    if (const auto month = rowOf(armenianScriptName, folded)) return month;
-    return monthAmong(armenianCommonForms, folded);
+    return names.monthOf(folded);
 }
 
 namespace {
@@ -303,6 +403,8 @@ std::vector<AcceptedName> acceptedEgyptianMonthNames() {
         }
     }
     addNamed(names, egyptianMonthNames);
+    addNamed(names, greekScriptNames);
+    addNamed(names, arabicNames);
     return names;
 }
 

@@ -115,7 +115,9 @@ constexpr std::string_view greekNameOf(int month) { return greekName[static_cast
 
 // The text as names are compared: ASCII letters in lower case, the accented
 // Latin letters of the names folded to their base letter (ô to o, š to s,
-// ṙ to r, ł to l, ...), the half rings ʿ and ʾ dropped, the capitals of the
+// ṙ to r, ł to l, ...), the half rings ʿ and ʾ and the apostrophes typed for
+// them (', ’) dropped, combining accents dropped, Greek letters without their
+// accents and breathings (ώ, ῶ, ὠ to ω; ϋ to υ), the capitals of the
 // Greek, Coptic and Armenian alphabets as their small letters (final sigma
 // as σ), spaces trimmed and every run of spaces as one. The same in every
 // locale.

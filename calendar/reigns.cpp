@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kovra::calendar {
 
@@ -99,14 +101,27 @@ std::vector<std::string_view> aliasesOf(const Reign& reign) {
 }
 
 std::vector<const Reign*> reignsNamed(std::string_view text) {
-    const std::string wanted = normalName(text);
+    // Every name of every reign, normal, with its reign's place: sorted once,
+    // so that a look-up folds only the text it is given.
+    static const std::vector<std::pair<std::string, std::size_t>> names = [] {
+        std::vector<std::pair<std::string, std::size_t>> all;
+        for (std::size_t k = 0; k < std::size(canonOfKings); ++k) {
+            const Reign& reign = canonOfKings[k];
+            all.emplace_back(normalName(reign.name), k);
+            all.emplace_back(normalName(reign.greekName), k);
+            for (const std::string_view alias : aliasesOf(reign)) all.emplace_back(normalName(alias), k);
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
     std::vector<const Reign*> found;
+    const std::string wanted = normalName(text);
     if (wanted.empty()) return found;
-    for (const Reign& reign : canonOfKings) {
-        bool named = normalName(reign.name) == wanted || normalName(reign.greekName) == wanted;
-        for (const std::string_view alias : aliasesOf(reign)) named = named || normalName(alias) == wanted;
-        if (named) found.push_back(&reign);
-    }
+    const auto first = std::lower_bound(names.begin(), names.end(), wanted,
+                                        [](const auto& entry, const std::string& name) { return entry.first < name; });
+    // The places sort after the equal names: the Canon's order.
+    for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&canonOfKings[it->second]);
     return found;
 }
 

@@ -13,6 +13,17 @@ namespace kovra::command {
 // 1..30; in month 13 1..5, 1..6 in the Alexandrian year (whether its year has
 // the sixth is the question's to check). month in [1, 13].
 Reading<int> readDayOf(calendar::CalendarId calendar, std::string_view text, int month);
+// DAY as above, or the night between two days of the month, "29/30": the
+// evening's day, and `night` set. The morning's day is the next of the
+// same month.
+struct NightReading {
+    Reading<int> day;
+    bool night = false;
+};
+NightReading readNightOrDayOf(calendar::CalendarId calendar, std::string_view text, int month);
+// Whether a word has the form of a day or a night: digits, or digits, "/"
+// and digits.
+bool isDayShaped(std::string_view word);
 // The same for the Egyptian year.
 Reading<int> readEgyptianDay(std::string_view text, int month);
 // A day of the month in the Julian or Gregorian calendar (`kind`) and a B.C.
@@ -26,13 +37,14 @@ struct MonthDay {
 };
 
 // A day named whole: MONTH DAY ("II Peret 15", "Epag. 3", "epagomenal 3",
-// "Thoth 1"), DAY MONTH ("17 Tybi"), or an added day's name ("Birth of Seth";
+// "Thoth 1", "Thoth 29/30" for a night), DAY MONTH ("17 Tybi"), or an added day's name ("Birth of Seth";
 // the Alexandrian "Sixth Epagomenal Day"). The month is named, not
 // numbered ("14 1" is none); where both orders read, the month comes first. `dayShaped`: the text names a month and a number, so that what
 // is wrong is the day (the error says so).
 struct WholeDayReading {
     Reading<MonthDay> day;
     bool dayShaped = false;
+    bool night = false;  // MONTH DAY/DAY: the night from `day` to the next
 };
 WholeDayReading readWholeDay(calendar::CalendarId calendar, std::string_view text);
 

@@ -25,23 +25,21 @@ std::optional<int> monthNumberOf(std::string_view text) {
     return std::nullopt;
 }
 
-// A month by its number or by a name `monthOfName` knows; `names` ends the
-// message for any other text.
-Reading<int> readMonthNamedBy(std::string_view text, std::optional<int> (*monthOfName)(std::string_view),
-                              std::string_view names) {
+// A month by its number or by a name the calendar knows.
+Reading<int> readMonthNamedBy(std::string_view text, calendar::CalendarId calendar) {
+    std::optional<int> (*const monthOfName)(std::string_view) = calendar::calendarInfo(calendar).monthOfName;
     if (const auto number = monthNumberOf(text)) return {*number, {}};
     // A name is short: a longer text is none, and is not folded.
     if (text.size() <= 64 && !isDigits(trimmed(text))) {
         if (const auto month = monthOfName(text)) return {*month, {}};
     }
-    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 13" + std::string(names));
+    return Reading<int>::failed(Fault{.kind = FaultKind::notAMonthOf, .text = text, .calendar = calendar});
 }
 
 }  // namespace
 
 Reading<int> readMonthOf(calendar::CalendarId calendar, std::string_view text) {
-    const calendar::CalendarInfo& info = calendar::calendarInfo(calendar);
-    return readMonthNamedBy(text, info.monthOfName, info.monthExamples);
+    return readMonthNamedBy(text, calendar);
 }
 
 Reading<int> readEgyptianMonth(std::string_view text) { return readMonthOf(calendar::CalendarId::Egyptian, text); }
@@ -52,15 +50,19 @@ Reading<int> readCalendarMonth(std::string_view text) {
     if (const std::optional<int> number = wholeNumberOf(trimmed(text))) {
         if (*number >= 1 && *number <= 12) return {*number, {}};
     } else {
-        const std::string_view name = trimmed(text);
+        std::string_view name = trimmed(text);
+        // An abbreviation may end in a point: "Feb.", "Sept.".
+        const bool point = name.size() > 1 && name.back() == '.';
+        if (point) name.remove_suffix(1);
         for (std::size_t i = 0; i < julianMonthName.size(); ++i) {
-            if (sameWithoutCase(name, julianMonthName[i]) ||
-                sameWithoutCase(name, julianMonthName[i].substr(0, 3))) {
+            if ((!point && sameWithoutCase(name, julianMonthName[i])) ||
+                sameWithoutCase(name, julianMonthName[i].substr(0, 3)) ||
+                (i == 8 && sameWithoutCase(name, "Sept"))) {
                 return {static_cast<int>(i) + 1, {}};
             }
         }
     }
-    return Reading<int>::failed("month " + quotedText(text) + " is not 1 to 12 or a month name such as July");
+    return Reading<int>::failed(Fault{.kind = FaultKind::notAWesternMonth, .text = text});
 }
 
 }  // namespace kovra::command

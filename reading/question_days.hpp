@@ -14,10 +14,11 @@ namespace kovra::command {
 using QuestionDays = calendar::DaysOfDate;
 
 // question.month and question.day form a date of the calendar's months;
-// question.year is a Julian year or one of the calendar's eras.
-inline QuestionDays daysOf(const DateQuestion& question) {
-    return calendar::daysOfDate(question.calendar, question.year, question.month, question.day);
-}
+// question.year is a Julian year, a Gregorian one or one of the calendar's
+// eras. An emperor's regnal date names its one day, or none where his count
+// lacks it (calendar::dayOfRegnalDate says why). The evening's days of a
+// night.
+QuestionDays daysOf(const DateQuestion& question);
 
 // "Julian January 1, 4299 B.C.": the day in the Julian or Gregorian calendar (`kind`).
 std::string dateText(calendar::CalendarId kind, calendar::DayNumber dayNumber);

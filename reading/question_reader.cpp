@@ -1,5 +1,6 @@
 #include "reading/question_reader.hpp"
 
+#include "calendar/emperors.hpp"
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/month_names.hpp"
@@ -20,43 +21,59 @@ using calendar::Era;
 
 bool isAccepted(calendar::DayNumber day) { return calendar::isAcceptedDay(day); }
 
+// Why an emperor's count has no day of the date: his first year begins
+// after it, or the year lacks a sixth added day.
+Reading<DateQuestion> noRegnalDay(const DateQuestion& question, std::string_view yearTextGiven) {
+    const calendar::Emperor& e = *question.emperor;
+    const calendar::RegnalDay found = calendar::dayOfRegnalDate(e, question.emperorYear, question.month, question.day);
+    if (found.error == calendar::RegnalDateError::beforeFirstDay) {
+        return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::beforeAccession, .text = yearTextGiven,
+                                                   .calendar = question.calendar, .month = question.month,
+                                                   .extra = question.day, .emperor = &e});
+    }
+    const FaultKind kind = question.emperorYear <= e.wanderingYears ? FaultKind::noSixthInWanderingRegnalYear
+                                                                    : FaultKind::noSixthInRegnalYear;
+    return Reading<DateQuestion>::failed(Fault{.kind = kind, .text = yearTextGiven});
+}
+
 // The question, once it names a day and all its days are accepted ones.
 Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view yearTextGiven) {
     const QuestionDays days = daysOf(question);
     const bool eraYear = question.year.era != Era::BC && question.year.era != Era::AD;
+    if (days.count == 0 && question.emperor != nullptr) return noRegnalDay(question, yearTextGiven);
     if (days.count == 0) {
         // Only the Alexandrian calendar has dates missing from a year: the
         // sixth added day from a year of its era or from a Julian year, and
         // 5 Tybi from the Julian year before a leap year, whose Alexandrian
         // years end on December 31 before it and begin on January 1 after.
+        const calendar::EraYear julian = calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year));
         if (question.month != calendar::addedMonth) {
-            return Reading<DateQuestion>::failed(
-                std::to_string(question.day) + " " +
-                std::string(calendar::calendarInfo(question.calendar)
-                                .nameColumns[0]
-                                .names[static_cast<std::size_t>(question.month - 1)]) +
-                " falls in no day of " +
-                yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
-                ", the Julian year before a leap year: it falls on January 1 of the next year");
+            return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::dateBeforeJanuaryFirst,
+                                                       .calendar = question.calendar, .month = question.month,
+                                                       .extra = question.day, .year = julian});
         }
-        if (eraYear) {
-            return Reading<DateQuestion>::failed("year " + quotedText(yearTextGiven) +
-                                                 " has no sixth added day: only a year that leaves 3 when "
-                                                 "divided by 4 has one");
-        }
-        return Reading<DateQuestion>::failed(
-            "the sixth added day falls in no day of " +
-            yearText(calendar::eraYearOfAstronomical(calendar::astronomicalYearOf(question.year))) +
-            ": it falls on Julian August 29 of a year before a Julian leap year");
+        if (eraYear) return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::noSixthInEraYear, .text = yearTextGiven});
+        return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::noSixthInJulianYear, .year = julian});
     }
     for (const calendar::DayNumber day : days.all()) {
         if (!isAccepted(day)) {
-            return Reading<DateQuestion>::failed("the date in year " + quotedText(yearTextGiven) +
-                                                 " lies outside the days from " +
-                                                 acceptedDaysText(CalendarId::Julian));
+            return Reading<DateQuestion>::failed(Fault{.kind = FaultKind::dateOutsideAcceptedDays, .text = yearTextGiven});
         }
     }
     return {question, {}};
+}
+
+// The question of a day and a year read.
+Reading<DateQuestion> questionOf(CalendarId calendar, const MonthDay& day, bool night, std::string_view year) {
+    const DateYearReading y = readDateYear(year, calendar);
+    if (!y.year.value) return Reading<DateQuestion>::failedAs(y.year);
+    DateQuestion question{calendar, day.month, day.day, *y.year.value};
+    question.emperor = y.emperor;
+    question.emperorYear = y.emperorYear;
+    question.gregorianYear = y.gregorianYear;
+    question.canonReign = y.canonReign;
+    question.night = night;
+    return checkedDays(question, trimmed(year));
 }
 
 }  // namespace
@@ -64,20 +81,16 @@ Reading<DateQuestion> checkedDays(const DateQuestion& question, std::string_view
 Reading<DateQuestion> readDateQuestion(CalendarId calendar, std::string_view month, std::string_view day,
                                        std::string_view year) {
     const Reading<int> m = readMonthOf(calendar, month);
-    if (!m.value) return Reading<DateQuestion>::failed(m.error);
-    const Reading<int> d = readDayOf(calendar, day, *m.value);
-    if (!d.value) return Reading<DateQuestion>::failed(d.error);
-    const DateYearReading y = readDateYear(year, calendar);
-    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
-    return checkedDays(DateQuestion{calendar, *m.value, *d.value, *y.year.value}, trimmed(year));
+    if (!m.value) return Reading<DateQuestion>::failedAs(m);
+    const NightReading d = readNightOrDayOf(calendar, day, *m.value);
+    if (!d.day.value) return Reading<DateQuestion>::failedAs(d.day);
+    return questionOf(calendar, MonthDay{*m.value, *d.day.value}, d.night, year);
 }
 
 Reading<DateQuestion> readWholeDayQuestion(CalendarId calendar, std::string_view wholeDay, std::string_view year) {
     const WholeDayReading d = readWholeDay(calendar, wholeDay);
-    if (!d.day.value) return Reading<DateQuestion>::failed(d.day.error);
-    const DateYearReading y = readDateYear(year, calendar);
-    if (!y.year.value) return Reading<DateQuestion>::failed(y.year.error);
-    return checkedDays(DateQuestion{calendar, d.day.value->month, d.day.value->day, *y.year.value}, trimmed(year));
+    if (!d.day.value) return Reading<DateQuestion>::failedAs(d.day);
+    return questionOf(calendar, *d.day.value, d.night, year);
 }
 
 Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kind, std::string_view year,
@@ -85,21 +98,24 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
     // The years are read wide (a Gregorian date of 4300 B.C. can still be one
     // of the accepted days); the day itself decides.
     const YearReading reading = readYearText(year);
-    const std::string range = acceptedDaysText(kind);
-    if (!reading.huge.empty()) return Reading<DayQuestion>::failed("year " + reading.huge + " lies outside " + range);
+    if (!reading.huge.empty()) {
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::westernYearTextOutside, .text = reading.huge, .calendar = kind});
+    }
     const Reading<calendar::EraYear>& y = reading.year;
-    if (!y.value) return Reading<DayQuestion>::failed(y.error);
+    if (!y.value) return Reading<DayQuestion>::failedAs(y);
     const std::int64_t astronomical = calendar::astronomicalYearOf(*y.value);
     const bool farOutside = astronomical < calendar::firstAcceptedAstronomicalYear - 1 ||
                             astronomical > calendar::lastAcceptedAstronomicalYear + 1;
     const Reading<int> m = readCalendarMonth(month);
-    if (!m.value) return Reading<DayQuestion>::failed(m.error);
-    if (farOutside) return Reading<DayQuestion>::failed("year " + yearText(*y.value) + " lies outside " + range);
+    if (!m.value) return Reading<DayQuestion>::failedAs(m);
+    if (farOutside) {
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::westernYearOutside, .calendar = kind, .year = *y.value});
+    }
     const Reading<int> d = readCalendarDay(day, kind, *y.value, *m.value);
-    if (!d.value) return Reading<DayQuestion>::failed(d.error);
+    if (!d.value) return Reading<DayQuestion>::failedAs(d);
     const DayNumber dayNumber = *calendar::dayNumberInCalendar(kind, astronomical, *m.value, *d.value);  // a real date
     if (!isAccepted(dayNumber)) {
-        return Reading<DayQuestion>::failed(dateText(kind, dayNumber) + " lies outside the days from " + range);
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::westernDateOutside, .calendar = kind, .extra = dayNumber});
     }
     return {DayQuestion{calendar, dayNumber}, {}};
 }
@@ -111,17 +127,15 @@ Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view
     const Sign sign = signAt(whole);
     const std::string_view digits = whole.substr(sign.length);
     if (!isDigits(digits)) {
-        return Reading<DayQuestion>::failed("day number " + quotedText(text) + " is not a whole number such as 1772028");
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::notADayNumber, .text = text});
     }
     const std::optional<int> number = sign.negative ? std::nullopt : wholeNumberOf(digits);
     if (!number || !isAccepted(*number)) {
         std::string_view shown = digits;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
         const std::string minus = sign.negative && shown != "0" ? "-" : "";
-        const std::string range = std::to_string(calendar::firstAcceptedDay) + " to " + std::to_string(calendar::lastAcceptedDay) +
-                                  ", the days from " + acceptedDaysText(CalendarId::Julian);
-        return Reading<DayQuestion>::failed("day number " + shortenedText(minus + std::string(shown)) + " lies outside " +
-                                            range);
+        const std::string shownNumber = minus + std::string(shown);
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::dayNumberOutside, .text = shownNumber});
     }
     return {DayQuestion{calendar, *number}, {}};
 }
@@ -135,10 +149,7 @@ std::string isoDateText(std::int64_t year, int month, int day) {
 
 Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view text) {
     const std::string_view iso = trimmed(text);
-    const auto notADate = [text] {
-        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) +
-                                            " is not a date such as 2000-01-01 or -0746-02-18");
-    };
+    const auto notADate = [text] { return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::notAnIsoDate, .text = text}); };
     const Sign sign = signAt(iso);
     const std::size_t yearEnd = iso.find('-', sign.length);
     if (yearEnd == std::string_view::npos) return notADate();
@@ -150,23 +161,18 @@ Reading<DayQuestion> readIsoDayQuestion(CalendarId calendar, std::string_view te
     }
     const int month = *wholeNumberOf(rest.substr(1, 2));
     const int day = *wholeNumberOf(rest.substr(4, 2));
-    const calendar::GregorianDate earliest = calendar::gregorianDateOf(calendar::firstAcceptedDay);
-    const calendar::GregorianDate latest = calendar::gregorianDateOf(calendar::lastAcceptedDay);
-    const std::string range = "the days from " + isoDateText(earliest.year, earliest.month, earliest.day) + " to " +
-                              isoDateText(latest.year, latest.month, latest.day);
     if (month < 1 || month > 12) return notADate();
     const std::optional<int> number = wholeNumberOf(yearDigits);
-    if (!number) return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);
+    const auto outside = [text] { return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::isoDateOutside, .text = text}); };
+    if (!number) return outside();
     const std::int64_t year = sign.negative ? -std::int64_t{*number} : *number;
     const int last = calendar::gregorianMonthLength(year, month);
     if (day < 1 || day > last) {
-        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " is no day: " +
-                                            std::string(julianMonthName[static_cast<std::size_t>(month - 1)]) +
-                                            " has " + std::to_string(last) + " days in that year");
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::isoNoDay, .text = text, .month = month, .count = last});
     }
     const DayNumber dayNumber = calendar::dayNumberOf(calendar::GregorianDate{year, month, day});
     if (!isAccepted(dayNumber)) {
-        return Reading<DayQuestion>::failed("ISO date " + quotedText(text) + " lies outside " + range);
+        return outside();
     }
     return {DayQuestion{calendar, dayNumber}, {}};
 }

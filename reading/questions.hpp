@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendar/calendars.hpp"
+#include "calendar/emperor.hpp"
 #include "calendar/julian_day_number.hpp"
 #include "calendar/years.hpp"
 
@@ -19,11 +20,25 @@ struct DateQuestion {
     // calendar within that Julian year. Or a year of the calendar's own eras
     // (Nabonassar or Philip for the Egyptian, Diocletian for the Alexandrian,
     // Armenian for the Armenian): one day. A regnal year of the Canon arrives
-    // as its Nabonassar year.
+    // as its Nabonassar year. A year of the Gregorian calendar ("2025
+    // Gregorian") arrives as A.D. or B.C. with `gregorianYear` set.
     calendar::EraYear year;
     // The Canon reign whose regnal year `year` was read from: its place in
     // calendar::canonOfKingsRows; -1 where the year was written otherwise.
     std::int16_t canonReign = -1;
+    // A regnal year of a Roman emperor in the Alexandrian year ("year 3 of
+    // Hadrian"): his row of the emperors' table and the year of his count;
+    // `year` is then the Alexandrian year (Era::Diocletian) that his year
+    // begins in, and the day is the one his count names
+    // (calendar::dayOfRegnalDate; Augustus's first years are wandering ones).
+    const calendar::Emperor* emperor = nullptr;
+    int emperorYear = 0;
+    // `year` counts Gregorian years, January 1 to December 31 of the
+    // Gregorian calendar.
+    bool gregorianYear = false;
+    // The night between two days ("Thoth 29/30"), as the Almagest dates an
+    // observation: `day` is the evening's day, the morning's the next.
+    bool night = false;
     friend bool operator==(const DateQuestion&, const DateQuestion&) = default;
 };
 

@@ -19,7 +19,7 @@ bool startsWithNumber(std::string_view word) {
     return word.size() > sign && isDigit(word[sign]);
 }
 
-std::string wordCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+std::int64_t count(std::size_t words) { return static_cast<std::int64_t>(words); }
 
 // The first split of the words into a date and a year of a year's form.
 std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words, calendar::CalendarId calendar) {
@@ -28,7 +28,7 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
         const std::size_t dateWords = n - yearWords;
         std::string year = joinedWords(words, dateWords, n);
         if (!readDateYear(year, calendar).yearShaped) continue;
-        if (dateWords >= 2 && isDigits(words[dateWords - 1])) {
+        if (dateWords >= 2 && isDayShaped(words[dateWords - 1])) {
             std::string month = joinedWords(words, 0, dateWords - 1);
             if (readMonthOf(calendar, month).value) {
                 return Fields{std::move(month), std::string(words[dateWords - 1]), std::move(year), false};
@@ -43,7 +43,7 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
 }  // namespace
 
 Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words, calendar::CalendarId calendar) {
-    if (words.empty()) return Reading<Fields>::failed("the line holds no date");
+    if (words.empty()) return Reading<Fields>::failed(Fault{.kind = FaultKind::noDate});
     const std::size_t n = words.size();
     if (n >= 2 && n <= kMostDateWords) {
         if (std::optional<Fields> fields = splitAtTheYear(words, calendar)) return {std::move(*fields), {}};
@@ -53,7 +53,7 @@ Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words, ca
     std::size_t yearWords = 1;
     if (n >= 4 && isEraShaped(words[n - 1]) && startsWithNumber(words[n - 2])) yearWords = 2;
     if (n >= 5 && isEraWord(words[n - 1]) && isEraWord(words[n - 2]) && isNumberWord(words[n - 3])) yearWords = 3;
-    if (n < yearWords + 2) return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n));
+    if (n < yearWords + 2) return Reading<Fields>::failed(Fault{.kind = FaultKind::convertWordCount, .count = count(n)});
     const std::size_t dayAt = n - yearWords - 1;
     std::string month = joinedWords(words, 0, dayAt);
     if (dayAt > 1 && !readMonthOf(calendar, month).value) {
@@ -61,20 +61,21 @@ Reading<Fields> groupConvertWords(const std::vector<std::string_view>& words, ca
         for (std::size_t end = std::min(dayAt - 1, kMostMonthWords); end >= 1; --end) {
             if (!readMonthOf(calendar, joinedWords(words, 0, end)).value) continue;
             const std::size_t extra = dayAt - end;
-            return Reading<Fields>::failed("expected MONTH DAY YEAR, found " + wordCount(n) + ": " +
-                                           (extra == 1 ? std::string("one word") : wordCount(extra)) + " too many");
+            return Reading<Fields>::failed(
+                Fault{.kind = FaultKind::convertWordsTooMany, .count = count(n), .extra = count(extra)});
         }
     }
     return {Fields{std::move(month), std::string(words[dayAt]), joinedWords(words, dayAt + 1, n), false}, {}};
 }
 
 Reading<Fields> groupEgyptianWords(const std::vector<std::string_view>& words) {
-    if (words.empty()) return Reading<Fields>::failed("the line holds no date");
+    if (words.empty()) return Reading<Fields>::failed(Fault{.kind = FaultKind::noDate});
     const std::size_t n = words.size();
     std::size_t yearWords = 1;
     if (n >= 4 && isEraShaped(words[1]) && startsWithDigit(words[0])) yearWords = 2;
+    if (n >= 4 && isEraWord(words[0]) && isNumberWord(words[1])) yearWords = 2;  // "A.D. 139"
     if (n >= 5 && isEraWord(words[1]) && isEraWord(words[2]) && isNumberWord(words[0])) yearWords = 3;
-    if (n != yearWords + 2) return Reading<Fields>::failed("expected YEAR MONTH DAY, found " + wordCount(n));
+    if (n != yearWords + 2) return Reading<Fields>::failed(Fault{.kind = FaultKind::egyptianWordCount, .count = count(n)});
     return {Fields{joinedWords(words, 0, yearWords), std::string(words[yearWords]),
                    std::string(words[yearWords + 1]), false},
             {}};

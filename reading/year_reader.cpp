@@ -1,8 +1,11 @@
 #include "reading/year_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
 #include "reading/display_text.hpp"
@@ -53,17 +56,43 @@ std::optional<Era> eraOf(std::string_view word) {
 // table of calendars gives them.
 std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 
+// A Julian year of its digits and era; `text` as the messages quote it.
+YearReading numberedYear(std::string_view text, std::string_view number, Era era) {
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    if (number == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), {}};
+    if (number.size() > 9) {
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
+                shortenedText(number) + " " + std::string(eraTitle(era))};
+    }
+    return {{EraYear{*wholeNumberOf(number), era}, {}}, {}};
+}
+
+// The number of a regnal year or of a year of an era as the Almagest writes
+// it too: digits, or an ordinal ("1st", "2nd", "3rd", "11th", "21st") as its
+// digits; none for any other word.
+std::optional<std::string_view> yearNumberOf(std::string_view word) {
+    std::size_t digits = 0;
+    while (digits < word.size() && isDigit(word[digits])) ++digits;
+    if (digits == 0) return std::nullopt;
+    const std::string_view number = word.substr(0, digits);
+    if (digits == word.size()) return number;
+    const std::string_view suffix = word.substr(digits);
+    if (suffix.size() != 2) return std::nullopt;
+    const char last = number.back();
+    const bool teen = digits >= 2 && number[digits - 2] == '1';
+    const std::string_view wanted = teen || last < '1' || last > '3' ? "th" : last == '1' ? "st" : last == '2' ? "nd" : "rd";
+    if (lowerOf(suffix[0]) != wanted[0] || lowerOf(suffix[1]) != wanted[1]) return std::nullopt;
+    return number;
+}
+
+bool isWord(std::string_view word, std::string_view folded) { return calendar::foldedName(word) == folded; }
+
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
 }
 
-constexpr std::string_view signAndEra =
-    " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), and "
-    "takes no era";
-
 Reading<EraYear> notAYear(std::string_view text) {
-    return Reading<EraYear>::failed("year " + quotedText(text) +
-                                 " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC");
+    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAYear, .text = text});
 }
 
 // "-746", "+139", and with the minus sign U+2212: an astronomical year;
@@ -76,14 +105,14 @@ YearReading signedYearOf(std::string_view text, std::string_view whole) {
     if (digits < whole.size()) {
         std::string_view rest = whole.substr(digits);
         if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<EraYear>::failed("year " + quotedText(text) + std::string(signAndEra)), {}};
+            return {Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text}), {}};
         }
         return {notAYear(text), {}};
     }
     std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
                 shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
     }
     const std::int64_t value = *wholeNumberOf(number);
@@ -103,62 +132,87 @@ bool signedWithEra(std::string_view whole) {
     return eraOf(rest) || calendarEraOf(rest);
 }
 
-std::string numberText(std::int64_t number) { return std::to_string(number); }
 
-// A regnal year of the reigns a name gives: none when the name gives no reign.
+// A regnal year of a Roman emperor in the Alexandrian year, as the documents
+// of Roman Egypt count it (calendar/emperors.hpp): none when the name is no
+// emperor's. A name several rows share is his whose count has that year,
+// where only one has it ("year 3 of Aurelian" the corrected count).
+std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_view number) {
+    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(name);
+    if (named.empty()) return std::nullopt;
+    const std::optional<int> year = wholeNumberOf(number);
+    std::vector<const calendar::Emperor*> withYear =
+        year ? calendar::emperorsNamedWithYear(name, *year) : std::vector<const calendar::Emperor*>{};
+    // A name that is a row's own (its name or an alias) names that row before
+    // the rows that share it: "Hadrianus" is Hadrian, though Antoninus Pius
+    // bore it too.
+    const std::string folded = calendar::foldedName(name);
+    const auto ownName = [&folded](const calendar::Emperor* e) {
+        if (calendar::foldedName(e->name) == folded) return true;
+        for (const std::string_view alias : calendar::namesIn(e->aliases)) {
+            if (calendar::foldedName(alias) == folded) return true;
+        }
+        return false;
+    };
+    if (std::count_if(withYear.begin(), withYear.end(), ownName) >= 1) std::erase_if(withYear, std::not_fn(ownName));
+    if (withYear.size() == 1) {
+        const calendar::Emperor& e = *withYear.front();
+        const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
+        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
+        found.emperor = &e;
+        found.emperorYear = *year;
+        return found;
+    }
+    std::vector<const calendar::Emperor*> counted;
+    for (const calendar::Emperor* e : named) {
+        if (e->counted()) counted.push_back(e);
+    }
+    const std::vector<const calendar::Emperor*>& listed = withYear.size() > 1 ? withYear : counted;
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    if (listed.size() > 1) return failed(Fault{.kind = FaultKind::emperorsShared, .text = name, .emperors = listed});
+    if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.front()});
+    return failed(Fault{.kind = FaultKind::emperorYearOutside, .text = number, .emperor = counted.front()});
+}
+
+// A regnal year of the reigns a name gives, or of the emperors in a
+// calendar that reads them: none when the name gives no reign.
 std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_view number, CalendarId calendar) {
+    if (calendar::calendarInfo(calendar).emperorYears) {
+        if (auto emperor = emperorYearOf(name, number)) return emperor;
+    }
     const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(name);
     if (reigns.empty()) return std::nullopt;
-    const auto failed = [](std::string message) {
-        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-    };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return failed("the Canon of Kings counts Egyptian years, not years of the " +
-                      std::string(calendarTitle(calendar)) + " calendar");
+        return failed(Fault{.kind = FaultKind::canonInAnotherCalendar, .calendar = calendar});
     }
-    if (reigns.size() > 1) {
-        std::string message = quotedText(trimmed(name)) + " names " + std::to_string(reigns.size()) +
-                              " reigns of the Canon: ";
-        for (std::size_t i = 0; i < reigns.size(); ++i) {
-            if (i > 0) message += ", ";
-            message += reigns[i]->name;
-            message += " (Nabonassar " + numberText(reigns[i]->firstYear) + " to " +
-                       numberText(reigns[i]->lastYear()) + ")";
-        }
-        return failed(message);
-    }
+    if (reigns.size() > 1) return failed(Fault{.kind = FaultKind::reignsShared, .text = name, .reigns = reigns});
     const calendar::Reign& reign = *reigns.front();
     const std::optional<int> regnal = wholeNumberOf(number);
     const std::optional<std::int64_t> nabonassar =
         regnal ? calendar::nabonassarYearOf(reign, *regnal) : std::nullopt;
     if (!nabonassar) {
-        return failed("year " + quotedText(number) + " of " + std::string(reign.name) + " lies outside its " +
-                      numberText(reign.years) + (reign.years == 1 ? " year" : " years") + " in the Canon");
+        return failed(Fault{.kind = FaultKind::reignYearOutside, .text = number, .reign = &reign});
     }
-    return DateYearReading{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
+    DateYearReading found{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
+    found.canonReign = static_cast<std::int16_t>(&reign - calendar::canonOfKingsRows);
+    return found;
 }
 
 // A year of an era of the calendars: "887NE", "Philip 424", "year 424 of
 // Philip". An era's word names the era in every order.
 DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
                           CalendarId calendar) {
-    const auto failed = [](std::string message) {
-        return DateYearReading{Reading<EraYear>::failed(std::move(message)), true};
-    };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (calendarOfEra(era) != calendar) {
-        return failed("era " + quotedText(eraText) + " counts years of the " +
-                      std::string(calendarTitle(calendarOfEra(era))) + " calendar, not of the " +
-                      std::string(calendarTitle(calendar)) + " one");
+        return failed(Fault{.kind = FaultKind::eraOfAnotherCalendar, .text = eraText, .calendar = calendar, .era = era});
     }
     const std::optional<int> value = wholeNumberOf(number);
-    if (value && *value == 0) {
-        return failed("year " + quotedText(text) + " is none of its era, which begins with year 1");
-    }
+    if (value && *value == 0) return failed(Fault{.kind = FaultKind::eraYearZero, .text = text});
     if (!value) {
         std::string_view shown = number;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-        return failed("year " + shortenedText(shown) + " " + std::string(eraTitle(era)) +
-                      " lies outside the days from " + acceptedDaysText(CalendarId::Julian));
+        return failed(Fault{.kind = FaultKind::eraYearOutside, .text = shown, .era = era});
     }
     return {{EraYear{*value, era}, {}}, true};
 }
@@ -182,19 +236,26 @@ bool isNameShaped(std::string_view name) {
 // it comes nearest (calendar/reigns.hpp) and where to find them all; in the
 // other calendars, which take no reigns, their era.
 Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
-    const std::string quoted = quotedText(trimmed(name));
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return Reading<EraYear>::failed(quoted + " is not an era of the " + std::string(calendarTitle(calendar)) +
-                                        " calendar, such as " +
-                                        std::string(calendar::calendarInfo(calendar).eraYearExample));
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEraOf, .text = name, .calendar = calendar});
     }
     const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
-    std::string message = quoted + " is not a reign of the Canon of Kings";
-    for (std::size_t i = 0; i < nearest.size(); ++i) {
-        message += i == 0 ? (nearest.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
-        message += nearest[i]->name;
+    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAReign, .text = name, .reigns = nearest});
+}
+
+// "2025 Gregorian": a year of the Gregorian calendar, its days January 1 to
+// December 31 of that calendar; `number` its digits.
+DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
+    std::string_view shown = number;
+    while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
+    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), true};
+    const std::optional<int> value = wholeNumberOf(shown);
+    if (!value || *value > calendar::lastAcceptedYear.number + 1) {
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown}), true};
     }
-    return Reading<EraYear>::failed(message + "; 'kovra reigns' lists them all");
+    DateYearReading found{{EraYear{*value, Era::AD}, {}}, true};
+    found.gregorianYear = true;
+    return found;
 }
 
 }  // namespace
@@ -231,6 +292,16 @@ std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarI
 YearReading readYearText(std::string_view text) {
     const std::string_view whole = trimmed(text);
     if (signAt(whole).length > 0) return signedYearOf(text, whole);
+    // "A.D. 139", "B.C. 4218": the era before the number, as the Almagest's
+    // translators write it.
+    if (!whole.empty() && !isDigit(whole.front())) {
+        const std::size_t blank = whole.find_first_of(" \t");
+        if (blank != std::string_view::npos) {
+            const std::optional<Era> before = eraOf(whole.substr(0, blank));
+            const std::string_view number = trimmed(whole.substr(blank));
+            if (before && isDigits(number)) return numberedYear(text, number, *before);
+        }
+    }
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
     if (digits == 0) return {notAYear(text), {}};
@@ -245,39 +316,26 @@ YearReading readYearText(std::string_view text) {
             const std::size_t blank = rest.find_first_of(" \t");
             if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
                 eraOf(trimmed(rest.substr(blank)))) {
-                return {Reading<EraYear>::failed("year " + quotedText(text) + " has a second era, " +
-                                              quotedText(trimmed(rest.substr(blank)))),
+                return {Reading<EraYear>::failed(
+                            Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))}),
                         {}};
             }
             if (isEraShaped(rest)) {
-                return {Reading<EraYear>::failed("era " + quotedText(rest) +
-                                              " is not AD, A.D., CE, C.E., BC, B.C., BCE or B.C.E."),
-                        {}};
+                return {Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest}), {}};
             }
             return {notAYear(text), {}};
         }
     }
-    std::string_view number = whole.substr(0, digits);
-    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-    if (number == "0") {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " is no year: 1 B.C. is followed by 1 A.D."), {}};
-    }
-    if (number.size() > 9) {
-        return {Reading<EraYear>::failed("year " + quotedText(text) + " lies beyond every calendar"),
-                shortenedText(number) + " " + std::string(eraTitle(*era))};
-    }
-    return {{EraYear{*wholeNumberOf(number), *era}, {}}, {}};
+    return numberedYear(text, whole.substr(0, digits), *era);
 }
 
 Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
 
 Reading<EraYear> readYearInRange(std::string_view text) {
     const YearReading reading = readYearText(text);
-    const std::string range =
-        " lies outside " + yearText(calendar::firstAcceptedYear) + " to " + yearText(calendar::lastAcceptedYear);
-    if (!reading.huge.empty()) return Reading<EraYear>::failed("year " + reading.huge + range);
+    if (!reading.huge.empty()) return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearTextOutside, .text = reading.huge});
     if (reading.year.value && !yearInRange(*reading.year.value)) {
-        return Reading<EraYear>::failed("year " + yearText(*reading.year.value) + range);
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *reading.year.value});
     }
     return reading.year;
 }
@@ -286,36 +344,81 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     const std::vector<std::string_view> words = wordsOf(whole);
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
-
-    // "year 9 of Ptolemy III", "year 424 of Philip"
-    if (words.size() >= 4 && calendar::foldedName(words[0]) == "year" && isDigits(words[1]) &&
-        calendar::foldedName(words[2]) == "of") {
-        const std::string_view name = from(words[3]);
-        if (const std::optional<Era> era = calendarEraOf(name)) return eraYearOf(text, words[1], name, *era, calendar);
-        if (auto regnal = regnalYearOf(name, words[1], calendar)) return *regnal;
-        if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
-    }
-    // "Ptolemy III 9", "Philip 424"
-    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front()) && isDigits(words.back())) {
-        const std::string_view name = trimmed(whole.substr(0, static_cast<std::size_t>(words.back().data() - whole.data())));
+    const auto before = [&whole](std::string_view word) {
+        return trimmed(whole.substr(0, static_cast<std::size_t>(word.data() - whole.data())));
+    };
+    // A year of an era, a regnal year, or none when the name names neither.
+    const auto namedYear = [&](std::string_view number, std::string_view name) -> std::optional<DateYearReading> {
         if (const std::optional<Era> era = calendarEraOf(name)) {
-            return eraYearOf(text, words.back(), name, *era, calendar);
+            // In the Alexandrian year an emperor's name that is another
+            // calendar's era ("Philip") is the emperor's.
+            if (calendarOfEra(*era) == calendar || !calendar::calendarInfo(calendar).emperorYears ||
+                calendar::emperorsNamed(name).empty()) {
+                return eraYearOf(text, number, name, *era, calendar);
+            }
         }
-        if (auto regnal = regnalYearOf(name, words.back(), calendar)) return *regnal;
-        if (isNameShaped(name)) {
-            // Taken as a year only where it comes near a reign and is no
-            // month: "17 Tybi 139" is a day named whole and a year.
-            const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
-            return {notAReign(name, calendar), near};
+        return regnalYearOf(name, number, calendar);
+    };
+
+    // "2025 Gregorian", "Gregorian 2025": a year of the Gregorian calendar.
+    if (words.size() == 2 && (isWord(words[0], "gregorian") || isWord(words[1], "gregorian"))) {
+        const std::string_view number = isWord(words[0], "gregorian") ? words[1] : words[0];
+        if (isDigits(number)) return gregorianYearOf(text, number);
+    }
+    if (!whole.empty() && isDigit(whole.front()) && words.size() == 1) {
+        std::size_t digits = 0;
+        while (digits < whole.size() && isDigit(whole[digits])) ++digits;
+        if (isWord(whole.substr(digits), "gregorian")) return gregorianYearOf(text, whole.substr(0, digits));
+    }
+
+    // "year 9 of Ptolemy III", "year 424 of Philip", "year 1st of Mardokempad";
+    // "1st year of Mardokempad"
+    if (words.size() >= 4 && isWord(words[2], "of")) {
+        std::optional<std::string_view> number;
+        if (isWord(words[0], "year")) number = yearNumberOf(words[1]);
+        if (isWord(words[1], "year")) number = yearNumberOf(words[0]);
+        if (number) {
+            const std::string_view name = from(words[3]);
+            if (auto year = namedYear(*number, name)) return *year;
+            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
+        }
+    }
+    // "Hadrian year 3", "Mardokempad year 1st"
+    if (words.size() >= 3 && isWord(words[words.size() - 2], "year")) {
+        if (const std::optional<std::string_view> number = yearNumberOf(words.back())) {
+            const std::string_view name = before(words[words.size() - 2]);
+            if (isNameShaped(name) || calendarEraOf(name)) {
+                if (auto year = namedYear(*number, name)) return *year;
+                return {notAReign(name, calendar), true};
+            }
+        }
+    }
+    // "Ptolemy III 9", "Philip 424", "Mardokempad 1st"
+    if (words.size() >= 2 && signAt(whole).length == 0 && !isDigit(whole.front())) {
+        if (const std::optional<std::string_view> number = yearNumberOf(words.back())) {
+            const std::string_view name = before(words.back());
+            if (auto year = namedYear(*number, name)) return *year;
+            if (isNameShaped(name)) {
+                // Taken as a year only where it comes near a reign and is no
+                // month: "17 Tybi 139" is a day named whole and a year.
+                const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
+                return {notAReign(name, calendar), near};
+            }
         }
     }
     if (!whole.empty() && isDigit(whole.front())) {
         std::size_t digits = 0;
         while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-        const std::string_view number = whole.substr(0, digits);
-        const std::string_view rest = trimmed(whole.substr(digits));
+        std::string_view number = whole.substr(0, digits);
+        std::string_view rest = trimmed(whole.substr(digits));
+        // "1st Mardokempad": an ordinal, then the name.
+        if (const std::optional<std::string_view> ordinal = yearNumberOf(words.front());
+            ordinal && words.size() >= 2 && words.front().size() > digits) {
+            number = *ordinal;
+            rest = from(words[1]);
+        }
         // "887NE", "424 Philip", "463 after Alexander", "1740 A.M.", "1470 Armenian"
-        if (const std::optional<Era> era = calendarEraOf(rest)) return eraYearOf(text, number, rest, *era, calendar);
+        if (calendarEraOf(rest)) return *namedYear(number, rest);
         // "9 Ptolemy III", "9 Euergetes"
         if (!rest.empty() && !eraOf(rest) && !isEraShaped(rest) && !isDigit(rest.front())) {
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
@@ -326,9 +429,9 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     }
     const Reading<EraYear> julian = readYearInRange(text);
     if (!julian.value) {
-        const bool shaped = julian.error.find(" lies outside ") != std::string::npos ||
-                            julian.error.find(" is no year:") != std::string::npos || signedWithEra(whole);
-        return {Reading<EraYear>::failed(julian.error), shaped};
+        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
+                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
+        return {Reading<EraYear>::failedAs(julian), shaped};
     }
     return {julian, true};
 }

@@ -2,8 +2,13 @@
 // era ("139", "139AD", "139 A.D.", "4000BCE"), an astronomical year with its
 // sign ("-746" is 747 B.C.), a year of an era of the Egyptian, Alexandrian or
 // Armenian calendar ("887NE", "424 Philip", "1740 A.M.", "1470 Armenian"),
-// or a regnal year of the Canon of Kings ("9 Ptolemy III", "Ptolemy III 9",
-// "year 9 of Ptolemy III"), which becomes its Nabonassar year.
+// a regnal year of the Canon of Kings ("9 Ptolemy III", "Ptolemy III 9",
+// "year 9 of Ptolemy III", "Ptolemy III year 9", "9th year of Ptolemy III"),
+// which becomes its Nabonassar year, or in the Alexandrian year a regnal
+// year of a Roman emperor in the same forms ("year 3 of Hadrian"); a year of
+// the Gregorian calendar ("2025 Gregorian"). The era may stand before the
+// number ("A.D. 139"), and a regnal year may be an ordinal ("1st year of
+// Mardokempad", "year 1st of Mardokempad").
 #pragma once
 
 #include <cstdint>
@@ -11,6 +16,7 @@
 #include <string_view>
 
 #include "calendar/calendars.hpp"
+#include "calendar/emperor.hpp"
 #include "calendar/years.hpp"
 #include "reading/reading.hpp"
 
@@ -58,6 +64,16 @@ using calendar::calendarOfEra;
 struct DateYearReading {
     Reading<calendar::EraYear> year;
     bool yearShaped = false;
+    // A regnal year of a Roman emperor ("year 3 of Hadrian", "Hadrian year
+    // 3" in the Alexandrian year): his row and his year; `year` the
+    // Alexandrian year (Era::Diocletian) that his year begins in.
+    const calendar::Emperor* emperor = nullptr;
+    int emperorYear = 0;
+    // "2025 Gregorian": `year` (A.D.) counts Gregorian years.
+    bool gregorianYear = false;
+    // A regnal year of the Canon ("9 Ptolemy III"): the reign's place in
+    // calendar::canonOfKingsRows; -1 for any other year.
+    std::int16_t canonReign = -1;
 };
 DateYearReading readDateYear(std::string_view text, calendar::CalendarId calendar);
 

@@ -75,6 +75,15 @@ TEST(Names, GreekAndCopticSpellingsAccentsAndCase) {
         {"Mšir", 6},    {"MŠIR", 6},    {"Mekhir", 6},   {"Paremhotep", 7}, {"Pharmuthi", 8}, {"Pachôns", 9},
         {"Pašons", 9},  {"Pauni", 10},  {"Paône", 10},   {"Epiphi", 11},  {"Epêp", 11},    {"Mesorê", 12},
         {"Mesori", 12}, {"Epag.", 13},  {"epagomenal", 13}, {"Epagomenai", 13}, {"The 5 Epagomenal Days", 13},
+        // The Greek script, with and without accents, in capitals.
+        {"Θώθ", 1}, {"Θωθ", 1}, {"ΘΩΘ", 1}, {"Θῶυθ", 1}, {"Φαωφί", 2}, {"Ἀθύρ", 3}, {"Αθυρ", 3}, {"Χοιάκ", 4},
+        {"Τυβί", 5}, {"Μεχείρ", 6}, {"Φαμενώθ", 7}, {"Φαρμουθί", 8}, {"Παχών", 9}, {"Παϋνί", 10}, {"Παυνι", 10},
+        {"Ἐπείφ", 11}, {"Ἐπιφί", 11}, {"Μεσορή", 12}, {"ΜΕΣΟΡΗ", 12}, {"ἐπαγόμεναι", 13}, {"επαγομεναι", 13},
+        // The Arabic names, with and without diacritics.
+        {"Tūt", 1}, {"Tut", 1}, {"Bābah", 2}, {"Babah", 2}, {"Hātūr", 3}, {"Hatur", 3}, {"Kiyahk", 4},
+        {"Ṭūbah", 5}, {"Tubah", 5}, {"Amshīr", 6}, {"Amshir", 6}, {"Baramhāt", 7}, {"Baramhat", 7},
+        {"Baramūdah", 8}, {"Baramudah", 8}, {"Bashans", 9}, {"Baʾūnah", 10}, {"Ba'unah", 10}, {"Baunah", 10},
+        {"Abīb", 11}, {"Abib", 11}, {"Misrā", 12}, {"Misra", 12}, {"al-Nasīʾ", 13}, {"Nasi", 13}, {"Nasie", 13},
     };
     for (const auto& c : cases) EXPECT_EQ(calendar::egyptianMonthOfName(c.text), c.month) << c.text;
 }
@@ -111,7 +120,7 @@ TEST(Names, EpagomenalDaysByTheGodsBorn) {
 // Every capital of the Greek, Coptic and Armenian alphabets beside its small
 // letter, as Unicode's simple case mapping pairs them (taken from Python's
 // str.lower): each folds as its small letter does, and the small letter
-// stays itself.
+// stays itself but for the Greek accents and breathings, which fall away.
 TEST(Names, CapitalsOfEveryScriptFoldAsTheirSmallLetters) {
     constexpr std::string_view pairs =
         "ΆάΈέΉήΊίΌόΎύΏώΑαΒβΓγΔδΕεΖζΗηΘθΙιΚκΛλΜμΝνΞξΟοΠπΡρΣσΤτΥυΦφΧχΨψΩωΪϊΫϋ"
@@ -131,14 +140,33 @@ TEST(Names, CapitalsOfEveryScriptFoldAsTheirSmallLetters) {
         const std::string_view capital = letterAt(at);
         const std::string_view small = letterAt(at + capital.size());
         at += capital.size() + small.size();
-        EXPECT_EQ(calendar::foldedName(capital), small) << capital;
-        EXPECT_EQ(calendar::foldedName(small), small) << small;
+        EXPECT_EQ(calendar::foldedName(capital), calendar::foldedName(small)) << capital;
+        const std::string folded = calendar::foldedName(small);
+        const bool accented = small.starts_with("\xE1\xBC") || small.starts_with("\xE1\xBD") ||
+                              small.starts_with("\xE1\xBE") || small.starts_with("\xE1\xBF") ||
+                              (small >= "\xCE\x90" && small <= "\xCE\xB0") || (small >= "\xCF\x8A" && small <= "\xCF\x8E");
+        if (accented) {
+            // Without its accents, a small letter of the Greek alphabet, α to ω.
+            EXPECT_TRUE(folded >= "\xCE\xB1" && folded <= "\xCF\x89") << small << " folds as " << folded;
+        } else {
+            EXPECT_EQ(folded, small) << small;
+        }
     }
     EXPECT_EQ(count, 232);
     // Final sigma is the other sigma; words in capitals, small and mixed.
     EXPECT_EQ(calendar::foldedName("ς"), "σ");
+    // Accents precomposed, polytonic and combining fall away; the
+    // apostrophes typed for the half rings are dropped as the rings are.
+    for (const std::string_view accented : {"Θώθ", "Θῶθ", "ΘΏΘ", "Θω\u0301θ", "Θὼθ", "ΘΩ\u0342Θ"}) {
+        EXPECT_EQ(calendar::foldedName(accented), "θωθ") << accented;
+    }
+    EXPECT_EQ(calendar::foldedName("Παϋνί"), "παυνι");
+    EXPECT_EQ(calendar::foldedName("ᾧ"), "ω");
+    for (const std::string_view typed : {"k'aloc'", "k’aloc’", "kʿałocʿ"}) {
+        EXPECT_EQ(calendar::foldedName(typed), "kaloc") << typed;
+    }
     EXPECT_EQ(calendar::foldedName("ΠΑΧΏΝΣ"), calendar::foldedName("Παχώνς"));
-    EXPECT_EQ(calendar::foldedName("ἈΘΎΡ"), "ἀθύρ");
+    EXPECT_EQ(calendar::foldedName("ἈΘΎΡ"), calendar::foldedName("ἀθύρ"));
     EXPECT_EQ(calendar::foldedName("ⲐⲰⲞⲨⲦ"), "ⲑⲱⲟⲩⲧ");
     EXPECT_EQ(calendar::foldedName("ՆԱՒԱՍԱՐԴ"), "նաւասարդ");
     EXPECT_EQ(calendar::foldedName("Նաւասարդ"), "նաւասարդ");
@@ -164,7 +192,8 @@ TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
               calendar::dayNumberOf(calendar::JulianDate{1, 1, 1}));
     EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Gregorian).epoch,
               calendar::dayNumberOf(calendar::GregorianDate{1, 1, 1}));
-    EXPECT_EQ(calendar::calendarNamed("coptic"), std::nullopt);
+    EXPECT_EQ(calendar::calendarNamed("coptic"), calendar::CalendarId::Alexandrian);
+    EXPECT_EQ(calendar::calendarNamed("copt"), std::nullopt);
 }
 
 }  // namespace

@@ -53,7 +53,15 @@ TEST(MonthAndDayReaders, DaysOfTheirMonth) {
     EXPECT_EQ(readCalendarMonth("September").value, 9);
     EXPECT_EQ(readCalendarMonth("12").value, 12);
     EXPECT_FALSE(readCalendarMonth("13").value);
-    EXPECT_FALSE(readCalendarMonth("Sept").value);
+    // Abbreviations with their point, and September's four letters.
+    const struct {
+        std::string_view text;
+        std::optional<int> month;
+    } abbreviations[] = {
+        {"Feb.", 2}, {"feb.", 2}, {"Sept.", 9}, {"Sept", 9}, {"SEP.", 9}, {"May.", 5},
+        {"July.", std::nullopt}, {"Se.", std::nullopt}, {".", std::nullopt}, {"Feb..", std::nullopt},
+    };
+    for (const auto& c : abbreviations) EXPECT_EQ(readCalendarMonth(c.text).value, c.month) << c.text;
 }
 
 TEST(MonthAndDayReaders, MonthsOfEachCalendar) {

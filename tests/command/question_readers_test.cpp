@@ -361,5 +361,70 @@ TEST(QuestionReaders, EveryFormFitsTheMostWordsOfADate) {
     EXPECT_GE(kMostYearWords, wordsOf("463 after the death of Alexander").size());
 }
 
+// A fault is data: each read that fails says its kind beside its sentence,
+// and the sentence is the one its kind makes from the words concerned.
+TEST(QuestionReaders, FaultsCarryTheirKind) {
+    using K = calendar::CalendarId;
+    const struct {
+        std::string_view month, day, year;
+        K calendar;
+        FaultKind kind;
+    } cases[] = {
+        {"Thot h", "1", "139", K::Egyptian, FaultKind::notAMonthOf},
+        {"Thoth", "31", "139", K::Egyptian, FaultKind::notADayOf},
+        {"Thoth", "30/31", "139", K::Egyptian, FaultKind::notANightOf},
+        {"Phaophi", "12", "year 3 of Antoninus", K::Alexandrian, FaultKind::emperorsShared},
+        {"Phaophi", "12", "year 30 of Hadrian", K::Alexandrian, FaultKind::emperorYearOutside},
+        {"Thoth", "1", "year 2 of Florian", K::Alexandrian, FaultKind::emperorUncounted},
+        {"Thoth", "1", "year 1 of Hadrian", K::Alexandrian, FaultKind::beforeAccession},
+        {"Epag.", "6", "year 2 of Augustus", K::Alexandrian, FaultKind::noSixthInWanderingRegnalYear},
+        {"Epag.", "6", "year 2 of Hadrian", K::Alexandrian, FaultKind::noSixthInRegnalYear},
+        {"Thoth", "1", "0 Gregorian", K::Egyptian, FaultKind::yearZero},
+        {"Thoth", "1", "2201 Gregorian", K::Egyptian, FaultKind::gregorianYearOutside},
+    };
+    for (const auto& c : cases) {
+        const Reading<DateQuestion> read = readDateQuestion(c.calendar, c.month, c.day, c.year);
+        EXPECT_FALSE(read.value) << c.year;
+        EXPECT_EQ(read.fault, c.kind) << c.month << " " << c.day << " " << c.year << ": " << read.error;
+        EXPECT_FALSE(read.error.empty());
+    }
+    EXPECT_EQ(groupConvertWords({}).fault, FaultKind::noDate);
+    EXPECT_EQ(groupEgyptianWords(wordsOf("139 1")).fault, FaultKind::egyptianWordCount);
+    EXPECT_EQ(groupEgyptianWords(wordsOf("139 1")).error, "expected YEAR MONTH DAY, found 2 words");
+    EXPECT_EQ(messageOf(Fault{.kind = FaultKind::notADayOf, .text = "31", .calendar = K::Alexandrian, .month = 1,
+                              .count = 30}),
+              "day '31' is not a day of Thoth (1 to 30)");
+}
+
+// The regnal years of the emperors in the Alexandrian year, and the other
+// new fields of a question: a Gregorian year, the night between two days.
+TEST(QuestionReaders, EmperorsGregorianYearsAndNights) {
+    using K = calendar::CalendarId;
+    const Reading<DateQuestion> hadrian = readDateQuestion(K::Alexandrian, "Phaophi", "12", "Hadrian year 3");
+    ASSERT_TRUE(hadrian.value) << hadrian.error;
+    ASSERT_NE(hadrian.value->emperor, nullptr);
+    EXPECT_EQ(hadrian.value->emperor->name, "Hadrian");
+    EXPECT_EQ(hadrian.value->emperorYear, 3);
+    EXPECT_EQ(daysOf(*hadrian.value).all()[0], calendar::dayNumberOf(calendar::JulianDate{118, 10, 9}));
+    // The same words in the wandering year are the Canon's.
+    const Reading<DateQuestion> canon = readDateQuestion(K::Egyptian, "Phaophi", "12", "Hadrian year 3");
+    ASSERT_TRUE(canon.value) << canon.error;
+    EXPECT_EQ(canon.value->emperor, nullptr);
+    EXPECT_EQ(canon.value->year.era, calendar::Era::Nabonassar);
+
+    const Reading<DateQuestion> gregorian = readDateQuestion(K::Alexandrian, "Koiak", "29", "2025 Gregorian");
+    ASSERT_TRUE(gregorian.value) << gregorian.error;
+    EXPECT_TRUE(gregorian.value->gregorianYear);
+    EXPECT_EQ(daysOf(*gregorian.value).all()[0], calendar::dayNumberOf(calendar::GregorianDate{2025, 1, 7}));
+
+    const Reading<DateQuestion> night = readDateQuestion(K::Egyptian, "Thoth", "29/30", "139");
+    ASSERT_TRUE(night.value) << night.error;
+    EXPECT_TRUE(night.value->night);
+    EXPECT_EQ(night.value->day, 29);
+    const Reading<DateQuestion> whole = readWholeDayQuestion(K::Egyptian, "Thoth 29/30", "139");
+    ASSERT_TRUE(whole.value) << whole.error;
+    EXPECT_EQ(*whole.value, *night.value);
+}
+
 }  // namespace
 }  // namespace kovra::command

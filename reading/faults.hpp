@@ -1,0 +1,94 @@
+// The faults of a date's text as data: what kind of fault, and the words and
+// numbers it concerns. messageOf makes the one English sentence of each, as
+// the command and the page show it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar/calendars.hpp"
+#include "calendar/emperor.hpp"
+#include "calendar/reign.hpp"
+#include "calendar/years.hpp"
+
+namespace kovra::command {
+
+enum class FaultKind : std::uint8_t {
+    none,
+    // The words of a line: none, too few or too many for a date.
+    noDate,               // —
+    convertWordCount,     // count: the words
+    convertWordsTooMany,  // count: the words; extra: those beyond a month, a day and a year
+    egyptianWordCount,    // count: the words
+    // MONTH and DAY.
+    notAMonthOf,          // text; calendar
+    notAWesternMonth,     // text
+    notADayOf,            // text; calendar, month; count: its last day
+    notANightOf,          // text; calendar, month; count: its last day
+    notAWesternDay,       // text; calendar (Julian or Gregorian), year, month; count: its last day
+    sixthDayNotInYear,    // text; calendar: one whose year has five added days
+    notAWholeDay,         // text; calendar
+    // YEAR: a regnal year of a Roman emperor, a Gregorian year.
+    emperorsShared,       // text: the name; emperors: those it names
+    emperorYearOutside,   // text: the year's number; emperor
+    emperorUncounted,     // emperor
+    beforeAccession,      // text: the year; calendar, month, extra: the day; emperor
+    noSixthInWanderingRegnalYear,  // text: the year
+    noSixthInRegnalYear,  // text: the year
+    gregorianYearOutside, // text: the year's number, without its leading zeros
+    // YEAR: a Julian year.
+    notAYear,             // text
+    yearZero,             // text
+    yearBeyondEveryCalendar,  // text
+    signAndEra,           // text
+    secondEra,            // text; other: the second era's word
+    notAJulianEra,        // text: the word
+    yearOutside,          // year: A.D. or B.C.
+    yearTextOutside,      // text: the year as a message shows it ("9999999999 A.D."), read no further
+    // YEAR: a year of an era, a regnal year of the Canon.
+    canonInAnotherCalendar,  // calendar
+    reignsShared,         // text: the name; reigns: those it names
+    reignYearOutside,     // text: the year's number; reign
+    eraOfAnotherCalendar, // text: the era's word; calendar: the date's; era
+    eraYearZero,          // text: the year
+    eraYearOutside,       // text: the number, without its leading zeros; era
+    notAnEraOf,           // text: the name; calendar
+    notAReign,            // text: the name; reigns: the nearest
+    // The days a question names.
+    dateBeforeJanuaryFirst,  // calendar, month, extra: the day; year: the Julian year
+    noSixthInEraYear,     // text: the year
+    noSixthInJulianYear,  // year: the Julian year
+    dateOutsideAcceptedDays,  // text: the year
+    // egyptian's day: a Julian or Gregorian date, a day number, an ISO date.
+    westernYearTextOutside,  // text: the year as shown; calendar: Julian or Gregorian
+    westernYearOutside,   // year; calendar: Julian or Gregorian
+    westernDateOutside,   // calendar: Julian or Gregorian; extra: the day number
+    notADayNumber,        // text
+    dayNumberOutside,     // text: the number as shown, its sign a minus or none
+    notAnIsoDate,         // text
+    isoDateOutside,       // text
+    isoNoDay,             // text; month; count: the month's days that year
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::none;
+    std::string_view text = {};  // the user's words concerned, as given
+    calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
+    int month = 0;            // [1, 13]
+    std::int64_t count = 0;   // a count or a limit
+    std::int64_t extra = 0;
+    calendar::EraYear year{};
+    const calendar::Emperor* emperor = nullptr;
+    std::span<const calendar::Emperor* const> emperors = {};
+    std::string_view other = {};
+    calendar::Era era = calendar::Era::AD;
+    const calendar::Reign* reign = nullptr;
+    std::span<const calendar::Reign* const> reigns = {};
+};
+
+// The sentence of a fault: "day '31' is not a day of I Akhet (Thoth) (1 to 30)".
+std::string messageOf(const Fault& fault);
+
+}  // namespace kovra::command
