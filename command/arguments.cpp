@@ -39,6 +39,24 @@ constexpr auto dateCalendars = [] {
     return names;
 }();
 
+// The values --calendar takes: the names, then the aliases ("coptic").
+constexpr std::size_t dateCalendarAliasCount = [] {
+    std::size_t count = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        count += calendar::isDateCalendar(info) && !info.alias.empty() ? 1 : 0;
+    }
+    return count;
+}();
+constexpr auto dateCalendarValues = [] {
+    std::array<std::string_view, dateCalendarCount + dateCalendarAliasCount> values{};
+    std::size_t k = 0;
+    for (const std::string_view name : dateCalendars) values[k++] = name;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (calendar::isDateCalendar(info) && !info.alias.empty()) values[k++] = info.alias;
+    }
+    return values;
+}();
+
 // "egyptian, alexandrian or armenian"
 std::string dateCalendarChoices() {
     std::string choices;
@@ -184,7 +202,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
                 }
                 value = args[++i];
             }
-            const OptionMatch calendarMatch = matchValue(*value, dateCalendars);
+            const OptionMatch calendarMatch = matchValue(*value, dateCalendarValues);
             if (calendarMatch.kind == OptionMatch::Ambiguous) {
                 fault("calendar " + quotedText(*value) + " is ambiguous: " + calendarMatch.candidates);
                 continue;
@@ -199,6 +217,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             } else {
                 invocation.dateCalendar = id;
                 invocation.listed = id;
+                invocation.byAlias = calendarMatch.name == calendar::calendarInfo(id).alias;
                 dateCalendarGiven = true;
             }
             continue;

@@ -20,9 +20,9 @@ void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std:
     switch (writer.format) {
     case Format::Text:
         if (writer.batch) {
-            text::writeDaysOnOneLine(out, days);
+            text::writeDaysOnOneLine(out, days, writer.byAlias);
         } else {
-            text::writeDays(out, days);
+            text::writeDays(out, days, writer.byAlias);
         }
         break;
     case Format::Csv:
