@@ -89,7 +89,8 @@ void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surr
 
 // The writer of a run: its format, its calendar, batch or not.
 Writer writerOf(const Invocation& invocation) {
-    return {invocation.format, invocation.dateCalendar, invocation.batch, invocation.byAlias};
+    return {invocation.format, invocation.dateCalendar, invocation.batch, invocation.byAlias,
+            invocation.action == Action::Convert};
 }
 
 std::string prefixOf(const Invocation& invocation) {

@@ -25,6 +25,8 @@ struct Writer {
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
     bool batch = false;
     bool byAlias = false;
+    // convert's: its CSV rows end with the columns of the documents' note.
+    bool documents = false;
 
     void header(OutputBuffer& out) const;  // the CSV header in batch, before any line
     void convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const;

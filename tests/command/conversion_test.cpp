@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/emperors.hpp"
 #include "calendar/reigns.hpp"
@@ -221,8 +222,45 @@ std::int16_t canonReignNamed(std::string_view name) {
 }
 std::string writtenConvert(const Writer& writer, const ConvertAnswer& answer) {
     OutputBuffer out;
+    writer.header(out);
     writer.convert(out, 1, answer);
     return std::string(out.view());
+}
+// The fields of each line of a CSV text, quotes taken off.
+std::vector<std::vector<std::string>> csvRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
+                rows.back().back() += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                rows.back().back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+            ++k;
+            if (k + 1 < text.size()) rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    return rows;
+}
+// The field of a CSV row under the header's column `name`; empty where none.
+std::string csvField(const std::vector<std::vector<std::string>>& rows, std::size_t row, std::string_view name) {
+    const auto& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), name);
+    if (at == header.end() || row >= rows.size()) return "(no column " + std::string(name) + ")";
+    const auto k = static_cast<std::size_t>(at - header.begin());
+    return k < rows[row].size() ? rows[row][k] : "(short row)";
 }
 
 TEST(Conversions, ACanonYearOfAnEmperorSaysTheDocumentsCountOtherwise) {
@@ -262,11 +300,32 @@ TEST(Conversions, ACanonYearOfAnEmperorSaysTheDocumentsCountOtherwise) {
         EXPECT_NE(json.find(",\"documents\":{\"note\":\"" + std::string(c.reign)), std::string::npos) << json;
         EXPECT_EQ(json.find("\"date\":null") != std::string::npos, !c.documents) << json;
         EXPECT_EQ(json.substr(json.size() - 3), "}}\n") << json;
+        // CSV, one-shot and batch: the note and the documents' day in columns of
+        // their own, every row as wide as the header.
+        for (const bool inBatch : {false, true}) {
+            const std::string csv = writtenConvert({Format::Csv, CalendarId::Egyptian, inBatch, false, true}, answer);
+            const auto rows = csvRows(csv);
+            ASSERT_EQ(rows.size(), 2u) << csv;
+            EXPECT_EQ(rows[1].size(), rows[0].size()) << csv;
+            const std::string note = csvField(rows, 1, "documentsNote");
+            EXPECT_EQ(note.rfind(std::string(c.reign) + " year ", 0), 0u) << csv;
+            EXPECT_NE(("note: " + note + "\n").find(c.said), std::string::npos) << csv;
+            EXPECT_EQ(csvField(rows, 1, "documentsJulianDayNumber"),
+                      c.documents ? std::to_string(calendar::dayNumberOf(*c.documents)) : "")
+                << csv;
+            if (inBatch) {
+                EXPECT_EQ(csvField(rows, 1, "error"), "") << csv;
+            }
+        }
         // The same year written as its Nabonassar year is no Canon year: no note.
         question.canonReign = -1;
         EXPECT_FALSE(answerDate(question).documents.present());
         EXPECT_EQ(writtenConvert({Format::Text, CalendarId::Egyptian, false}, answerDate(question)).find("note"),
                   std::string::npos);
+        const auto plain = csvRows(writtenConvert({Format::Csv, CalendarId::Egyptian, true, false, true},
+                                                  answerDate(question)));
+        EXPECT_EQ(plain[1].size(), plain[0].size());
+        EXPECT_EQ(csvField(plain, 1, "documentsNote"), "");
     }
     // A reign before the Romans' carries no note.
     DateQuestion ptolemy{CalendarId::Egyptian, 1, 1, {calendar::canonOfKingsRows[30].firstYear, Era::Nabonassar}};
