@@ -46,11 +46,48 @@ void completeRecord(DayRecord& d) {
     d.proleptic = info.prolepticBefore && d.dayNumber < *info.prolepticBefore;
 }
 
-// The days within a Julian year, or the day in a year of an era, that bear the date.
+// The days of a Gregorian year that bear a date of the calendar: a year of
+// at most 366 days meets only the calendar's year that holds its January 1
+// and the next, and holds the date twice where it falls on January 1 and
+// again on December 31.
+calendar::DaysOfDate daysInGregorianYear(const DateQuestion& q) {
+    calendar::DaysOfDate result;
+    const std::int64_t year = calendar::astronomicalYearOf(q.year);
+    const DayNumber first = calendar::dayNumberOf(calendar::GregorianDate{year, 1, 1});
+    const DayNumber last = calendar::dayNumberOf(calendar::GregorianDate{year, 12, 31});
+    const std::int64_t own = calendar::dateInCalendar(q.calendar, first).year;
+    for (std::int64_t y = own; y <= own + 1; ++y) {
+        const auto found = calendar::dayNumberInCalendar(q.calendar, y, q.month, q.day);
+        if (found && *found >= first && *found <= last) result.days[result.count++] = *found;
+    }
+    return result;
+}
+
+// The days within a Julian or Gregorian year, or the day in a year of an
+// era, that bear the date.
 void datesOfQuestion(ConvertAnswer& answer) {
     const DateQuestion& q = answer.question;
-    const calendar::DaysOfDate days = calendar::daysOfDate(q.calendar, q.year, q.month, q.day);
+    const calendar::DaysOfDate days =
+        q.gregorianYear ? daysInGregorianYear(q) : calendar::daysOfDate(q.calendar, q.year, q.month, q.day);
     for (const DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(q.calendar, day);
+}
+
+// A night's answer: each day found is the evening, and the next day its
+// morning, after it.
+void nightOf(ConvertAnswer& answer) {
+    const std::size_t evenings = answer.dayCount;
+    for (std::size_t k = evenings; k-- > 0;) {
+        answer.days[2 * k] = answer.days[k];
+        answer.days[2 * k].night = NightPart::Evening;
+        answer.days[2 * k + 1] = dayRecordOf(answer.question.calendar, answer.days[k].dayNumber + 1);
+        answer.days[2 * k + 1].night = NightPart::Morning;
+    }
+    answer.dayCount = 2 * evenings;
+}
+
+// Whether the question's year is a Julian one, whose Egyptian dates are the dialogue's.
+bool inJulianYear(const DateQuestion& q) {
+    return (q.year.era == Era::BC || q.year.era == Era::AD) && !q.gregorianYear;
 }
 
 // Through the dialogue's engine: an Egyptian date in a Julian year.
@@ -135,6 +172,7 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
     day.julian = {year, julian.month, julian.day};
     day.gregorian = calendar::gregorianDateOf(day.dayNumber);
     day.weekday = calendar::weekdayOf(day.dayNumber);
+    day.night = NightPart::None;
     completeRecord(day);
     answer.dayCount = 1;
     if (ahead == 0 && leap) {
@@ -214,13 +252,13 @@ DocumentsDate documentsDateOf(const DateQuestion& q) {
 
 ConvertAnswer answerDate(const DateQuestion& question) {
     ConvertAnswer answer{question, {}, 0, {}};
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
     // The civil calendar's dates in a Julian year are the dialogue's.
-    if (julianYear && question.calendar == CalendarId::Egyptian) {
+    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian) {
         egyptianDateInJulianYear(answer);
     } else {
         datesOfQuestion(answer);
     }
+    if (question.night) nightOf(answer);
     if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
     return answer;
 }
@@ -229,8 +267,7 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
     answer.question = question;
     answer.dayCount = 0;
     answer.documents = {};
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
-    if (julianYear && question.calendar == CalendarId::Egyptian &&
+    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian && !question.night &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
         egyptianDateInJulianYearByDayNumbers(answer);
     } else {

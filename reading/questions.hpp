@@ -24,6 +24,13 @@ struct DateQuestion {
     // The Canon reign whose regnal year `year` was read from: its place in
     // calendar::canonOfKingsRows; -1 where the year was written otherwise.
     std::int16_t canonReign = -1;
+    // `year` (Era::AD or Era::BC) counts Gregorian years, January 1 to
+    // December 31 of the Gregorian calendar ("2025 Gregorian"): the date,
+    // or both dates, of the calendar within that Gregorian year.
+    bool gregorianYear = false;
+    // The night between two days ("Thoth 29/30"), as the Almagest dates an
+    // observation: `day` is the evening's day, the morning's the next.
+    bool night = false;
     friend bool operator==(const DateQuestion&, const DateQuestion&) = default;
 };
 

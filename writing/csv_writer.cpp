@@ -158,9 +158,20 @@ using output::appendNumber;
 
 }  // namespace
 
-// The names of the documents' columns, after the day's.
-constexpr std::string_view documentsColumns = ",documentsNote,documentsJulianDayNumber";
-constexpr std::size_t documentsColumnCount = 2;
+// The names of convert's own columns, after the day's: the day's part in a
+// night, the documents' note and day.
+constexpr std::string_view documentsColumns = ",night,documentsNote,documentsJulianDayNumber";
+constexpr std::size_t documentsColumnCount = 3;
+
+// The night column of a day and its comma: "evening,", "morning,", ",".
+char* putNight(char* p, const DayRecord& d) {
+    switch (d.night) {
+    case NightPart::None: break;
+    case NightPart::Evening: p = put(p, "evening"); break;
+    case NightPart::Morning: p = put(p, "morning"); break;
+    }
+    return put(p, ',');
+}
 
 void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch, bool documents) {
     if (batch) out += "line,";
@@ -186,7 +197,10 @@ std::string documentsFields(std::string_view note, std::optional<calendar::DayNu
 void writeDays(OutputBuffer& out, std::span<const DayRecord> days, std::string_view documents) {
     Record record(out);
     for (const DayRecord& day : days) {
-        record.put([&day](char* p) { return putDayAndComma(p, day); });
+        record.put([&day, &documents](char* p) {
+            p = putDayAndComma(p, day);
+            return documents.empty() ? p : putNight(p, day);
+        });
         out += documents;
         out.endAt(out.view().data() + out.size() - 1);  // the last field's comma
         out += "\r\n";
@@ -206,7 +220,7 @@ void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRec
     if (documents.size() <= 16) {  // the empty columns of a day without a note: in the day's piece
         for (const DayRecord& day : days) {
             record.put([line, &day, documents](char* p) {
-                p = putDayAndComma(put(put(p, line), ','), day);
+                p = putNight(putDayAndComma(put(put(p, line), ','), day), day);
                 std::memcpy(p, documents.data(), documents.size());
                 return put(p + documents.size(), "\r\n");
             });
@@ -214,7 +228,7 @@ void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRec
         return;
     }
     for (const DayRecord& day : days) {
-        record.put([line, &day](char* p) { return putDayAndComma(put(put(p, line), ','), day); });
+        record.put([line, &day](char* p) { return putNight(putDayAndComma(put(put(p, line), ','), day), day); });
         out += documents;
         out += "\r\n";
     }

@@ -15,15 +15,17 @@
 
 namespace kovra::command::csv {
 
-// convert's rows end with the columns of the documents' count
-// (documentsNote, documentsJulianDayNumber: the note that a Roman emperor's
-// Canon year is not the documents' count, and the day the documents' count
-// gives the date), empty where there is no note; `documents` says whether
-// the rows have them.
+// convert's rows end with columns of their own: night (the day's part in
+// a night between two days, evening or morning; empty outside a night) and
+// the documents' count (documentsNote, documentsJulianDayNumber: the note
+// that a Roman emperor's Canon year is not the documents' count, and the
+// day the documents' count gives the date; empty where there is no note).
+// `documents` says whether the rows have them.
 void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch, bool documents = false);
 // A row per day; in batch each led by the line number. `documents`: the
 // fields of the documents' columns, each with a comma after it
-// (documentsFields), the same on each day's row; empty where the rows have none.
+// (documentsFields), the same on each day's row; empty where the rows have
+// none of convert's own columns.
 void writeDays(OutputBuffer& out, std::span<const DayRecord> days, std::string_view documents = {});
 void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days,
                    std::string_view documents = {});

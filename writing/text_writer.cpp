@@ -87,6 +87,12 @@ template <calendar::CalendarId Id>
     p = put(p, ", ISO ");
     p = put(p, IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day});
     if (d.proleptic) p = put(p, ", proleptic");
+    // A night between two days: which of them this is.
+    switch (d.night) {
+    case NightPart::None: break;
+    case NightPart::Evening: p = put(p, ", evening"); break;
+    case NightPart::Morning: p = put(p, ", morning"); break;
+    }
     return p;
 }
 [[gnu::flatten]] char* putDay(char* p, const DayRecord& d, bool byAlias) {  // each calendar's line in one piece of code

@@ -163,7 +163,8 @@ def convert_columns(obj, i):
     # The documents' note of a Canon year of an emperor: its sentence and the documents' day.
     documents = obj.get("documents") or {}
     day = (documents.get("date") or {}).get("julianDayNumber")
-    return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry),
+    night = entry.pop("night", "")
+    return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry), night=night,
                 documentsNote=documents.get("note", ""), documentsJulianDayNumber="" if day is None else str(day))
 
 
