@@ -55,6 +55,24 @@ void datesOfQuestion(ConvertAnswer& answer) {
     for (const DayNumber day : days.all()) answer.days[answer.dayCount++] = dayRecordOf(q.calendar, day);
 }
 
+// A night's answer: each day found is the evening, and the next day its
+// morning, after it.
+void nightOf(ConvertAnswer& answer) {
+    const std::size_t evenings = answer.dayCount;
+    for (std::size_t k = evenings; k-- > 0;) {
+        answer.days[2 * k] = answer.days[k];
+        answer.days[2 * k].night = NightPart::Evening;
+        answer.days[2 * k + 1] = dayRecordOf(answer.question.calendar, answer.days[k].dayNumber + 1);
+        answer.days[2 * k + 1].night = NightPart::Morning;
+    }
+    answer.dayCount = 2 * evenings;
+}
+
+// Whether the question's year is a Julian one, whose Egyptian dates are the dialogue's.
+bool inJulianYear(const DateQuestion& q) {
+    return (q.year.era == Era::BC || q.year.era == Era::AD) && !q.gregorianYear;
+}
+
 // Through the dialogue's engine: an Egyptian date in a Julian year.
 void egyptianDateInJulianYear(ConvertAnswer& answer) {
     const DateQuestion& q = answer.question;
@@ -137,6 +155,7 @@ void egyptianDateInJulianYearByDayNumbers(ConvertAnswer& answer) {
     day.julian = {year, julian.month, julian.day};
     day.gregorian = calendar::gregorianDateOf(day.dayNumber);
     day.weekday = calendar::weekdayOf(day.dayNumber);
+    day.night = NightPart::None;
     completeRecord(day);
     answer.dayCount = 1;
     if (ahead == 0 && leap) {
@@ -216,13 +235,13 @@ DocumentsDate documentsDateOf(const DateQuestion& q) {
 
 ConvertAnswer answerDate(const DateQuestion& question) {
     ConvertAnswer answer{question, {}, 0, {}};
-    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
     // The civil calendar's dates in a Julian year are the dialogue's.
-    if (julianYear && question.calendar == CalendarId::Egyptian) {
+    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian) {
         egyptianDateInJulianYear(answer);
     } else {
         datesOfQuestion(answer);
     }
+    if (question.night) nightOf(answer);
     if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
     return answer;
 }
@@ -231,8 +250,7 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
     answer.question = question;
     answer.dayCount = 0;
     answer.documents = {};
-    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
-    if (julianYear && question.calendar == CalendarId::Egyptian &&
+    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian && !question.night &&
         calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
         egyptianDateInJulianYearByDayNumbers(answer);
     } else {

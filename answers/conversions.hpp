@@ -49,6 +49,10 @@ struct EmperorsOfDay {
 };
 EmperorsOfDay emperorsOfDay(calendar::DayNumber day);
 
+// A day's part in a night between two days ("Thoth 29/30"): the evening's
+// day, or the morning's, the next; none outside a night's answer.
+enum class NightPart : std::uint8_t { None, Evening, Morning };
+
 // Everything a writer writes of a day, complete: the writers only format.
 struct DayRecord {
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
@@ -63,14 +67,18 @@ struct DayRecord {
     EmperorsOfDay emperors;
     int addedDayName = 0;  // the day's name in the calendar's addedDayNames, counted from 1; 0 for none
     bool proleptic = false;  // before the calendar's rule began (calendar::CalendarInfo::prolepticBefore)
+    NightPart night = NightPart::None;
 };
 
 // One day, or two: a date of a wandering year that falls on January 1 of a
 // Julian leap year comes round again on December 31 of the same year, 365
-// days later (in the Alexandrian year only 5 Tybi does). None: a sixth added
-// day that the asked year lacks, or the Alexandrian 5 Tybi in the Julian
-// year before a leap year (its 5 Tybi fall on the December 31 before and
-// the January 1 after).
+// days later (in the Alexandrian year only 5 Tybi does); so in a Gregorian
+// year ("2025 Gregorian", question.gregorianYear) on its January 1 and
+// December 31. None: a sixth added day that the asked year lacks, or the
+// Alexandrian 5 Tybi in the Julian year before a leap year (its 5 Tybi fall
+// on the December 31 before and the January 1 after). A night
+// (question.night) gives each day as the evening, followed by the next day
+// as the morning.
 // A Roman emperor's regnal year read in the Canon's count, in the wandering
 // year: the documents of Roman Egypt count his years in the Alexandrian
 // year, and the same year, month and day in their count fall on `day`.
@@ -82,9 +90,13 @@ struct DocumentsDate {
     bool present() const { return emperor != nullptr; }
 };
 
+// The days of a night: each evening the date falls on, followed by its
+// morning; two nights where the date falls twice in a year.
+inline constexpr std::size_t kMostDaysOfAnswer = 4;
+
 struct ConvertAnswer {
     DateQuestion question;
-    std::array<DayRecord, 2> days{};
+    std::array<DayRecord, kMostDaysOfAnswer> days{};
     std::size_t dayCount = 0;
     DocumentsDate documents;
     std::span<const DayRecord> dates() const { return {days.data(), dayCount}; }

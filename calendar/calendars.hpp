@@ -115,9 +115,19 @@ struct CalendarInfo {
     // Another name --calendar takes for it: "coptic" for the Alexandrian
     // calendar, whose years the Coptic church counts; none where empty.
     std::string_view alias;
+    // Under that name the text gives the calendar this title and its month
+    // names from this name column: the Coptic year with the Coptic names.
+    // JSON and CSV keep the calendar's own keys, columns and names.
+    std::string_view aliasTitle;
+    std::size_t aliasNameColumn;
 
     // The month's own names for output, month 1 first.
     constexpr std::span<const std::string_view> monthNames() const { return nameColumns[0].names; }
+    // Its title and month names in the text, asked by its own name or by its alias.
+    constexpr std::string_view titleAs(bool byAlias) const { return byAlias ? aliasTitle : title; }
+    constexpr std::span<const std::string_view> monthNamesAs(bool byAlias) const {
+        return nameColumns[byAlias ? aliasNameColumn : 0].names;
+    }
 };
 
 // --- the arithmetic of each calendar, in the rows' common form -------------------
@@ -175,33 +185,34 @@ inline constexpr std::array<CalendarInfo, calendarCount> calendars = {{
      dayNumberOfDate<EgyptianDate>, calendarDateOf<egyptianDateOf>,
      egyptianMonthOfName, acceptedEgyptianMonthNames, egyptianTypedName, true, true, false,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {}, std::nullopt, {}},
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {}, std::nullopt, {}, {}, 0},
     {CalendarId::Alexandrian, "alexandrian", "Alexandrian", 13, alexandrianColumns, firstThothOfDiocletian,
      alexandrianEras, 5, hasSixthAddedDay, addedDayNameWithSixth,
      dayNumberOfDate<AlexandrianDate>, calendarDateOf<alexandrianDateOf>,
      egyptianMonthOfName, acceptedEgyptianMonthNames, greekName, true, false, true,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"", firstSixthAddedDay, "coptic"},
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"", firstSixthAddedDay, "coptic",
+     "Coptic", 1},
     {CalendarId::Armenian, "armenian", "Armenian", 13, armenianColumns, firstNavasardOfArmenianEra, armenianEras,
      5, nullptr, {},
      dayNumberOfDate<ArmenianDate>, calendarDateOf<armenianDateOf>,
      armenianMonthOfName, acceptedArmenianMonthNames, armenianMonthName, false, false, false,
      " or an Armenian month name such as Navasard", "\"Navasard 1\" or \"1 Navasard\"", "\"1470 Armenian\"",
-     std::nullopt, {}},
+     std::nullopt, {}, {}, 0},
     {CalendarId::Ethiopian, "ethiopian", "Ethiopian", 13, ethiopianColumns, firstMeskeremOfIncarnation,
      ethiopianEras, 5, hasSixthEthiopianAddedDay, {},
      dayNumberOfDate<EthiopianDate>, calendarDateOf<ethiopianDateOf>,
      ethiopianMonthOfName, acceptedEthiopianMonthNames, ethiopianMonthName, false, false, false,
      " or an Ethiopian month name such as Meskerem", "\"Meskerem 1\" or \"1 Meskerem\"",
-     "\"2017 Amete Mihret\"", firstSixthAddedDay, {}},
+     "\"2017 Amete Mihret\"", firstSixthAddedDay, {}, {}, 0},
     {CalendarId::Julian, "julian", "Julian", 12, westernColumns, julianEpoch, julianEras,
      0, nullptr, {},
      dayNumberOfDate<JulianDate>, calendarDateOf<julianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}, {}, 0},
     {CalendarId::Gregorian, "gregorian", "Gregorian", 12, westernColumns, gregorianEpoch, {},
      0, nullptr, {},
      dayNumberOfDate<GregorianDate>, calendarDateOf<gregorianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}, {}, 0},
 }};
 
 constexpr const CalendarInfo& calendarInfo(CalendarId id) { return calendars[static_cast<std::size_t>(id)]; }
@@ -305,8 +316,13 @@ static_assert([] {
             if (eraInfo(era.era).era != &era) return false;  // an era counts one calendar's years
         }
         if (calendarNamed(calendar.name) != calendar.id) return false;
+        if (!calendar.alias.empty() && (calendarNamed(calendar.alias) != calendar.id || calendar.aliasTitle.empty() ||
+                                        calendar.aliasNameColumn >= calendar.nameColumns.size())) {
+            return false;
+        }
     }
     return true;
-}(), "every row describes its calendar: its id its place, its names a name for each month, its eras its own");
+}(), "every row describes its calendar: its id its place, its names a name for each month, its eras its own, "
+              "its alias its own with a title and a column of names");
 
 }  // namespace kovra::calendar

@@ -217,6 +217,7 @@ ParsedArguments parseArguments(std::span<const std::string_view> args) {
             } else {
                 invocation.dateCalendar = id;
                 invocation.listed = id;
+                invocation.byAlias = calendarMatch.name == calendar::calendarInfo(id).alias;
                 dateCalendarGiven = true;
             }
             continue;

@@ -30,6 +30,9 @@ struct Invocation {
     // The calendar of the dates (--calendar), and how egyptian's day is
     // given: a Julian or Gregorian date, a day number (--jdn), an ISO date (--iso).
     calendar::CalendarId dateCalendar = calendar::CalendarId::Egyptian;
+    // --calendar named it by its alias (coptic): the text gives the alias's
+    // title and month names.
+    bool byAlias = false;
     enum class DayGiven { Date, DayNumber, Iso } dayGiven = DayGiven::Date;
     std::vector<std::string_view> words;           // the date words, in order
     // thoth: the Julian years --from and --to, as given; none: the accepted range's ends.

@@ -89,7 +89,8 @@ void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surr
 
 // The writer of a run: its format, its calendar, batch or not.
 Writer writerOf(const Invocation& invocation) {
-    return {invocation.format, invocation.dateCalendar, invocation.batch};
+    return {invocation.format, invocation.dateCalendar, invocation.batch, invocation.byAlias,
+            invocation.action == Action::Convert};
 }
 
 std::string prefixOf(const Invocation& invocation) {
@@ -237,7 +238,7 @@ int runThoth(const Invocation& invocation, Output& output, std::ostream& err, co
         note(err, "thoth: the year --from comes after the year --to" + std::string(texts::seeHelp), surroundings);
         return kBadDate;
     }
-    writeFirstDaysOfThoth(output.text, invocation.format, invocation.listed, years[0], years[1]);
+    writeFirstDaysOfThoth(output.text, invocation.format, invocation.listed, years[0], years[1], invocation.byAlias);
     return kNormalEnd;
 }
 

@@ -27,19 +27,33 @@ struct BuiltText {
     constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
-// "egyptian (the default), alexandrian or armenian": the table's date
-// calendars, the first the default.
+// "egyptian (the default), alexandrian, armenian, ethiopian or coptic (the
+// Alexandrian calendar with the Coptic month names)": the table's date
+// calendars, the first the default, then their aliases.
 constexpr BuiltText calendarChoicesText() {
     BuiltText text;
     std::size_t count = 0;
-    for (const calendar::CalendarInfo& info : calendar::calendars) count += calendar::isDateCalendar(info) ? 1 : 0;
-    std::size_t k = 0;
     for (const calendar::CalendarInfo& info : calendar::calendars) {
-        if (!calendar::isDateCalendar(info)) continue;
+        if (calendar::isDateCalendar(info)) count += info.alias.empty() ? 1 : 2;
+    }
+    std::size_t k = 0;
+    const auto name = [&](std::string_view word) {
         if (k > 0) text.add(k + 1 == count ? " or " : ", ");
-        text.add(info.name);
+        text.add(word);
         if (k == 0) text.add(" (the default)");
         ++k;
+    };
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (calendar::isDateCalendar(info)) name(info.name);
+    }
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info) || info.alias.empty()) continue;
+        name(info.alias);
+        text.add(" (the ");
+        text.add(info.title);
+        text.add(" calendar with the ");
+        text.add(info.aliasTitle);
+        text.add(" month names)");
     }
     return text;
 }
@@ -185,6 +199,16 @@ inline constexpr std::string_view convertUsageHead =
     "         \"year 9 of Ptolemy III\"; with --calendar=alexandrian \"1740 A.M.\",\n"
     "         with --calendar=armenian \"1470 Armenian\"\n"
     "\n"
+    "A regnal year with the default calendar is the Canon of Kings' count, in\n"
+    "the wandering year, as the astronomers date; the documents of Roman Egypt\n"
+    "count the emperors' years in the Alexandrian year: ask a papyrus's date\n"
+    "with --calendar=alexandrian. An emperor's year read in the Canon's count\n"
+    "comes with a note giving the documents' date too.\n"
+    "\n"
+    "The Coptic church's year is the Alexandrian year of the era of Diocletian\n"
+    "(A.M.): --calendar=coptic reads and gives the same days as alexandrian,\n"
+    "its text with the Coptic month names (Thout, Paopi, ... Pi Kogi Enavot).\n"
+    "\n"
     "Options:\n"
     "  --batch          read lines \"MONTH DAY YEAR\" from standard input; blank\n"
     "                   lines and lines whose first non-blank is # are skipped\n";
@@ -260,7 +284,8 @@ inline constexpr std::string_view thothUsageHead =
     "or 30 before a Julian leap year), 1 Navasard, 1 Meskerem.\n"
     "\n"
     "Options:\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian, armenian or ethiopian\n"
+    "  --calendar=NAME  egyptian (the default), alexandrian, armenian, ethiopian or\n"
+    "                   coptic (the Alexandrian year with the Coptic names)\n"
     "  --from YEAR      the first Julian year (default 4299 B.C.)\n"
     "  --to YEAR        the last Julian year (default 2199 A.D.)\n";
 inline constexpr std::string_view thothExamples =

@@ -1,14 +1,16 @@
 // Writes the bash completion from its template: the calendars convert and
-// egyptian take (@CALENDARS@) and, for convert's month, the names of the
+// egyptian take, their aliases last (@CALENDARS@) and, for convert's month, the names of the
 // calendar given (@MONTHS@), both from the table of calendars.
 //
 //   completion_script kovra.bash.in kovra.bash
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendars.hpp"
 
@@ -18,50 +20,67 @@ using kovra::calendar::CalendarInfo;
 using kovra::calendar::calendars;
 using kovra::calendar::isDateCalendar;
 
-// The shortest beginning of the calendar's name that no other date calendar's name shares.
-std::string_view ownPrefix(const CalendarInfo& calendar) {
-    for (std::size_t length = 1; length < calendar.name.size(); ++length) {
-        const std::string_view prefix = calendar.name.substr(0, length);
-        bool shared = false;
-        for (const CalendarInfo& other : calendars) {
-            if (&other != &calendar && isDateCalendar(other) && other.name.starts_with(prefix)) shared = true;
-        }
-        if (!shared) return prefix;
-    }
-    return calendar.name;
-}
+// The names --calendar takes, each with the month names the shell offers
+// after it: a date calendar's own typed names, and under its alias the
+// names of the alias's column (the Coptic ones), a name of several words
+// left out, since the shell parts words at spaces.
+struct CalendarWord {
+    std::string_view name;
+    std::string words;
+};
 
-std::string words(const CalendarInfo& calendar) {
+std::string words(std::span<const std::string_view> names) {
     std::string out;
-    for (const std::string_view name : calendar.typedNames) {
+    for (const std::string_view name : names) {
+        if (name.find(' ') != std::string_view::npos) continue;
         if (!out.empty()) out += ' ';
         out += name;
     }
     return out;
 }
 
+std::vector<CalendarWord> calendarWords() {
+    std::vector<CalendarWord> result;
+    for (const CalendarInfo& calendar : calendars) {
+        if (isDateCalendar(calendar)) result.push_back({calendar.name, words(calendar.typedNames)});
+    }
+    for (const CalendarInfo& calendar : calendars) {
+        if (isDateCalendar(calendar) && !calendar.alias.empty()) {
+            result.push_back({calendar.alias, words(calendar.monthNamesAs(true))});
+        }
+    }
+    return result;
+}
+
+// The shortest beginning of the name that no other name --calendar takes shares.
+std::string_view ownPrefix(const std::vector<CalendarWord>& all, const CalendarWord& calendar) {
+    for (std::size_t length = 1; length < calendar.name.size(); ++length) {
+        const std::string_view prefix = calendar.name.substr(0, length);
+        bool shared = false;
+        for (const CalendarWord& other : all) {
+            if (&other != &calendar && other.name.starts_with(prefix)) shared = true;
+        }
+        if (!shared) return prefix;
+    }
+    return calendar.name;
+}
+
 // The first date calendar, the default, takes every other name too.
 std::string monthArms() {
+    const std::vector<CalendarWord> all = calendarWords();
     std::string arms;
-    const CalendarInfo* first = nullptr;
-    for (const CalendarInfo& calendar : calendars) {
-        if (!isDateCalendar(calendar)) continue;
-        if (first == nullptr) {
-            first = &calendar;
-            continue;
-        }
-        arms += "        elif [[ $position -eq 0 && $dates == " + std::string(ownPrefix(calendar)) + "* ]]; then\n";
-        arms += "            COMPREPLY=($(compgen -W '" + words(calendar) + "' -- \"$cur\"))\n";
+    for (std::size_t k = 1; k < all.size(); ++k) {
+        arms += "        elif [[ $position -eq 0 && $dates == " + std::string(ownPrefix(all, all[k])) + "* ]]; then\n";
+        arms += "            COMPREPLY=($(compgen -W '" + all[k].words + "' -- \"$cur\"))\n";
     }
     arms += "        elif [[ $position -eq 0 ]]; then\n";
-    arms += "            COMPREPLY=($(compgen -W '" + words(*first) + "' -- \"$cur\"))\n";
+    arms += "            COMPREPLY=($(compgen -W '" + all.front().words + "' -- \"$cur\"))\n";
     return arms;
 }
 
 std::string calendarNames() {
     std::string names;
-    for (const CalendarInfo& calendar : calendars) {
-        if (!isDateCalendar(calendar)) continue;
+    for (const CalendarWord& calendar : calendarWords()) {
         if (!names.empty()) names += ' ';
         names += calendar.name;
     }

@@ -354,7 +354,8 @@ Result<Record> egyptianDateOfIso(std::string_view iso, const ReadOptions& option
 }
 
 std::string convertManyCsv(const std::vector<std::string_view>& lines, const ReadOptions& options) {
-    const command::Writer writer{command::Format::Csv, dateCalendarOf(options), true};
+    const command::Writer writer{.format = command::Format::Csv, .calendar = dateCalendarOf(options), .batch = true,
+                                 .documents = true};
     OutputBuffer out;
     writer.header(out);
     command::ConvertAnswer answer;

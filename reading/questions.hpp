@@ -33,8 +33,9 @@ struct DateQuestion {
     // (calendar::dayOfRegnalDate; Augustus's first years are wandering ones).
     const calendar::Emperor* emperor = nullptr;
     int emperorYear = 0;
-    // `year` counts Gregorian years, January 1 to December 31 of the
-    // Gregorian calendar.
+    // `year` (Era::AD or Era::BC) counts Gregorian years, January 1 to
+    // December 31 of the Gregorian calendar ("2025 Gregorian"): the date,
+    // or both dates, of the calendar within that Gregorian year.
     bool gregorianYear = false;
     // The night between two days ("Thoth 29/30"), as the Almagest dates an
     // observation: `day` is the evening's day, the morning's the next.

@@ -1,5 +1,7 @@
 #include "writing/csv_writer.hpp"
 
+#include <cstring>
+
 #include "writing/output_text.hpp"
 #include "writing/record.hpp"
 
@@ -156,35 +158,89 @@ using output::appendNumber;
 
 }  // namespace
 
-void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch) {
+// The names of convert's own columns, after the day's: the day's part in a
+// night, the documents' note and day.
+constexpr std::string_view documentsColumns = ",night,documentsNote,documentsJulianDayNumber";
+constexpr std::size_t documentsColumnCount = 3;
+
+// The night column of a day and its comma: "evening,", "morning,", ",".
+char* putNight(char* p, const DayRecord& d) {
+    switch (d.night) {
+    case NightPart::None: break;
+    case NightPart::Evening: p = put(p, "evening"); break;
+    case NightPart::Morning: p = put(p, "morning"); break;
+    }
+    return put(p, ',');
+}
+
+void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch, bool documents) {
     if (batch) out += "line,";
     withColumns(calendar, [&](const auto& columns) {
         bool first = true;
         appendNames(out, {}, columns, first);
         return 0;
     });
+    if (documents) out += documentsColumns;
     if (batch) out += ",error";
     out += "\r\n";
 }
 
-void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+std::string documentsFields(std::string_view note, std::optional<calendar::DayNumber> day) {
+    std::string fields;
+    if (!note.empty()) appendCsvField(fields, note);
+    fields += ',';
+    if (day) appendNumber(fields, *day);
+    fields += ',';
+    return fields;
+}
+
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days, std::string_view documents) {
     Record record(out);
-    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDayAndComma(p, day) - 1, "\r\n"); });
+    for (const DayRecord& day : days) {
+        record.put([&day, &documents](char* p) {
+            p = putDayAndComma(p, day);
+            return documents.empty() ? p : putNight(p, day);
+        });
+        out += documents;
+        out.endAt(out.view().data() + out.size() - 1);  // the last field's comma
+        out += "\r\n";
+    }
 }
 
 // The batch row: the line number first, the error column (empty) last.
-void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days) {
+void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days,
+                   std::string_view documents) {
     Record record(out);
+    if (documents.empty()) {
+        for (const DayRecord& day : days) {
+            record.put([line, &day](char* p) { return put(putDayAndComma(put(put(p, line), ','), day), "\r\n"); });
+        }
+        return;
+    }
+    if (documents.size() <= 16) {  // the empty columns of a day without a note: in the day's piece
+        for (const DayRecord& day : days) {
+            record.put([line, &day, documents](char* p) {
+                p = putNight(putDayAndComma(put(put(p, line), ','), day), day);
+                std::memcpy(p, documents.data(), documents.size());
+                return put(p + documents.size(), "\r\n");
+            });
+        }
+        return;
+    }
     for (const DayRecord& day : days) {
-        record.put([line, &day](char* p) { return put(putDayAndComma(put(put(p, line), ','), day), "\r\n"); });
+        record.put([line, &day](char* p) { return putNight(putDayAndComma(put(put(p, line), ','), day), day); });
+        out += documents;
+        out += "\r\n";
     }
 }
 
 // The empty fields of a row that carries an error in place of a day.
-void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error) {
+void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error,
+                bool documents) {
     appendNumber(out, static_cast<std::int64_t>(line));
     out += ',';
-    out.append(withColumns(calendar, [](const auto& columns) { return countColumns(columns); }), ',');
+    const std::size_t columns = withColumns(calendar, [](const auto& columns) { return countColumns(columns); });
+    out.append(columns + (documents ? documentsColumnCount : 0), ',');
     appendCsvField(out, error);
     out += "\r\n";
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calendar/calendars.hpp"
@@ -13,10 +15,24 @@
 
 namespace kovra::command::csv {
 
-void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch);
-// A row per day; in batch each led by the line number.
-void writeDays(OutputBuffer& out, std::span<const DayRecord> days);
-void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days);
-void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error);
+// convert's rows end with columns of their own: night (the day's part in
+// a night between two days, evening or morning; empty outside a night) and
+// the documents' count (documentsNote, documentsJulianDayNumber: the note
+// that a Roman emperor's Canon year is not the documents' count, and the
+// day the documents' count gives the date; empty where there is no note).
+// `documents` says whether the rows have them.
+void writeHeader(OutputBuffer& out, calendar::CalendarId calendar, bool batch, bool documents = false);
+// A row per day; in batch each led by the line number. `documents`: the
+// fields of the documents' columns, each with a comma after it
+// (documentsFields), the same on each day's row; empty where the rows have
+// none of convert's own columns.
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days, std::string_view documents = {});
+void writeDayLines(OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days,
+                   std::string_view documents = {});
+void writeError(OutputBuffer& out, calendar::CalendarId calendar, std::uint64_t line, std::string_view error,
+                bool documents = false);
+// The documents' columns of a row: the note and the day number where the
+// documents' year has the date ("...,1764439,"); ",," without a note.
+std::string documentsFields(std::string_view note, std::optional<calendar::DayNumber> day);
 
 }  // namespace kovra::command::csv

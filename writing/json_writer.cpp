@@ -139,6 +139,12 @@ char* putDayObject(char* p, const DayRecord& day) {
                 p = put(p, day.date.year);
             }
             p = withCalendar(day.calendar, [&](auto id) { return putMembers(p, eraMembers<id.value>, day, false); });
+            // The days of a night, and only they, say which they are.
+            switch (day.night) {
+            case NightPart::None: break;
+            case NightPart::Evening: p = put(p, ",\"night\":\"evening\""); break;
+            case NightPart::Morning: p = put(p, ",\"night\":\"morning\""); break;
+            }
             return put(p, '}');
         });
     }

@@ -282,7 +282,7 @@ void writeEmperors(OutputBuffer& out, Format format) {
 }
 
 void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarId calendar, std::int64_t firstYear,
-                           std::int64_t lastYear) {
+                           std::int64_t lastYear, bool byAlias) {
     const calendar::CalendarInfo& info = calendar::calendarInfo(calendar);
     const calendar::DayNumber first = calendar::dayNumberOf(calendar::JulianDate{firstYear, 1, 1});
     const calendar::DayNumber end = calendar::dayNumberOf(calendar::JulianDate{lastYear + 1, 1, 1});
@@ -292,7 +292,7 @@ void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarI
     // The Egyptian rows keep their words: "1 Thoth", "nabonassarYear".
     const bool egyptian = calendar == calendar::CalendarId::Egyptian;
     const std::string firstDayWords =
-        egyptian ? std::string(": 1 Thoth = Julian ") : ": 1 " + std::string(info.monthNames()[0]) + " = Julian ";
+        egyptian ? std::string(": 1 Thoth = Julian ") : ": 1 " + std::string(info.monthNamesAs(byAlias)[0]) + " = Julian ";
     const std::string yearKey = egyptian ? std::string("nabonassarYear") : std::string(info.name) + "Year";
     bool firstRow = true;
     for (calendar::DayNumber day = *calendar::dayNumberInCalendar(calendar, year, 1, 1); day < end;
@@ -301,7 +301,7 @@ void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarI
         const calendar::GregorianDate g = calendar::gregorianDateOf(day);
         if (format == Format::Text) {
             // "Egyptian year 887: 1 Thoth = Julian July 20, 139 A.D. = Gregorian July 19, 139 A.D. (JDN 1772028)"
-            out += info.title;
+            out += info.titleAs(byAlias);
             out += " year ";
             appendNumber(out, year);
             out += firstDayWords;

@@ -24,9 +24,10 @@ void writeEmperors(OutputBuffer& out, Format format);
 
 // The first day of each year of the calendar (1 Thoth of the Egyptian or
 // Alexandrian year, 1 Navasard, 1 Meskerem) that begins within the Julian
-// years from `firstYear` to `lastYear` (astronomical, within the accepted years).
+// years from `firstYear` to `lastYear` (astronomical, within the accepted years);
+// byAlias: the text's title and month name the alias's ("Coptic year 1742: 1 Thout").
 void writeFirstDaysOfThoth(OutputBuffer& out, Format format, calendar::CalendarId calendar, std::int64_t firstYear,
-                           std::int64_t lastYear);
+                           std::int64_t lastYear, bool byAlias = false);
 
 // Every accepted name of the calendar's months (Egyptian and Alexandrian
 // share theirs), with its number. The names are the program's own: text and

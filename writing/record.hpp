@@ -327,13 +327,19 @@ inline const Padded& eraLabelOf(calendar::Era era) {
     return labels[static_cast<std::size_t>(era)];
 }
 
-// The text line's words before its year: "Egyptian year ".
-template <calendar::CalendarId Id>
+// The text line's words before its year: "Egyptian year "; under the
+// calendar's alias its alias's title ("Coptic year ").
+template <calendar::CalendarId Id, bool ByAlias = false>
 inline constexpr Padded yearWords = [] {
-    Padded words = padded(calendar::calendarInfo(Id).title);
+    Padded words = padded(calendar::calendarInfo(Id).titleAs(ByAlias));
     for (const char c : std::string_view(" year ")) words.bytes[words.size++] = c;
     return words;
 }();
+// The name of month `month` in the column the alias names: "Koiak".
+template <calendar::CalendarId Id>
+const Padded& aliasMonthNameOf(int month) {
+    return columnNames<Id, calendar::calendarInfo(Id).aliasNameColumn>[static_cast<std::size_t>(month - 1)];
+}
 
 // --- the description -------------------------------------------------------------
 

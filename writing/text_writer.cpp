@@ -20,9 +20,20 @@ char* putWesternDate(char* p, const calendar::JulianDate& date) {
 }
 
 // "Egyptian year 887, I Akhet (Thoth), day 1" and the like: each calendar's
-// title and the name of its month in its own column.
+// title and the name of its month in its own column; under the calendar's
+// alias, the alias's title and names ("Coptic year 1742, Koiak, day 29").
 template <calendar::CalendarId Id>
-char* putOwnDate(char* p, const DayRecord& d) {
+char* putOwnDate(char* p, const DayRecord& d, bool byAlias) {
+    if constexpr (!calendar::calendarInfo(Id).alias.empty()) {
+        if (byAlias) {
+            p = put(p, yearWords<Id, true>);
+            p = put(p, d.date.year);
+            p = put(p, ", ");
+            p = put(p, aliasMonthNameOf<Id>(d.date.month));
+            p = put(p, ", day ");
+            return put(p, Small{d.date.day});
+        }
+    }
     p = put(p, yearWords<Id>);
     p = put(p, d.date.year);
     p = put(p, ", ");
@@ -36,8 +47,8 @@ char* putOwnDate(char* p, const DayRecord& d) {
 // Antoninus Pius year 2, ISO 0139-07-19", without a line end: the date,
 // then the eras, the added day's name, the reign and the ISO date.
 template <calendar::CalendarId Id>
-[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
-    p = putOwnDate<Id>(p, d);
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d, bool byAlias) {  // each calendar's line in one piece of code
+    p = putOwnDate<Id>(p, d, byAlias);
     p = put(p, " = Julian ");
     p = putWesternDate(p, d.julian);
     p = put(p, " = Gregorian ");
@@ -76,25 +87,31 @@ template <calendar::CalendarId Id>
     p = put(p, ", ISO ");
     p = put(p, IsoDate{d.gregorian.year, d.gregorian.month, d.gregorian.day});
     if (d.proleptic) p = put(p, ", proleptic");
+    // A night between two days: which of them this is.
+    switch (d.night) {
+    case NightPart::None: break;
+    case NightPart::Evening: p = put(p, ", evening"); break;
+    case NightPart::Morning: p = put(p, ", morning"); break;
+    }
     return p;
 }
-[[gnu::flatten]] char* putDay(char* p, const DayRecord& d) {  // each calendar's line in one piece of code
-    return withCalendar(d.calendar, [&](auto id) { return putDay<id.value>(p, d); });
+[[gnu::flatten]] char* putDay(char* p, const DayRecord& d, bool byAlias) {  // each calendar's line in one piece of code
+    return withCalendar(d.calendar, [&](auto id) { return putDay<id.value>(p, d, byAlias); });
 }
 
 using output::appendNumber;
 
 }  // namespace
 
-void writeDays(OutputBuffer& out, std::span<const DayRecord> days) {
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days, bool byAlias) {
     Record record(out);
-    for (const DayRecord& day : days) record.put([&day](char* p) { return put(putDay(p, day), '\n'); });
+    for (const DayRecord& day : days) record.put([&day, byAlias](char* p) { return put(putDay(p, day, byAlias), '\n'); });
 }
 
-void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days) {
+void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days, bool byAlias) {
     Record record(out);
     for (std::size_t i = 0; i < days.size(); ++i) {
-        record.put([&day = days[i], i](char* p) { return putDay(i > 0 ? put(p, "; ") : p, day); });
+        record.put([&day = days[i], i, byAlias](char* p) { return putDay(i > 0 ? put(p, "; ") : p, day, byAlias); });
     }
     record.put([](char* p) { return put(p, '\n'); });
 }

@@ -11,8 +11,9 @@
 
 namespace kovra::command::text {
 
-void writeDays(OutputBuffer& out, std::span<const DayRecord> days);
-void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days);
+// byAlias: the calendar asked by its alias, its title and month names the alias's.
+void writeDays(OutputBuffer& out, std::span<const DayRecord> days, bool byAlias = false);
+void writeDaysOnOneLine(OutputBuffer& out, std::span<const DayRecord> days, bool byAlias = false);
 void writeError(OutputBuffer& out, std::uint64_t line, std::string_view error);
 
 }  // namespace kovra::command::text

@@ -15,22 +15,24 @@ namespace kovra::command {
 namespace {
 
 // The days of an answer as the format gives them: a one-shot CSV has its
-// header first, a batch text its days on the line of their input.
-void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days) {
+// header first, a batch text its days on the line of their input; convert's
+// CSV rows end with the documents' columns (`documents`, empty for egyptian).
+void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std::span<const DayRecord> days,
+               std::string_view documents = {}) {
     switch (writer.format) {
     case Format::Text:
         if (writer.batch) {
-            text::writeDaysOnOneLine(out, days);
+            text::writeDaysOnOneLine(out, days, writer.byAlias);
         } else {
-            text::writeDays(out, days);
+            text::writeDays(out, days, writer.byAlias);
         }
         break;
     case Format::Csv:
         if (writer.batch) {
-            csv::writeDayLines(out, line, days);
+            csv::writeDayLines(out, line, days, documents);
         } else {
-            csv::writeHeader(out, writer.calendar, false);
-            csv::writeDays(out, days);
+            csv::writeHeader(out, writer.calendar, false, writer.documents);
+            csv::writeDays(out, days, documents);
         }
         break;
     case Format::Json:
@@ -70,12 +72,21 @@ std::string documentsNote(const ConvertAnswer& answer) {
 }  // namespace
 
 void Writer::header(OutputBuffer& out) const {
-    if (format == Format::Csv && batch) csv::writeHeader(out, calendar, true);
+    if (format == Format::Csv && batch) csv::writeHeader(out, calendar, true, documents);
 }
 
 void Writer::convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const {
     if (format == Format::Json) {
         json::writeConvert(out, answer, answer.documents.present() ? documentsNote(answer) : std::string());
+    } else if (format == Format::Csv && documents) {
+        if (!answer.documents.present()) {
+            writeDays(*this, out, line, answer.dates(), ",,");
+        } else {
+            const DocumentsDate& date = answer.documents;
+            const std::string fields = csv::documentsFields(
+                documentsNote(answer), date.found ? std::optional(date.day.dayNumber) : std::nullopt);
+            writeDays(*this, out, line, answer.dates(), fields);
+        }
     } else {
         writeDays(*this, out, line, answer.dates());
         // The note after the day or days: its own line, or the batch line's end.
@@ -99,7 +110,7 @@ void Writer::egyptian(OutputBuffer& out, std::uint64_t line, const DayRecord& da
 void Writer::error(OutputBuffer& out, std::uint64_t line, std::string_view error) const {
     switch (format) {
     case Format::Text: text::writeError(out, line, error); break;
-    case Format::Csv: csv::writeError(out, calendar, line, error); break;
+    case Format::Csv: csv::writeError(out, calendar, line, error, documents); break;
     case Format::Json: json::writeError(out, line, error); break;
     }
 }

@@ -18,11 +18,15 @@ namespace kovra::command {
 enum class Format { Text, Csv, Json };
 
 // What a run writes, whatever the command: its format, its calendar (for the
-// CSV columns) and whether it reads lines of a batch.
+// CSV columns), whether it reads lines of a batch, and whether the calendar
+// was asked by its alias (the text's title and month names, --calendar=coptic).
 struct Writer {
     Format format = Format::Text;
     calendar::CalendarId calendar = calendar::CalendarId::Egyptian;
     bool batch = false;
+    bool byAlias = false;
+    // convert's: its CSV rows end with the columns of the documents' note.
+    bool documents = false;
 
     void header(OutputBuffer& out) const;  // the CSV header in batch, before any line
     void convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer& answer) const;

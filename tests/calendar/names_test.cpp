@@ -192,8 +192,10 @@ TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
               calendar::dayNumberOf(calendar::JulianDate{1, 1, 1}));
     EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Gregorian).epoch,
               calendar::dayNumberOf(calendar::GregorianDate{1, 1, 1}));
+    // The Coptic year is the Alexandrian one, named so for its month names.
     EXPECT_EQ(calendar::calendarNamed("coptic"), calendar::CalendarId::Alexandrian);
     EXPECT_EQ(calendar::calendarNamed("copt"), std::nullopt);
+    EXPECT_EQ(calendar::calendarInfo(calendar::CalendarId::Alexandrian).monthNamesAs(true)[3], "Koiak");
 }
 
 }  // namespace

@@ -50,7 +50,12 @@ offers "kovra egyptian --julian -- 139 M" "March May"
 offers "kovra convert -- T" "Thoth Tybi"
 offers "kovra convert -- --h" ""
 # The calendars, and the month names of the calendar given.
-offers "kovra convert --calendar=" "egyptian alexandrian armenian ethiopian"
+offers "kovra convert --calendar=" "egyptian alexandrian armenian ethiopian coptic"
+offers "kovra convert --calendar=c" "coptic"
+# Under the alias the Coptic names, the Greek ones under the calendar's own name.
+offers "kovra convert --calendar=coptic P" "Paopi Paremhat Parmouti Pashons Paoni"
+offers "kovra convert --calendar coptic K" "Koiak"
+offers "kovra convert --calendar=alexandrian P" "Phaophi Phamenoth Pharmouthi Pachon Payni"
 offers "kovra convert --calendar=ethiopian Me" "Meskerem Megabit"
 offers "kovra convert --calendar=ar" "armenian"
 offers "kovra convert --calendar armenian Na" "Navasard"

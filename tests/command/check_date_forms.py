@@ -88,10 +88,10 @@ SAME = [
     ("egyptian", "Thoth 1 A.D. 139", "Thoth 1 139 A.D."),
     ("egyptian", "II Peret 15 AD 139", "II Peret 15 139 A.D."),
     ("egyptian", "Thoth 1 B.C. 4218", "Thoth 1 4218 B.C."),
-    # The night between two days: the evening's day.
-    ("egyptian", "Thoth 29/30 139", "Thoth 29 139"),
-    ("egyptian", "29/30 Thoth 139", "Thoth 29 139"),
-    ("alexandrian", "Epag. 5/6 3 A.M.", "Epag. 5 3 A.M."),
+    # The night between two days: the evening's day and the morning's.
+    ("egyptian", "Thoth 29/30 139", [julian_day_number(139, 8, 17), julian_day_number(139, 8, 18)]),
+    ("egyptian", "29/30 Thoth 139", "Thoth 29/30 139"),
+    ("alexandrian", "Epag. 5/6 3 A.M.", [1826124, 1826125]),
     # A Gregorian year of the date: Coptic Christmas, 29 Koiak, on 7 January
     # 2025; the Egyptian date of Gregorian 1 January 2024 also on 31 December.
     ("alexandrian", "Koiak 29 2025 Gregorian", [julian_day_number(2024, 12, 25)]),

@@ -160,7 +160,12 @@ def convert_columns(obj, i):
     head = flatten({"egyptian": obj["egyptian"]})
     entry = dict(obj["dates"][i])
     entry.pop("egyptianYear")
-    return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry))
+    # The documents' note of a Canon year of an emperor: its sentence and the documents' day.
+    documents = obj.get("documents") or {}
+    day = (documents.get("date") or {}).get("julianDayNumber")
+    night = entry.pop("night", "")
+    return dict(head, egyptianYear=str(obj["dates"][i]["egyptianYear"]), **flatten(entry), night=night,
+                documentsNote=documents.get("note", ""), documentsJulianDayNumber="" if day is None else str(day))
 
 
 for date in [["139", "7", "20"], ["193", "4", "9"], ["271", "8", "30"], ["238BC", "3", "7"], ["747BC", "2", "26"], ["140", "12", "30"], ["800BC", "1", "1"]]:

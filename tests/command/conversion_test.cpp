@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/emperors.hpp"
 #include "calendar/reigns.hpp"
@@ -221,8 +222,45 @@ std::int16_t canonReignNamed(std::string_view name) {
 }
 std::string writtenConvert(const Writer& writer, const ConvertAnswer& answer) {
     OutputBuffer out;
+    writer.header(out);
     writer.convert(out, 1, answer);
     return std::string(out.view());
+}
+// The fields of each line of a CSV text, quotes taken off.
+std::vector<std::vector<std::string>> csvRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"') {
+                rows.back().back() += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                rows.back().back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+            ++k;
+            if (k + 1 < text.size()) rows.emplace_back(1);
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    return rows;
+}
+// The field of a CSV row under the header's column `name`; empty where none.
+std::string csvField(const std::vector<std::vector<std::string>>& rows, std::size_t row, std::string_view name) {
+    const auto& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), name);
+    if (at == header.end() || row >= rows.size()) return "(no column " + std::string(name) + ")";
+    const auto k = static_cast<std::size_t>(at - header.begin());
+    return k < rows[row].size() ? rows[row][k] : "(short row)";
 }
 
 TEST(Conversions, ACanonYearOfAnEmperorSaysTheDocumentsCountOtherwise) {
@@ -262,11 +300,32 @@ TEST(Conversions, ACanonYearOfAnEmperorSaysTheDocumentsCountOtherwise) {
         EXPECT_NE(json.find(",\"documents\":{\"note\":\"" + std::string(c.reign)), std::string::npos) << json;
         EXPECT_EQ(json.find("\"date\":null") != std::string::npos, !c.documents) << json;
         EXPECT_EQ(json.substr(json.size() - 3), "}}\n") << json;
+        // CSV, one-shot and batch: the note and the documents' day in columns of
+        // their own, every row as wide as the header.
+        for (const bool inBatch : {false, true}) {
+            const std::string csv = writtenConvert({Format::Csv, CalendarId::Egyptian, inBatch, false, true}, answer);
+            const auto rows = csvRows(csv);
+            ASSERT_EQ(rows.size(), 2u) << csv;
+            EXPECT_EQ(rows[1].size(), rows[0].size()) << csv;
+            const std::string note = csvField(rows, 1, "documentsNote");
+            EXPECT_EQ(note.rfind(std::string(c.reign) + " year ", 0), 0u) << csv;
+            EXPECT_NE(("note: " + note + "\n").find(c.said), std::string::npos) << csv;
+            EXPECT_EQ(csvField(rows, 1, "documentsJulianDayNumber"),
+                      c.documents ? std::to_string(calendar::dayNumberOf(*c.documents)) : "")
+                << csv;
+            if (inBatch) {
+                EXPECT_EQ(csvField(rows, 1, "error"), "") << csv;
+            }
+        }
         // The same year written as its Nabonassar year is no Canon year: no note.
         question.canonReign = -1;
         EXPECT_FALSE(answerDate(question).documents.present());
         EXPECT_EQ(writtenConvert({Format::Text, CalendarId::Egyptian, false}, answerDate(question)).find("note"),
                   std::string::npos);
+        const auto plain = csvRows(writtenConvert({Format::Csv, CalendarId::Egyptian, true, false, true},
+                                                  answerDate(question)));
+        EXPECT_EQ(plain[1].size(), plain[0].size());
+        EXPECT_EQ(csvField(plain, 1, "documentsNote"), "");
     }
     // A reign before the Romans' carries no note.
     DateQuestion ptolemy{CalendarId::Egyptian, 1, 1, {calendar::canonOfKingsRows[30].firstYear, Era::Nabonassar}};
@@ -364,6 +423,150 @@ TEST(Conversions, SiblingEraYears) {
     EXPECT_EQ(reform.date.month, 13);
     EXPECT_EQ(reform.date.day, 6);
     EXPECT_EQ(reform.julian, (calendar::JulianDate{-21, 8, 29}));
+}
+
+}  // namespace
+}  // namespace kovra::command
+
+namespace kovra::command {
+namespace {
+
+// A date in a Gregorian year ("2025 Gregorian"): every date of each date
+// calendar against the days of that Gregorian year counted one by one, in
+// common and leap years, B.C. and A.D.; the date on January 1 of a leap
+// year falls again on December 31, and both routes give the same days.
+TEST(Conversions, EveryDateInGregorianYearsByCountingTheirDays) {
+    using calendar::GregorianDate;
+    long twice = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info)) continue;
+        for (const std::int64_t year : {-746, 139, 1900, 2024, 2025, 2100}) {
+            const calendar::DayNumber first = calendar::dayNumberOf(GregorianDate{year, 1, 1});
+            const calendar::DayNumber end = calendar::dayNumberOf(GregorianDate{year + 1, 1, 1});
+            for (int month = 1; month <= info.monthCount; ++month) {
+                for (int day = 1; day <= calendar::mostDaysIn(info, month); ++day) {
+                    std::vector<calendar::DayNumber> expected;
+                    for (calendar::DayNumber d = first; d < end; ++d) {
+                        const calendar::CalendarDate date = info.dateOf(d);
+                        if (date.month == month && date.day == day) expected.push_back(d);
+                    }
+                    DateQuestion question{info.id, month, day, calendar::eraYearOfAstronomical(year)};
+                    question.gregorianYear = true;
+                    const ConvertAnswer answer = answerDate(question);
+                    std::vector<calendar::DayNumber> found;
+                    for (const DayRecord& d : answer.dates()) {
+                        found.push_back(d.dayNumber);
+                        ASSERT_EQ(d.gregorian.year, year);
+                        ASSERT_EQ(d.date.month, month);
+                        ASSERT_EQ(d.date.day, day);
+                    }
+                    ASSERT_EQ(found, expected) << info.name << " " << month << "/" << day << " in " << year;
+                    ConvertAnswer batch;
+                    answerDateByDayNumbers(question, batch);
+                    ASSERT_EQ(batch.dayCount, answer.dayCount);
+                    twice += answer.dayCount == 2 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(twice, 0);
+    // The Coptic Christmas, 29 Koiak, in 2025: Gregorian January 7, 2025,
+    // where the Julian year 2025 has it on Julian December 25 (Gregorian
+    // January 7, 2026).
+    DateQuestion christmas{CalendarId::Alexandrian, 4, 29, {2025, Era::AD}};
+    EXPECT_EQ(answerDate(christmas).days[0].gregorian, (GregorianDate{2026, 1, 7}));
+    christmas.gregorianYear = true;
+    ASSERT_EQ(answerDate(christmas).dayCount, 1u);
+    EXPECT_EQ(answerDate(christmas).days[0].gregorian, (GregorianDate{2025, 1, 7}));
+    // The January-1 case: the Egyptian date of Gregorian January 1, 2024
+    // falls again on December 31, 2024, in every format.
+    const calendar::EgyptianDate newYear = calendar::egyptianDateOf(calendar::dayNumberOf(GregorianDate{2024, 1, 1}));
+    DateQuestion both{CalendarId::Egyptian, newYear.month, newYear.day, {2024, Era::AD}};
+    both.gregorianYear = true;
+    const ConvertAnswer answer = answerDate(both);
+    ASSERT_EQ(answer.dayCount, 2u);
+    EXPECT_EQ(answer.days[1].gregorian, (GregorianDate{2024, 12, 31}));
+    const std::string text = writtenConvert({Format::Text, CalendarId::Egyptian, false}, answer);
+    EXPECT_NE(text.find("Gregorian January 1, 2024 A.D."), std::string::npos) << text;
+    EXPECT_NE(text.find("Gregorian December 31, 2024 A.D."), std::string::npos) << text;
+    const std::string json = writtenConvert({Format::Json, CalendarId::Egyptian, false}, answer);
+    EXPECT_NE(json.find("\"iso\":\"2024-01-01\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"iso\":\"2024-12-31\""), std::string::npos) << json;
+    EXPECT_EQ(csvRows(writtenConvert({Format::Csv, CalendarId::Egyptian, false, false, true}, answer)).size(), 3u);
+}
+
+// The night between two days ("Mecheir 16/17"): each day the evening's date
+// falls on, then the next day as its morning, marked in every format; two
+// nights where the date falls twice in the year, and a night across the
+// year's end.
+TEST(Conversions, ANightGivesTheEveningAndTheMorning) {
+    struct Case {
+        CalendarId calendar;
+        int month, day;
+        calendar::EraYear year;
+        std::vector<calendar::JulianDate> days;  // evening, morning, ...
+    };
+    const Case cases[] = {
+        // Mecheir 16 falls on January 1 and December 31 of 140.
+        {CalendarId::Egyptian, 6, 16, {140, Era::AD},
+         {{140, 1, 1}, {140, 1, 2}, {140, 12, 31}, {141, 1, 1}}},
+        {CalendarId::Egyptian, 1, 29, {887, Era::Nabonassar}, {{139, 8, 17}, {139, 8, 18}}},
+        // The last added day's evening, 1 Thoth's morning.
+        {CalendarId::Egyptian, 13, 5, {886, Era::Nabonassar}, {{139, 7, 19}, {139, 7, 20}}},
+        {CalendarId::Alexandrian, 1, 1, {1742, Era::Diocletian}, {{2025, 8, 29}, {2025, 8, 30}}},
+    };
+    for (const Case& c : cases) {
+        DateQuestion question{c.calendar, c.month, c.day, c.year};
+        question.night = true;
+        for (const bool batchRoute : {false, true}) {
+            ConvertAnswer answer;
+            if (batchRoute) {
+                answerDateByDayNumbers(question, answer);
+            } else {
+                answer = answerDate(question);
+            }
+            ASSERT_EQ(answer.dayCount, c.days.size()) << c.month << "/" << c.day;
+            for (std::size_t k = 0; k < answer.dayCount; ++k) {
+                EXPECT_EQ(answer.days[k].julian, c.days[k]) << c.month << "/" << c.day << " day " << k;
+                EXPECT_EQ(answer.days[k].night, k % 2 == 0 ? NightPart::Evening : NightPart::Morning);
+                if (k % 2 == 1) {
+                    EXPECT_EQ(answer.days[k].dayNumber, answer.days[k - 1].dayNumber + 1);
+                }
+            }
+            const std::string text = writtenConvert({Format::Text, c.calendar, false}, answer);
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(c.days.size())) << text;
+            EXPECT_NE(text.find(", evening\n"), std::string::npos) << text;
+            EXPECT_NE(text.find(", morning\n"), std::string::npos) << text;
+            const std::string line = writtenConvert({Format::Text, c.calendar, true}, answer);
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+            EXPECT_NE(line.find(", evening; "), std::string::npos) << line;
+            const std::string json = writtenConvert({Format::Json, c.calendar, false}, answer);
+            EXPECT_NE(json.find(",\"night\":\"evening\"}"), std::string::npos) << json;
+            EXPECT_NE(json.find(",\"night\":\"morning\"}"), std::string::npos) << json;
+            for (const bool inBatch : {false, true}) {
+                const auto rows = csvRows(writtenConvert({Format::Csv, c.calendar, inBatch, false, true}, answer));
+                ASSERT_EQ(rows.size(), c.days.size() + 1);
+                for (std::size_t k = 1; k < rows.size(); ++k) {
+                    EXPECT_EQ(rows[k].size(), rows[0].size());
+                    EXPECT_EQ(csvField(rows, k, "night"), k % 2 == 1 ? "evening" : "morning");
+                }
+            }
+        }
+        // The same date without the night: the evening's days alone, unmarked.
+        question.night = false;
+        const ConvertAnswer plain = answerDate(question);
+        ASSERT_EQ(plain.dayCount, c.days.size() / 2);
+        EXPECT_EQ(plain.days[0].night, NightPart::None);
+        EXPECT_EQ(writtenConvert({Format::Text, c.calendar, false}, plain).find("evening"), std::string::npos);
+    }
+    // A batch keeps its answer from line to line: a plain date after a night is unmarked.
+    DateQuestion night{CalendarId::Egyptian, 6, 16, {140, Era::AD}};
+    night.night = true;
+    ConvertAnswer kept;
+    answerDateByDayNumbers(night, kept);
+    answerDateByDayNumbers({CalendarId::Egyptian, 1, 1, {139, Era::AD}}, kept);
+    ASSERT_EQ(kept.dayCount, 1u);
+    EXPECT_EQ(kept.days[0].night, NightPart::None);
 }
 
 }  // namespace
