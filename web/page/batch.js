@@ -70,8 +70,8 @@
       return bytes.length;
     }
 
-    // The CSV's records, one a line (a line of input holds no line end, so
-    // neither does its record); a record whose last field, the error, is
+    // The CSV's records, one a line ended by CR LF (a line of input holds no
+    // line end, so neither does its record); a record whose last field, the error, is
     // empty ends in a comma.
     function scanRecords(bytes) {
       const c = run.counting;
@@ -86,11 +86,15 @@
           run.carry = null;
         }
         start = end + 1;
+        if (record[record.length - 1] === 13) record = record.subarray(0, record.length - 1);
         if (c.header === null) { c.header = decoder.decode(record); continue; }
         const bad = record[record.length - 1] !== 44;
-        if (bad) c.bad += 1; else c.answered += 1;
         let line = 0;
         for (let i = 0; i < record.length && record[i] >= 48 && record[i] <= 57; i += 1) line = line * 10 + record[i] - 48;
+        // A line may have two records (a date of two days): it counts once.
+        if (line !== c.lastLine) {
+          if (bad) c.bad += 1; else c.answered += 1;
+        }
         c.lastLine = line;
         if (c.rows.length < TABLE_ROWS) c.rows.push(decoder.decode(record));
         else if (bad && c.badRows.length < TABLE_ROWS) c.badRows.push(decoder.decode(record));

@@ -4,7 +4,7 @@
 // against the native program, and the one source of the month names.
 // Each check returns [name, problem or null] pairs.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, readdirSync, statSync, writeFileSync, appendFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { createRequire } from 'node:module';
@@ -18,7 +18,7 @@ const ready = (page) => page.waitForFunction(() => window.kovraFormReady && wind
 
 function native(kovra, args, input) {
   try {
-    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'], maxBuffer: 1 << 30 });
     return { status: 0, out };
   } catch (error) {
     return { status: error.status, out: error.stdout };
@@ -622,6 +622,137 @@ export async function checkBatch(browser, site, kovra, stray) {
         results.push(['batch: the live region reads the summary, not the rows', `  ${JSON.stringify(live)}`]);
       } else if (c === cases[0]) results.push(['batch: the live region reads the summary, not the rows', null]);
     }
+  } finally {
+    await page.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return results;
+}
+
+// A batch bigger than the pieces it goes in (a file of 300,000 lines, one
+// in a hundred bad, some blank): both downloads byte for byte kovra's, the
+// counts of lines read, answered and bad, and the filter of the bad lines.
+// Then the runs that fail or stop: output refused for want of room, the file
+// changed while it is read, and Cancel; each offers only what is whole.
+export async function checkStreamedBatch(browser, site, kovra, stray) {
+  const results = [];
+  const folder = mkdtempSync(join(tmpdir(), 'kovra-stream-'));
+  const count = 300000;
+  const text = Array.from({ length: count }, (_, i) => (i % 100 === 7 ? `14 ${i} 139`
+    : i % 1000 === 500 ? '' : `${1 + (i % 13)} ${1 + (i % 5)} ${1 + (i % 2199)}`)).join('\n');
+  const file = join(folder, 'dates.txt');
+  writeFileSync(file, text);
+  const want = Object.fromEntries(['csv', 'json'].map((format) => [format,
+    native(kovra, ['convert', '--batch', `--format=${format}`], text).out]));
+  const wantBad = text.split('\n').filter((line) => line.startsWith('14 ')).length;
+  const wantAnswered = text.split('\n').filter((line) => line && !line.startsWith('14 ')).length;
+  const page = await openSite(browser, site, stray);
+  const downloads = () => page.evaluate(async () => Promise.all([...document.querySelectorAll('#batch-result a.download')]
+    .map(async (a) => ({ name: a.download, bytes: await (async () => {
+      const buffer = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+      // Handed over in slices: a string of a hundred megabytes is more than the protocol carries.
+      const slices = [];
+      for (let at = 0; at < buffer.length; at += 1 << 22) {
+        let binary = '';
+        const slice = buffer.subarray(at, at + (1 << 22));
+        for (let i = 0; i < slice.length; i += 8192) binary += String.fromCharCode(...slice.subarray(i, i + 8192));
+        slices.push(btoa(binary));
+      }
+      return slices;
+    })() }))));
+  const bytesOf = (d) => Buffer.concat(d.bytes.map((b) => Buffer.from(b, 'base64')));
+  const runFile = async (path, during) => {
+    const before = await page.evaluate(() => window.kovraBatchDone || 0);
+    await (await page.$('#batch-file')).uploadFile(path);
+    await page.click('#batch-form button[type=submit]');
+    if (during) await during();
+    await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 120000 }, before);
+  };
+  try {
+    await ready(page);
+    await page.click('#batch-form input[value="convert"]');
+    await runFile(file);
+    const got = await downloads();
+    let problem = null;
+    for (const format of ['csv', 'json']) {
+      const d = got.find((g) => g.name.endsWith(`.${format}`));
+      if (!d) problem = `  no ${format} download`;
+      else if (Buffer.compare(bytesOf(d), want[format]) !== 0) problem = `  the ${format} download (${bytesOf(d).length} bytes) is not kovra's (${want[format].length} bytes)`;
+      if (problem) break;
+    }
+    const counts = await page.$eval('#batch-counts', (p) => p.textContent);
+    const wantCounts = `${count.toLocaleString('en')} lines read: ${wantAnswered.toLocaleString('en')} answered, ${wantBad.toLocaleString('en')} bad.`;
+    if (!problem && counts !== wantCounts) problem = `  counts ${JSON.stringify(counts)}, want ${JSON.stringify(wantCounts)}`;
+    results.push([`batch: a file of ${count.toLocaleString('en')} lines in pieces, both downloads kovra's own, and the counts of lines`, problem]);
+
+    await page.click('#batch-only-bad');
+    await page.waitForFunction(() => document.getElementById('batch-only-bad').checked);
+    const bad = await page.$$eval('#batch-result tbody tr', (trs) => trs.map((tr) => [tr.className,
+      tr.querySelector('td.column-line').textContent, tr.querySelector('td.column-error').textContent]));
+    const wantLines = text.split('\n').map((line, i) => [line, String(i + 1)]).filter(([line]) => line.startsWith('14 '))
+      .slice(0, 1000).map(([, n]) => n);
+    problem = bad.length === 1000 && bad.every(([c, , error]) => c === 'bad' && error.startsWith("month '14'"))
+      && JSON.stringify(bad.map(([, n]) => n)) === JSON.stringify(wantLines) ? null
+      : `  ${bad.length} rows, first ${JSON.stringify(bad.slice(0, 2))}, want lines ${wantLines.slice(0, 2)}`;
+    results.push(['batch: the filter shows only the bad lines, the first thousand of them', problem]);
+
+    // No room for the output after 3 MB: the CSV is cut, so nothing is offered.
+    await page.evaluate(() => { window.kovraBatchRoom = 3e6; });
+    await runFile(file);
+    const refused = await page.evaluate(() => ({
+      links: document.querySelectorAll('#batch-result a.download').length,
+      said: document.querySelector('#batch-result .summary').textContent,
+    }));
+    await page.evaluate(() => { delete window.kovraBatchRoom; });
+    const line = Number((refused.said.match(/after line (\d+)/) || [])[1]);
+    const wholeUpTo = want.csv.subarray(0, 3e6).toString().split('\n').slice(1, -1).pop().split(',')[0];
+    problem = refused.links === 0 && /CSV run failed/.test(refused.said) && /no more room/.test(refused.said)
+      && line > 0 && line <= Number(wholeUpTo) ? null : `  ${JSON.stringify(refused)} (whole up to line ${wholeUpTo})`;
+    results.push(['batch: output refused for want of room says so, after which line, and offers no cut file', problem]);
+
+    // The file changed while it is read: the command's read error, the line
+    // it stopped at, and no download of the cut run.
+    const big = join(folder, 'changing.txt');
+    writeFileSync(big, `${text}\n${text}\n${text}\n`);
+    await runFile(big, async () => {
+      await page.waitForFunction(() => document.getElementById('batch-progress').value > 0.02, { polling: 10, timeout: 60000 });
+      appendFileSync(big, '1 1 139\n');
+    });
+    const changed = await page.evaluate(() => ({
+      links: [...document.querySelectorAll('#batch-result a.download')].map((a) => a.download),
+      said: document.querySelector('#batch-result .summary').textContent,
+    }));
+    problem = changed.links.length === 0 && /run failed at line \d+: the file could not be read/.test(changed.said)
+      && /cannot read standard input/.test(changed.said) ? null : `  ${JSON.stringify(changed)}`;
+    results.push(['batch: a file changed while it is read says so, at which line, and offers no cut file', problem]);
+
+    // Cancel: the worker stops, the counts stay, nothing cut is offered, and
+    // the next run goes as before.
+    await runFile(big, async () => {
+      await page.waitForFunction(() => document.getElementById('batch-progress').value > 0.02, { polling: 10, timeout: 60000 });
+      await page.click('#batch-cancel');
+    });
+    const cancelled = await page.evaluate(() => ({
+      links: document.querySelectorAll('#batch-result a.download').length,
+      said: document.querySelector('#batch-result .summary').textContent,
+      counts: document.getElementById('batch-counts').textContent,
+      cancelShown: !document.getElementById('batch-cancel').hidden,
+    }));
+    await page.evaluate(() => {
+      const area = document.getElementById('batch-lines');
+      area.value = '1 1 139\n';
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    const before = await page.evaluate(() => window.kovraBatchDone || 0);
+    await page.click('#batch-form button[type=submit]');
+    await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 20000 }, before);
+    const after = await downloads();
+    const csvAfter = after.find((d) => d.name.endsWith('.csv'));
+    problem = cancelled.links === 0 && /^Cancelled/.test(cancelled.said) && /lines read/.test(cancelled.counts)
+      && !cancelled.cancelShown && csvAfter
+      && Buffer.compare(bytesOf(csvAfter), native(kovra, ['convert', '--batch', '--format=csv'], '1 1 139\n').out) === 0
+      ? null : `  ${JSON.stringify(cancelled)}; the next run offered ${JSON.stringify(after.map((d) => d.name))}`;
+    results.push(['batch: Cancel stops the run, offers nothing cut, and the next run converts', problem]);
   } finally {
     await page.close();
     rmSync(folder, { recursive: true, force: true });
