@@ -76,7 +76,12 @@ export class PageTerminal {
     this.page = page;
   }
 
+  // The terminal loads xterm.js when it comes near the screen, as a person scrolling to it brings it.
   async settle() {
+    if (!this.shown) {
+      await this.page.evaluate(() => document.getElementById('dialogue').scrollIntoView({ block: 'start' }));
+      this.shown = true;
+    }
     await this.page.waitForFunction(() => window.kovraReady() || window.kovraEnded(), { timeout: 10000 });
     return this.screen();
   }
