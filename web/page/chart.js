@@ -356,6 +356,7 @@
     if (pendingYear !== null) window.kovraMarkYear(pendingYear);
   }
 
-  if (window.kovraFormProgram) start();
-  else document.addEventListener('kovra-form-ready', start, { once: true });
+  // A task of its own after the form's start, so that neither holds the page up long.
+  if (window.kovraFormProgram) setTimeout(start, 0);
+  else document.addEventListener('kovra-form-ready', () => setTimeout(start, 0), { once: true });
 })();

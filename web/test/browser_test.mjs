@@ -15,7 +15,7 @@ import { KEYS, launchBrowser, openSite, PageTerminal } from './page_driver.mjs';
 import { formCases, checkForm } from './form_check.mjs';
 import {
   checkKeyboard, checkCopy, checkStart, checkAccessibility, checkLayouts, checkAddresses, checkBatch,
-  checkOneSourceOfNames, checkChart, checkStreamedBatch, checkPrintAndTheme,
+  checkOneSourceOfNames, checkChart, checkStreamedBatch, checkPrintAndTheme, checkOffline,
 } from './page_checks.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
@@ -235,6 +235,7 @@ async function main() {
       address: () => checkAddresses(browser, options.site, options.kovra, strayRequests),
       batch: () => checkBatch(browser, options.site, options.kovra, strayRequests),
       stream: () => checkStreamedBatch(browser, options.site, options.kovra, strayRequests),
+      offline: () => checkOffline(browser, options.site, strayRequests),
       chart: () => checkChart(browser, options.site, options.kovra, strayRequests),
       names: async () => checkOneSourceOfNames(repositoryRoot, options.kovra),
     };

@@ -1029,3 +1029,76 @@ export async function checkPrintAndTheme(browser, site, stray, shots) {
   }
   return results;
 }
+
+// Served over HTTP: the precompressed twins go to a browser that takes them;
+// after one visit the page opens and converts with the server gone; a new
+// build of the site is what the next visit shows.
+export async function checkOffline(browser, site, stray) {
+  const { serveSite } = await import('./static_server.mjs');
+  const results = [];
+  // A copy of the site, to stand for the next build of it.
+  const folder = mkdtempSync(join(tmpdir(), 'kovra-served-'));
+  for (const name of readdirSync(site)) writeFileSync(join(folder, name), readFileSync(join(site, name)));
+  let server = await serveSite(folder);
+  const port = new URL(server.url).port;
+  const context = await browser.createBrowserContext();
+  const open = async (query = '') => {
+    const page = await context.newPage();
+    page.on('pageerror', (error) => stray.push(`page error: ${error.message}`));
+    const encodings = [];
+    page.on('response', (response) => {
+      const encoding = response.headers()['content-encoding'];
+      if (encoding) encodings.push(encoding);
+    });
+    await page.goto(`http://localhost:${port}/${query}`);
+    return { page, encodings };
+  };
+  try {
+    const { page: first, encodings } = await open();
+    await first.waitForFunction(() => window.kovraFormReady, { timeout: 20000 });
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    // The terminal's files too, so that the dialogue also runs with no network.
+    await first.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+    await first.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
+    await first.close();
+    results.push(['served: the files go precompressed (brotli) where the browser takes it',
+      encodings.length >= 5 && encodings.every((e) => e === 'br') ? null : `  encodings ${JSON.stringify(encodings)}`]);
+
+    await server.close();
+    const { page: offline } = await open('?form=convert&month=1&day=1&year=139&era=AD');
+    let problem = null;
+    try {
+      await offline.waitForSelector('#convert-result dd[data-field=julianDayNumber]', { timeout: 20000 });
+      const jdn = await offline.$eval('#convert-result dd[data-field=julianDayNumber]', (dd) => dd.textContent);
+      await offline.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+      await offline.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
+      const screen = await offline.evaluate(() => window.kovraScreen());
+      if (jdn !== '1772028') problem = `  the form gave ${jdn}`;
+      else if (!screen[23].startsWith(FIRST_QUESTION)) problem = `  the terminal shows ${JSON.stringify(screen[23])}`;
+    } catch (error) {
+      problem = `  ${error.message}`;
+    }
+    results.push(['offline: after one visit the page opens, converts and runs the dialogue with the server gone', problem]);
+    await offline.close();
+
+    // The next build: a changed page under a new version. The next visit shows it.
+    const page = readFileSync(join(folder, 'index.html'), 'utf8').replace('<h1>KOVRA</h1>', '<h1>KOVRA, rebuilt</h1>')
+      .replace(/\?v=\w+/g, '?v=next');
+    writeFileSync(join(folder, 'index.html'), page);
+    for (const suffix of ['.gz', '.br']) rmSync(join(folder, `index.html${suffix}`));
+    server = await serveSite(folder, Number(port));
+    const { page: next } = await open();
+    await next.waitForFunction(() => window.kovraFormReady, { timeout: 20000 }).catch(() => {});
+    const heading = await next.$eval('h1', (h) => h.textContent);
+    results.push(['offline: a new build of the site is what the next visit shows',
+      heading === 'KOVRA, rebuilt' && server.requests.some((r) => r === '/form.js') ? null
+        : `  the heading reads ${JSON.stringify(heading)}; asked: ${JSON.stringify(server.requests)}`]);
+    await next.close();
+  } finally {
+    await context.close();
+    await server.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return results;
+}

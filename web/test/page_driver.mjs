@@ -18,7 +18,7 @@ export const KEYS = {
   CtrlD: ['Control+d', 'C-d'],
 };
 
-export async function launchBrowser() {
+export async function launchBrowser({ debuggingPort = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kovra-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -26,11 +26,13 @@ export async function launchBrowser() {
     `--user-data-dir=${profile}`, '--window-size=1280,900',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Lighthouse drives the browser through a port of its own.
+  if (debuggingPort) args.push('--remote-debugging-port=0');
   const browser = await puppeteer.launch({
     executablePath: process.env.KOVRA_CHROMIUM || '/usr/bin/chromium',
     ignoreDefaultArgs: true,
     args,
-    pipe: true,
+    pipe: !debuggingPort,
   });
   const close = async () => {
     await browser.close();
