@@ -96,7 +96,7 @@
     return false;
   }
 
-  // The labels of the returns, of the 20 July line and of the marked year,
+  // The labels of the returns, of the line of A.D. 139's date and of the marked year,
   // each where no line and no other label crosses it.
   function layout(chart) {
     const { x, y, W, H, spanLabels, anchorLabel, anchorDay, marker, markedX, svg } = chart;

@@ -317,8 +317,11 @@ export async function checkAccessibility(browser, site, stray) {
     await page.click('#convert-form button[type=submit]');
     await page.click('#egyptian-form button[type=submit]');
     await page.type('#batch-lines', '1 1 139\n14 1 139\n');
-    await page.click('#batch-form button[type=submit]');
+    await page.$eval('#batch-form button[type=submit]', (button) => button.click());
     await page.waitForSelector('#batch-result table');
+    // The terminal and the chart's readout in use too.
+    await page.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+    await page.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
     await page.evaluate(axe);
     const violations = await page.evaluate(async () => {
       const found = await window.axe.run(document, { resultTypes: ['violations'] });
@@ -640,7 +643,7 @@ export async function checkBatch(browser, site, kovra, stray) {
         }, c.lines);
       }
       const before = await page.evaluate(() => window.kovraBatchDone || 0);
-      await page.click('#batch-form button[type=submit]');
+      await page.$eval('#batch-form button[type=submit]', (button) => button.click());
       await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 20000 }, before);
       const downloads = await page.evaluate(async () => Promise.all([...document.querySelectorAll('#batch-result a.download')]
         .map(async (a) => ({ name: a.download, bytes: [...new Uint8Array(await (await fetch(a.href)).arrayBuffer())] }))));
