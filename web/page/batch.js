@@ -59,13 +59,17 @@
       try {
         bytes = new Uint8Array(run.reader.readAsArrayBuffer(run.input.slice(run.offset, run.offset + view.length)));
       } catch (error) {
-        run.failure = { reading: true, reason: error.name === 'NotReadableError'
+        run.failure = { reading: true, reason: ['NotReadableError', 'NotFoundError'].includes(error.name)
           ? 'the file could not be read (it was changed or removed after it was chosen)' : String(error.message || error) };
         return -1;
       }
       view.set(bytes);
       run.offset += bytes.length;
-      if (run.index === 0) run.counting.read += lineEnds(bytes);
+      // Lines whole so far in this run (where a failed read stops it), and
+      // in the first run the count shown.
+      const ends = lineEnds(bytes);
+      run.linesRead += ends;
+      if (run.index === 0) run.counting.read += ends;
       tell(false);
       return bytes.length;
     }
@@ -152,7 +156,7 @@
           const { format, args } = runs[index];
           run = {
             index, runs: runs.length, format, input, size: input.size, offset: 0, reader: new FileReaderSync(),
-            counting, afterCR: false, lastByte: undefined, told: 0, errors: '', written: 0, room,
+            counting, linesRead: 0, afterCR: false, lastByte: undefined, told: 0, errors: '', written: 0, room,
             pending: [], pendingSize: 0, parts: [], carry: null, failure: null,
           };
           const packed = encoder.encode(args.map((arg) => `${arg}\0`).join(''));
@@ -163,7 +167,7 @@
           tell(true);
           if (status !== 0 && status !== 7) {
             const said = run.errors.split('\n').filter((line) => line && !/^kovra: line \d+: /.test(line)).pop();
-            postMessage({ format, failed: { status, said: said || '', ...run.failure, counts: counts(), offset: run.offset } });
+            postMessage({ format, failed: { status, said: said || '', ...run.failure, counts: counts(), linesRead: run.linesRead } });
             return;
           }
           if (run.pending.length) run.parts.push(new Blob(run.pending));
@@ -369,8 +373,9 @@
       said.push(`${countsText(csv.counts)}${bad}`);
     }
     if (failure) {
-      const where = failure.reading ? `at line ${(failure.counts ? failure.counts.read : 0) + 1}`
-        : `after line ${failure.counts ? failure.counts.lastLine : 0}`;
+      const where = failure.reading ? `at line ${(failure.linesRead || 0) + 1}`
+        : failure.format === 'csv' ? `after line ${failure.counts ? failure.counts.lastLine : 0}`
+          : `with ${(failure.linesRead || 0).toLocaleString('en')} lines read`;
       said.push(`The ${failure.format ? `${failure.format.toUpperCase()} ` : ''}run failed ${where}: `
         + `${failure.reason || failure.said || 'the program stopped'}${failure.said && failure.reason ? ` (${failure.said})` : ''}.`
         + ` Its output is cut there and is not offered.`);

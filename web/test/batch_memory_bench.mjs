@@ -90,12 +90,17 @@ try {
   console.log(`page: ${summary}`);
   console.log(`batch: ${seconds.toFixed(1)} s for both outputs, ${Math.round(count / seconds).toLocaleString('en')} lines a second`);
   console.log(`peak memory: the page's renderer ${(peak.renderer / 1e6).toFixed(0)} MB, the browser process ${(peak.own / 1e6).toFixed(0)} MB`);
-  let finished = 0;
-  const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => {
-    if (e.state === 'completed' && (finished += 1) === 2) resolve();
-  }));
-  await page.$$eval('#batch-result a.download', (links) => links.forEach((a) => a.click()));
-  await done;
+  const offered = await page.$$eval('#batch-result a.download', (links) => links.length);
+  if (offered !== 2) throw new Error(`${offered} downloads offered, not 2`);
+  // One download at a time: the browser holds a second one started at once for the user's leave.
+  for (const format of ['csv', 'json']) {
+    const done = new Promise((resolve) => {
+      const listener = (e) => { if (e.state === 'completed') { cdp.off('Browser.downloadProgress', listener); resolve(); } };
+      cdp.on('Browser.downloadProgress', listener);
+    });
+    await page.$eval(`#batch-result a.download[download$=".${format}"]`, (a) => a.click());
+    await done;
+  }
   for (const format of ['csv', 'json']) {
     const name = readdirSync(downloads).find((n) => n.endsWith(`.${format}`));
     let same = false;
