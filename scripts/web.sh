@@ -2,7 +2,8 @@
 # web.sh [build|serve [PORT]]: KOVRA's web page.
 #   build   compiles the program to WebAssembly (Debian's emscripten) and
 #           writes the site to build-web/site/, index.html at its root
-#   serve   (the default) builds, then serves the site on localhost
+#   serve   (the default) builds, then serves the site on localhost, each
+#           file's precompressed twin (.br, .gz) where the browser takes it
 # The site is a plain folder: open build-web/site/index.html from disk, or
 # copy the folder to any static web host.
 set -euo pipefail
@@ -34,7 +35,7 @@ build() {
   rm -rf "$site"
   mkdir -p "$site"
   cp web/page/index.html web/page/style.css web/page/program.js web/page/terminal.js web/page/form.js web/page/chart.js \
-    web/page/batch.js "$site/"
+    web/page/batch.js web/page/sw.js web/page/manifest.webmanifest web/page/icon.svg "$site/"
   # The glue inside a function of its own, so that the page can hand its
   # source to the batch's worker (a page opened from disk may start a worker
   # only from a text it holds, not from a file).
@@ -44,15 +45,17 @@ build() {
   # xterm.js as published, without its source-map comment (the map is not shipped).
   sed '/^\/\/# sourceMappingURL=/d' web/node_modules/@xterm/xterm/lib/xterm.js >"$site/xterm.js"
   cp web/node_modules/@xterm/xterm/css/xterm.css "$site/xterm.css"
-  echo "site: $site ($(du -sb "$site" | cut -f1) bytes)"
+  # The stylesheet inlined, the version on the scripts' addresses and in the
+  # service worker, each file's .gz and .br beside it.
+  node web/build/site.mjs "$site" >/dev/null
+  echo "site: $site ($(find "$site" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s }') bytes)"
 }
 
 serve() {
   local port=${1:-8080}
   build
-  command -v python3 >/dev/null || kovra_ensure_packages python3 || exit 1
   echo "KOVRA is served at http://localhost:$port/ (Ctrl-C stops it)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+  exec node web/test/static_server.mjs --site "$site" --port "$port"
 }
 
 case "${1:-serve}" in

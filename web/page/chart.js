@@ -13,16 +13,17 @@
   const SVG = 'http://www.w3.org/2000/svg';
   const figure = document.getElementById('thoth');
   const holder = document.getElementById('thoth-chart');
-  // The drawing's frame, in the view box's units.
-  const W = 640;
-  const H = 300;
-  const LEFT = 46;
+  const readout = document.getElementById('thoth-readout');
+  // The drawing's frame, in CSS pixels: the width is the column's, so that
+  // the text stays 12 px at every width.
+  const LEFT = 64;
   const RIGHT = 12;
-  const TOP = 14;
-  const BOTTOM = 34;
+  const TOP = 10;
+  const BOTTOM = 48;
   const DAYS_BEFORE_MONTH = [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334];
 
   let chart = null;
+  let table = null;  // the rows and the Julian months' names, kept to draw again at a new width
   let pendingYear = null;
   let eraName = '';  // the era of the table's years, from the program's names
 
@@ -59,7 +60,75 @@
 
   const yearText = (y) => (y > 0 ? `${y} A.D.` : `${1 - y} B.C.`);
 
+  // Whether a box (x, y, width, height) is crossed by a line or another
+  // label, or leaves the plot.
+  function blocked(box, chart) {
+    const { boxes, points, verticals, horizontals, plot } = chart.obstacles;
+    const right = box.x + box.width;
+    const bottom = box.y + box.height;
+    if (box.x < plot.x || right > plot.right || box.y < plot.y || bottom > plot.bottom) return true;
+    if (boxes.some((b) => box.x < b.x + b.width && b.x < right && box.y < b.y + b.height && b.y < bottom)) return true;
+    if (verticals.some((x) => x >= box.x && x <= right)) return true;
+    if (horizontals.some((y) => y >= box.y && y <= bottom)) return true;
+    // The line of 1 Thoth: its points lie a fraction of a pixel apart.
+    for (let i = 0; i < points.length; i += 2) {
+      const px = points[i];
+      if (px >= box.x && px <= right && points[i + 1] >= box.y && points[i + 1] <= bottom) return true;
+    }
+    return false;
+  }
+
+  // A label at the first of its places where nothing crosses it.
+  function place(chart, label, candidates) {
+    for (const [x, y, anchor] of candidates) {
+      label.setAttribute('x', x);
+      label.setAttribute('y', y);
+      label.setAttribute('text-anchor', anchor);
+      const b = label.getBBox();
+      const box = { x: b.x - 3, y: b.y - 2, width: b.width + 6, height: b.height + 4 };
+      if (!blocked(box, chart)) {
+        chart.obstacles.boxes.push(box);
+        return true;
+      }
+    }
+    // No room: the label is left out (the legend below the chart says it).
+    label.remove();
+    return false;
+  }
+
+  // The labels of the returns, of the line of A.D. 139's date and of the marked year,
+  // each where no line and no other label crosses it.
+  function layout(chart) {
+    const { x, y, W, H, spanLabels, anchorLabel, anchorDay, marker, markedX, svg } = chart;
+    // Back in the drawing to be placed again, before the marker and the pointer.
+    svg.insertBefore(anchorLabel, marker);
+    for (const { label } of spanLabels) svg.insertBefore(label, marker);
+    marker.append(marker.querySelector('text') || chart.markerLabel);
+    const plot = { x: LEFT, right: W - RIGHT, y: TOP, bottom: H - BOTTOM };
+    chart.obstacles = {
+      boxes: [], points: chart.points, plot,
+      verticals: [...chart.returns.map((r) => x(r.year)), ...(markedX === null ? [] : [markedX])],
+      horizontals: [y(anchorDay)],
+    };
+    const rows = [];
+    for (let at = TOP + 16; at < H - BOTTOM - 2; at += 15) rows.push(at);
+    for (const { label, from, to } of spanLabels) {
+      const middle = (x(from) + x(to)) / 2;
+      place(chart, label, rows.flatMap((at) => [[middle, at, 'middle'], [middle - 30, at, 'middle'], [middle + 30, at, 'middle']]));
+    }
+    const lineY = y(anchorDay);
+    const along = [];
+    for (let right = W - RIGHT - 4; right > LEFT + 80; right -= 16) along.push([right, lineY - 5, 'end'], [right, lineY + 15, 'end']);
+    place(chart, anchorLabel, along);
+    if (markedX !== null) {
+      const text = marker.querySelector('text');
+      place(chart, text, rows.flatMap((at) => [[markedX + 6, at, 'start'], [markedX - 6, at, 'end']]));
+    }
+  }
+
   function draw(rows, julianMonths) {
+    const W = Math.max(300, Math.floor(holder.clientWidth));
+    const H = Math.round(Math.min(380, Math.max(320, W * 0.5)));
     const first = rows[0].year;
     const last = rows[rows.length - 1].year;
     const xPerYear = (W - LEFT - RIGHT) / (last - first);
@@ -67,48 +136,58 @@
     const x = (year) => LEFT + (year - first) * xPerYear;
     const y = (day) => H - BOTTOM - (day - 1) * yPerDay;
     const svg = element('svg', {
-      viewBox: `0 0 ${W} ${H}`, role: 'img', 'aria-labelledby': 'thoth-title thoth-summary',
+      viewBox: `0 0 ${W} ${H}`, width: W, height: H, role: 'img', 'aria-labelledby': 'thoth-title thoth-summary',
       'data-first-year': first, 'data-x0': LEFT, 'data-x-per-year': xPerYear,
       'data-y0': H - BOTTOM, 'data-y-per-day': yPerDay,
     });
     svg.append(element('rect', { class: 'plot', x: LEFT, y: TOP, width: W - LEFT - RIGHT, height: H - TOP - BOTTOM }));
 
-    // The month ticks of the vertical axis, with the first letters of each month's name.
+    // The month ticks of the vertical axis, with the first letters of each
+    // month's name: every other month where the axis is short.
+    const monthStep = (H - TOP - BOTTOM) / 12 >= 16 ? 1 : 2;
     julianMonths.forEach((name, i) => {
       const at = y(DAYS_BEFORE_MONTH[i] + 1);
       svg.append(element('line', { class: 'grid', x1: LEFT, x2: W - RIGHT, y1: at, y2: at }));
-      svg.append(element('text', { class: 'tick', x: LEFT - 4, y: at, 'text-anchor': 'end' }, name.slice(0, 3)));
+      if (i % monthStep === 0) svg.append(element('text', { class: 'tick', x: LEFT - 4, y: at, 'text-anchor': 'end' }, name.slice(0, 3)));
     });
-    // Every thousand Julian years along the horizontal axis: 4000 B.C. is
-    // the astronomical year -3999, and 1 A.D. stands for the year 0 mark.
-    for (let mark = -4000; mark <= 2000; mark += 1000) {
+    // Every thousand Julian years along the horizontal axis (every two
+    // thousand where they would crowd): 4000 B.C. is the astronomical year
+    // -3999, and 1 A.D. stands for the year 0 mark.
+    const yearStep = (W - LEFT - RIGHT) / 7 >= 72 ? 1000 : 2000;
+    for (let mark = -4000; mark <= 2000; mark += yearStep) {
       const year = mark < 0 ? mark + 1 : Math.max(mark, 1);
       if (year < first || year > last) continue;
       const at = x(year);
       svg.append(element('line', { class: 'grid', x1: at, x2: at, y1: TOP, y2: H - BOTTOM }));
       svg.append(element('text', { class: 'tick', x: at, y: H - BOTTOM + 14, 'text-anchor': 'middle' }, yearText(year)));
     }
+    // The axes' titles.
+    svg.append(element('text', { class: 'title', x: (LEFT + W - RIGHT) / 2, y: H - 8, 'text-anchor': 'middle' },
+      'Julian year'));
+    svg.append(element('text', { class: 'title', x: 0, y: 0, 'text-anchor': 'middle',
+      transform: `translate(14 ${(TOP + H - BOTTOM) / 2}) rotate(-90)` }, 'Julian date of 1 Thoth'));
 
     // The Julian date of 1 Thoth in A.D. 139, the dialogue's own example:
     // the years where it stood there again are the returns.
     const anchor = rows.find((r) => r.year === 139) || rows[0];
     const anchorDay = dayOfYear(anchor.year, anchor.month, anchor.day);
     svg.append(element('line', { class: 'anchor', x1: LEFT, x2: W - RIGHT, y1: y(anchorDay), y2: y(anchorDay) }));
-    svg.append(element('text', { class: 'label', x: W - RIGHT - 4, y: y(anchorDay) - 4, 'text-anchor': 'end' },
-      `Julian ${anchor.date}`));
+    const anchorLabel = element('text', { class: 'label' }, `Julian ${anchor.date}`);
     const returns = rows.filter((r, i) => r.month === anchor.month && r.day === anchor.day
       && !(i > 0 && rows[i - 1].month === anchor.month && rows[i - 1].day === anchor.day));
+    const spanLabels = [];
     returns.forEach((r, i) => {
       svg.append(element('line', { class: 'return', x1: x(r.year), x2: x(r.year), y1: TOP, y2: H - BOTTOM }));
       if (i > 0) {
         const span = r.year - returns[i - 1].year;
-        svg.append(element('text', { class: 'label', x: (x(r.year) + x(returns[i - 1].year)) / 2, y: TOP + 12,
-          'text-anchor': 'middle' }, `${span.toLocaleString('en')} years`));
+        spanLabels.push({ label: element('text', { class: 'label' }, `${span.toLocaleString('en')} years`),
+          from: returns[i - 1].year, to: r.year });
       }
     });
 
     // The line itself, broken where it wraps from January 1 to December 31.
     const runs = [];
+    const points = [];
     let run = [];
     rows.forEach((r, i) => {
       const day = dayOfYear(r.year, r.month, r.day);
@@ -116,18 +195,83 @@
         runs.push(run);
         run = [];
       }
+      points.push(x(r.year), y(day));
       run.push(`${x(r.year).toFixed(3)},${y(day).toFixed(3)}`);
     });
     runs.push(run);
-    for (const points of runs) svg.append(element('polyline', { class: 'thoth', points: points.join(' ') }));
+    for (const line of runs) svg.append(element('polyline', { class: 'thoth', points: line.join(' ') }));
 
     const marker = element('g', { class: 'marker', hidden: '' });
     marker.append(element('line', { class: 'marked', y1: TOP, y2: H - BOTTOM }),
-      element('circle', { r: 4 }), element('text', { class: 'label', y: TOP + 26 }));
-    svg.append(marker);
+      element('circle', { r: 4 }), element('text', { class: 'label' }));
+    // The year under the pointer or the keyboard's choice.
+    const pointer = element('g', { class: 'pointer', hidden: '' });
+    pointer.append(element('line', { y1: TOP, y2: H - BOTTOM }), element('circle', { r: 5 }));
+    svg.append(marker, pointer);
     holder.replaceChildren(svg);
-    return { rows, x, y, marker, returns, anchor };
+    svg.insertBefore(anchorLabel, marker);
+    for (const { label } of spanLabels) svg.insertBefore(label, marker);
+    const drawn = { rows, x, y, W, H, svg, marker, pointer, markerLabel: marker.querySelector('text'), returns, anchor, anchorDay, anchorLabel, spanLabels,
+      points, markedX: null, xPerYear, first };
+    layout(drawn);
+    return drawn;
   }
+
+  // The readout: the year under the pointer (or chosen by the arrow keys)
+  // and its 1 Thoth, with a ring on the line.
+  let pointed = null;
+  function point(row) {
+    if (!chart) return;
+    const [line, circle] = chart.pointer.children;
+    if (!row) {
+      chart.pointer.setAttribute('hidden', '');
+      return;
+    }
+    pointed = row;
+    const px = chart.x(row.year);
+    const py = chart.y(dayOfYear(row.year, row.month, row.day));
+    line.setAttribute('x1', px);
+    line.setAttribute('x2', px);
+    circle.setAttribute('cx', px);
+    circle.setAttribute('cy', py);
+    chart.pointer.removeAttribute('hidden');
+    const text = `${row.julianYear} (${eraName} year ${row.nabonassarYear}): 1 Thoth on Julian ${row.date}, `
+      + `Gregorian ${row.gregorianIso}.`;
+    readout.textContent = text;
+    holder.setAttribute('aria-valuenow', String(row.year));
+    holder.setAttribute('aria-valuetext', text);
+  }
+  const rowOfYear = (year) => chart.rows[Math.max(0, Math.min(chart.rows.length - 1, year - chart.first))];
+  holder.addEventListener('pointermove', (event) => {
+    if (!chart) return;
+    const box = chart.svg.getBoundingClientRect();
+    const year = Math.round((event.clientX - box.left - LEFT) / chart.xPerYear + chart.first);
+    if (year < chart.first - 20 || year > chart.rows[chart.rows.length - 1].year + 20) return;
+    point(rowOfYear(year));
+  });
+  holder.addEventListener('keydown', (event) => {
+    if (!chart) return;
+    const now = pointed ? pointed.year : chart.anchor.year;
+    const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -100, PageUp: 100 };
+    let year = null;
+    if (event.key in steps) year = now + steps[event.key] * (event.shiftKey ? 10 : 1);
+    else if (event.key === 'Home') year = chart.first;
+    else if (event.key === 'End') year = chart.rows[chart.rows.length - 1].year;
+    if (year === null) return;
+    event.preventDefault();
+    point(rowOfYear(year));
+  });
+  holder.addEventListener('focus', () => { if (chart && !pointed) point(chart.anchor); });
+
+  // At a new width the chart is drawn again, its mark and readout with it.
+  let drawnWidth = 0;
+  new ResizeObserver(() => {
+    if (!table || Math.abs(holder.clientWidth - drawnWidth) < 1) return;
+    drawnWidth = holder.clientWidth;
+    chart = draw(table.rows, table.julianMonths);
+    if (pendingYear !== null) window.kovraMarkYear(pendingYear);
+    if (pointed) point(pointed);
+  }).observe(holder);
 
   // The summary sentence and a table of selected years, for those who do
   // not see the picture, and the whole table as the command wrote it.
@@ -140,6 +284,9 @@
       + `every four years. It fell on Julian ${anchor.date} in runs of years that began in `
       + `${returns.map((r) => r.julianYear).join(', ')}`
       + (spans.length ? `: ${[...new Set(spans)].map((s) => s.toLocaleString('en')).join(' or ')} years apart.` : '.');
+    document.getElementById('thoth-legend').textContent = `The dashed line across: Julian ${anchor.date}, the date of `
+      + `1 Thoth in ${anchor.julianYear}; the dashed lines down: the years where 1 Thoth came back to it; `
+      + 'in red: the year of the date last converted.';
     const body = document.querySelector('#thoth-table tbody');
     const chosen = rows.filter((r) => r.year % 100 === 0 || returns.includes(r));
     body.replaceChildren(...chosen.map((r) => {
@@ -164,22 +311,25 @@
     if (!row) {
       marker.setAttribute('hidden', '');
       marker.removeAttribute('data-nabonassar-year');
+      chart.markedX = null;
+      layout(chart);
       return;
     }
     const px = chart.x(row.year);
     const py = chart.y(dayOfYear(row.year, row.month, row.day));
-    const [line, circle, label] = marker.children;
+    const [line, circle] = marker.children;
+    const label = chart.markerLabel;
     line.setAttribute('x1', px);
     line.setAttribute('x2', px);
     circle.setAttribute('cx', px);
     circle.setAttribute('cy', py);
-    label.setAttribute('x', px);
-    label.setAttribute('text-anchor', px > 480 ? 'end' : 'start');
     label.textContent = `${row.julianYear}: ${row.date}`;
+    marker.removeAttribute('hidden');
+    chart.markedX = px;
+    layout(chart);
     marker.dataset.nabonassarYear = String(row.nabonassarYear);
     marker.dataset.x = px.toFixed(3);
     marker.dataset.y = py.toFixed(3);
-    marker.removeAttribute('hidden');
     document.getElementById('thoth-marked').textContent = `Marked: the Egyptian year that began on Julian `
       + `${row.date}, ${row.julianYear} (${eraName} year ${row.nabonassarYear}).`;
   };
@@ -190,12 +340,23 @@
     if (status !== 0) return;
     const names = JSON.parse(kovra.ccall('kovra_page_names', 'string', [], []));
     [eraName] = names.calendars[0].eras;
-    chart = draw(parseTable(out), names.julianMonths);
+    table = { rows: parseTable(out), julianMonths: names.julianMonths };
+    drawnWidth = holder.clientWidth;
+    chart = draw(table.rows, table.julianMonths);
+    holder.setAttribute('aria-valuemin', String(table.rows[0].year));
+    holder.setAttribute('aria-valuemax', String(table.rows[table.rows.length - 1].year));
     describe(chart, out);
+    // A slider over the years: the arrow keys move the readout a year (with
+    // Shift ten), Page Up and Down a hundred, Home and End to the ends.
+    holder.tabIndex = 0;
+    holder.setAttribute('role', 'slider');
+    holder.setAttribute('aria-label', 'Year of the readout');
+    point(chart.anchor);
     figure.dataset.ready = 'true';
     if (pendingYear !== null) window.kovraMarkYear(pendingYear);
   }
 
-  if (window.kovraFormProgram) start();
-  else document.addEventListener('kovra-form-ready', start, { once: true });
+  // A task of its own after the form's start, so that neither holds the page up long.
+  if (window.kovraFormProgram) setTimeout(start, 0);
+  else document.addEventListener('kovra-form-ready', () => setTimeout(start, 0), { once: true });
 })();

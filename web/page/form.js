@@ -433,10 +433,15 @@
     }
   }
 
-  window.kovraProgram({}).then((program) => {
+  // Each step a task of its own, so that the page answers between them.
+  const nextTask = () => new Promise((resolve) => { setTimeout(resolve, 0); });
+  window.kovraProgram({}).then(async (program) => {
     kovra = program;
+    await nextTask();
     names = JSON.parse(kovra.ccall('kovra_page_names', 'string', [], []));
+    await nextTask();
     const reignList = window.kovraCommand(kovra, ['reigns', '--format=json']).out;
+    await nextTask();
     reigns = reignList.split('\n').filter(Boolean).map((line) => JSON.parse(line));
     const calendars = names.calendars.map((c) => [c.name, c.title]);
     options(forms.convert.calendar, calendars);

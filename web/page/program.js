@@ -13,7 +13,8 @@
     if (typeof DecompressionStream !== 'function') throw new Error('this browser cannot unpack it (no DecompressionStream)');
     if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
     if (typeof createKovra !== 'function') throw new Error('the file kovra.js did not load');
-    const packed = Uint8Array.from(atob(self.kovraWasmGz), (c) => c.charCodeAt(0));
+    const packed = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(self.kovraWasmGz)
+      : Uint8Array.from(atob(self.kovraWasmGz), (c) => c.charCodeAt(0));
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
   }
@@ -41,6 +42,14 @@
   window.kovraStarted = function () {
     if (!window.kovraStartFailed) status.hidden = true;
   };
+
+  // Served over HTTP, the page keeps itself for use with no network (sw.js);
+  // opened from disk it needs no keeping.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => { /* the page works on without it */ });
+    });
+  }
 
   // One run of the command line in a program: `args` as `kovra` takes them
   // after its name; answers { status, out, err } as the command wrote them.

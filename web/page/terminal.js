@@ -20,7 +20,7 @@
 
   const LEAVE_KEY = 'F6';
   const FULL_FONT = 15;   // the font size at which the terminal fills a desktop page
-  const SMALLEST_FONT = 5;
+  const SMALLEST_FONT = 12;  // the smallest that reads on a phone
 
   const themes = {
     light: {
@@ -37,9 +37,19 @@
 
   const host = document.getElementById('terminal');
   const frame = host.parentElement;
+  const section = document.getElementById('dialogue');
+  // The build adds the site's version to each script's address; xterm.js and
+  // its stylesheet are asked for under the same one.
+  const version = document.currentScript ? new URL(document.currentScript.src).search : '';
+
+  window.kovraScreen = () => Array.from({ length: ROWS }, () => '');
+  window.kovraReady = () => false;
+  window.kovraLeaveKey = () => LEAVE_KEY;
+  window.kovraEnded = () => false;
+
   // Without xterm.js there is no terminal: the page says so in its place,
   // and the form and the batch work on without it.
-  if (typeof window.Terminal !== 'function') {
+  function missing() {
     const note = document.createElement('p');
     note.className = 'terminal-missing';
     note.setAttribute('role', 'status');
@@ -48,9 +58,32 @@
     host.replaceWith(note);
     document.getElementById('terminal-keys').hidden = true;
     window.kovraTerminalMissing = true;
-    return;
   }
 
+  // xterm.js (two thirds of the site) is fetched when the terminal comes
+  // near the screen or is reached by the keyboard, not before the first paint.
+  let loading = false;
+  function load() {
+    if (loading) return;
+    loading = true;
+    const sheet = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: `xterm.css${version}` });
+    document.head.append(sheet);
+    const script = Object.assign(document.createElement('script'), { src: `xterm.js${version}` });
+    script.onload = () => (typeof window.Terminal === 'function' ? start() : missing());
+    script.onerror = missing;
+    document.head.append(script);
+  }
+  const near = new IntersectionObserver((entries) => {
+    if (entries.some((entry) => entry.isIntersecting)) {
+      near.disconnect();
+      load();
+    }
+  }, { rootMargin: '50% 0px' });
+  near.observe(section);
+  section.addEventListener('focusin', load);
+  section.addEventListener('pointerdown', load);
+
+  function start() {
   const term = new window.Terminal({
     cols: COLUMNS,
     rows: ROWS,
@@ -64,10 +97,12 @@
     theme: themeNow(),
   });
   term.open(host);
+  frame.style.minHeight = '0';  // the room kept for it is the terminal's own now
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
 
-  // All 80 columns in the width there is: on a narrow screen the font shrinks,
-  // so that what is typed and the whole report stay in sight.
+  // The font is the desktop's where 80 columns fit, and never under 12 px:
+  // on a narrow screen the terminal scrolls sideways in its own frame, and
+  // follows the cursor, so that what is typed stays in sight.
   let fittedWidth = 0;
   function fitToWidth() {
     const style = getComputedStyle(frame);
@@ -81,7 +116,19 @@
       size = Math.max(SMALLEST_FONT, Math.floor(size * (room / host.scrollWidth) * 10) / 10);
       term.options.fontSize = size;
     }
+    followCursor();
   }
+  function followCursor() {
+    const screen = host.querySelector('.xterm-screen');
+    if (!screen || frame.scrollWidth <= frame.clientWidth) return;
+    const cell = screen.getBoundingClientRect().width / COLUMNS;
+    const x = term.buffer.active.cursorX * cell + screen.offsetLeft;
+    const margin = 4 * cell;
+    if (x - margin < frame.scrollLeft) frame.scrollLeft = Math.max(0, x - margin);
+    else if (x + cell + margin > frame.scrollLeft + frame.clientWidth) frame.scrollLeft = x + cell + margin - frame.clientWidth;
+  }
+  term.onCursorMove(followCursor);
+  term.onRender(followCursor);
   new ResizeObserver(fitToWidth).observe(frame.parentElement);
   fitToWidth();
 
@@ -275,12 +322,10 @@
   window.kovraReady = function () {
     return running && waiter !== null && keys.length === 0 && pendingWrites === 0;
   };
-  window.kovraLeaveKey = function () {
-    return LEAVE_KEY;
-  };
   window.kovraEnded = function () {
     return !sessionEnd.hidden;
   };
 
   run();
+  }
 })();

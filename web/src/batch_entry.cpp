@@ -1,92 +1,126 @@
 // The page's batch: the command line's own run over a text the page hands
 // over (pasted lines or an opened file), as `kovra convert --batch` or
-// `kovra egyptian --batch` runs over standard input. The input is served to
-// the command in slices, and after each slice the page hears how far the
-// command has read, for its progress bar. As in the form, the page's text is
-// UTF-8: a bad line's message quotes it as typed.
+// `kovra egyptian --batch` runs over standard input. Both ways go in pieces,
+// so that memory stays flat whatever the size of the input: the command
+// reads its input a slice at a time from the page (Module.kovraReadInput),
+// and what it writes goes back to the page a piece at a time
+// (Module.kovraWriteOutput), standard output and standard error each on
+// their own. As in the form, the page's text is UTF-8: a bad line's message
+// quotes it as typed.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <istream>
 #include <ostream>
-#include <sstream>
 #include <streambuf>
-#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "command/command.hpp"
 
-// The page may define Module.kovraProgress(read, total); without it nothing is told.
-EM_JS(void, kovra_tell_progress, (double done, double total), {
-    if (Module.kovraProgress) Module.kovraProgress(done, total);
+// The page fills `buffer` with up to `capacity` bytes of the input: the
+// count, 0 at its end, -1 when it could not be read.
+EM_JS(int, kovra_read_input, (char* buffer, int capacity), {
+    return Module.kovraReadInput(HEAPU8.subarray(buffer, buffer + capacity));
+});
+
+// The page takes `size` bytes written to stream 1 (output) or 2 (errors):
+// 0 when it has them, -1 when it could not keep them.
+EM_JS(int, kovra_write_output, (int stream, const char* data, int size), {
+    return Module.kovraWriteOutput(stream, HEAPU8.subarray(data, data + size));
 });
 
 namespace {
 
-// A read-only buffer over the page's bytes, one slice at a time.
-class SlicedInput final : public std::streambuf {
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+// The input, a slice at a time from the page; a slice the page cannot read
+// (a file changed or gone since it was chosen) is a read error, as the
+// command reports one of standard input.
+class PageInput final : public std::streambuf {
 public:
-    explicit SlicedInput(std::string_view bytes) : bytes_(bytes) {}
+    PageInput() : slice_(kPiece) {}
 
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        const std::size_t done = static_cast<std::size_t>(egptr() - bytes_.data());
-        if (eback() == nullptr) setSlice(0);
-        else if (done >= bytes_.size()) return traits_type::eof();
-        else setSlice(done);
-        kovra_tell_progress(static_cast<double>(egptr() - bytes_.data()), static_cast<double>(bytes_.size()));
-        return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+        if (ended_) return traits_type::eof();
+        const int count = kovra_read_input(slice_.data(), static_cast<int>(slice_.size()));
+        if (count < 0) throw std::system_error(std::make_error_code(std::errc::io_error));
+        if (count == 0) {
+            ended_ = true;
+            return traits_type::eof();
+        }
+        setg(slice_.data(), slice_.data(), slice_.data() + count);
+        return traits_type::to_int_type(*gptr());
     }
 
 private:
-    static constexpr std::size_t kSlice = 1 << 16;
-    void setSlice(std::size_t from) {
-        char* begin = const_cast<char*>(bytes_.data()) + from;
-        setg(begin, begin, begin + std::min(kSlice, bytes_.size() - from));
-    }
-    std::string_view bytes_;
+    std::vector<char> slice_;
+    bool ended_ = false;
 };
 
-std::string lastOut;
-std::string lastErr;
+// Output handed on to the page whenever a piece is full and when the
+// command flushes; a piece the page cannot keep (its memory is full) is a
+// write error, as the command reports one of standard output.
+class PageOutput final : public std::streambuf {
+public:
+    explicit PageOutput(int stream) : stream_(stream), piece_(kPiece) { setp(piece_.data(), piece_.data() + piece_.size()); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        if (failed_) return -1;
+        const auto size = static_cast<int>(pptr() - pbase());
+        setp(piece_.data(), piece_.data() + piece_.size());
+        if (size > 0 && kovra_write_output(stream_, pbase(), size) != 0) {
+            failed_ = true;
+            throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+        }
+        return 0;
+    }
+
+private:
+    int stream_;
+    std::vector<char> piece_;
+    bool failed_ = false;
+};
 
 }  // namespace
 
 extern "C" {
 
 // `args`: the command's arguments, each ended by a NUL byte, `count` of them
-// (for example "convert\0--batch\0--format=csv\0"); `input`: `size` bytes.
-// Returns the command's exit status; kovra_batch_output and
-// kovra_batch_errors then give what it wrote, with their sizes.
-EMSCRIPTEN_KEEPALIVE int kovra_run_batch(const char* args, int count, const char* input, int size) {
+// (for example "convert\0--batch\0--format=csv\0"). Returns the command's
+// exit status, once the last of its output has gone to the page.
+EMSCRIPTEN_KEEPALIVE int kovra_run_batch(const char* args, int count) {
     std::vector<std::string_view> arguments;
     for (int i = 0; i < count; ++i) {
         arguments.emplace_back(args);
         args += arguments.back().size() + 1;
     }
-    lastOut.clear();
-    lastErr.clear();
-    // As runCommandOnText runs it, with the input read through the slices.
     try {
-        SlicedInput buffer(std::string_view(input, size > 0 ? static_cast<std::size_t>(size) : 0));
-        std::istream in(&buffer);
-        std::ostringstream out;
-        std::ostringstream err;
+        PageInput input;
+        PageOutput output(1);
+        PageOutput errors(2);
+        std::istream in(&input);
+        std::ostream out(&output);
+        std::ostream err(&errors);
         const int status =
             kovra::command::runCommand(arguments, in, out, err, kovra::command::Surroundings{.utf8Locale = true});
-        lastOut = std::move(out).str();
-        lastErr = std::move(err).str();
+        // The command flushes what it wrote before it returns.
         return status;
     } catch (...) {
         return kovra::kInternal;
     }
 }
-
-EMSCRIPTEN_KEEPALIVE const char* kovra_batch_output() { return lastOut.data(); }
-EMSCRIPTEN_KEEPALIVE int kovra_batch_output_size() { return static_cast<int>(lastOut.size()); }
-EMSCRIPTEN_KEEPALIVE const char* kovra_batch_errors() { return lastErr.data(); }
-EMSCRIPTEN_KEEPALIVE int kovra_batch_errors_size() { return static_cast<int>(lastErr.size()); }
 
 }  // extern "C"

@@ -15,7 +15,7 @@ import { KEYS, launchBrowser, openSite, PageTerminal } from './page_driver.mjs';
 import { formCases, checkForm } from './form_check.mjs';
 import {
   checkKeyboard, checkCopy, checkStart, checkAccessibility, checkLayouts, checkAddresses, checkBatch,
-  checkOneSourceOfNames, checkChart, takeScreenshots,
+  checkOneSourceOfNames, checkChart, checkStreamedBatch, checkPrintAndTheme, checkOffline,
 } from './page_checks.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
@@ -230,9 +230,12 @@ async function main() {
       copy: () => checkCopy(browser, options.site, strayRequests),
       start: () => checkStart(browser, options.site, strayRequests),
       accessibility: () => checkAccessibility(browser, options.site, strayRequests),
-      layout: () => checkLayouts(browser, options.site, strayRequests),
+      layout: () => checkLayouts(browser, options.site, strayRequests, options.shots),
+      print: () => checkPrintAndTheme(browser, options.site, strayRequests, options.shots),
       address: () => checkAddresses(browser, options.site, options.kovra, strayRequests),
       batch: () => checkBatch(browser, options.site, options.kovra, strayRequests),
+      stream: () => checkStreamedBatch(browser, options.site, options.kovra, strayRequests),
+      offline: () => checkOffline(browser, options.site, strayRequests),
       chart: () => checkChart(browser, options.site, options.kovra, strayRequests),
       names: async () => checkOneSourceOfNames(repositoryRoot, options.kovra),
     };
@@ -241,9 +244,10 @@ async function main() {
       for (const [name, problem] of await check()) report(name, problem);
     }
     await screenshots(browser, strayRequests);
-    if (!options.only) await takeScreenshots(browser, options.site, options.shots, strayRequests);
-    // The whole site is one small folder (1 MB = 10^6 bytes here).
-    const size = readdirSync(options.site).reduce((sum, file) => sum + statSync(join(options.site, file)).size, 0);
+    // The whole site is one small folder (1 MB = 10^6 bytes here), not
+    // counting each file's precompressed twins.
+    const size = readdirSync(options.site).filter((file) => !/\.(gz|br)$/.test(file))
+      .reduce((sum, file) => sum + statSync(join(options.site, file)).size, 0);
     report(`the site folder holds at most 1 MB (${size} bytes)`, size > 1e6 ? `  ${size} bytes` : null);
     report('no request outside the site folder, no page error',
       strayRequests.length ? strayRequests.map((url) => `  ${url}`).join('\n') : null);

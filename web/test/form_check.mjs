@@ -224,7 +224,7 @@ function nativeArgs(form, values) {
 
 export async function checkForm(page, kovra, cases, shots) {
   const results = [];
-  await page.waitForFunction(() => window.kovraFormReady && window.kovraReady());
+  await page.waitForFunction(() => window.kovraFormReady, { timeout: 20000 });
   for (const form of ['convert', 'egyptian']) {
     for (const values of cases[form]) {
       const name = `form: ${form} ${values.join(' ')}`;

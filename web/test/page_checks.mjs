@@ -4,7 +4,7 @@
 // against the native program, and the one source of the month names.
 // Each check returns [name, problem or null] pairs.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, readdirSync, statSync, writeFileSync, appendFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { createRequire } from 'node:module';
@@ -14,11 +14,11 @@ import { UTF8 } from './form_check.mjs';
 
 const require = createRequire(import.meta.url);
 const FIRST_QUESTION = 'Enter Egyptian Civil month number (1-13):';
-const ready = (page) => page.waitForFunction(() => window.kovraFormReady && window.kovraReady(), { timeout: 20000 });
+const ready = (page) => page.waitForFunction(() => window.kovraFormReady, { timeout: 20000 });
 
 function native(kovra, args, input) {
   try {
-    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = execFileSync(kovra, args, { input: input || '', env: UTF8, stdio: ['pipe', 'pipe', 'pipe'], maxBuffer: 1 << 30 });
     return { status: 0, out };
   } catch (error) {
     return { status: error.status, out: error.stdout };
@@ -277,6 +277,8 @@ export async function checkStart(browser, site, stray) {
   const ownStray = [];
   const noTerminal = await openSite(browser, site, ownStray, { hold: (file) => (file === 'xterm.js' ? 'missing' : undefined) });
   await noTerminal.waitForFunction(() => window.kovraFormReady, { timeout: 20000 }).catch(() => {});
+  await noTerminal.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+  await noTerminal.waitForFunction(() => window.kovraTerminalMissing, { timeout: 10000 }).catch(() => {});
   let said = await noTerminal.evaluate(() => {
     const frame = document.querySelector('#dialogue .terminal-frame');
     return frame && frame.getClientRects().length ? frame.textContent.trim() : '';
@@ -300,7 +302,7 @@ export async function checkStart(browser, site, stray) {
   return results;
 }
 
-// The page passes axe's scan with no serious or critical violation, light and dark.
+// The page passes axe's scan with no violation of any impact, light and dark.
 export async function checkAccessibility(browser, site, stray) {
   const results = [];
   const axe = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -315,15 +317,17 @@ export async function checkAccessibility(browser, site, stray) {
     await page.click('#convert-form button[type=submit]');
     await page.click('#egyptian-form button[type=submit]');
     await page.type('#batch-lines', '1 1 139\n14 1 139\n');
-    await page.click('#batch-form button[type=submit]');
+    await page.$eval('#batch-form button[type=submit]', (button) => button.click());
     await page.waitForSelector('#batch-result table');
+    // The terminal and the chart's readout in use too.
+    await page.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+    await page.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
     await page.evaluate(axe);
     const violations = await page.evaluate(async () => {
       const found = await window.axe.run(document, { resultTypes: ['violations'] });
-      return found.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-        .map((v) => `${v.impact} ${v.id}: ${v.nodes.slice(0, 3).map((n) => `${n.target.join(' ')} (${n.failureSummary})`).join('; ')}`);
+      return found.violations.map((v) => `${v.impact} ${v.id}: ${v.nodes.slice(0, 3).map((n) => `${n.target.join(' ')} (${n.failureSummary})`).join('; ')}`);
     });
-    results.push([`accessibility: axe finds no serious or critical violation (${scheme})`,
+    results.push([`accessibility: axe finds no violation of any impact (${scheme})`,
       violations.length ? violations.map((v) => `  ${v}`).join('\n') : null]);
     if (scheme === 'light') {
       // Each form is named by its heading, so that its fields of the same
@@ -342,69 +346,125 @@ export async function checkAccessibility(browser, site, stray) {
   return results;
 }
 
-// At phone and tablet widths: no horizontal scrolling, the form first, and
-// the cursor and the report's last character inside the terminal's frame.
-export async function checkLayouts(browser, site, stray) {
-  const results = [];
-  for (const width of [390, 768]) {
-    const page = await openSite(browser, site, stray, { width, height: 844 });
-    const web = new PageTerminal(page);
-    await web.settle();
-    await web.focus();
-    await answerToReport(web);
-    const got = await page.evaluate(() => {
-      const frame = document.querySelector('.terminal-frame').getBoundingClientRect();
-      const view = document.documentElement.clientWidth;
-      // The right edge of the last character of each row on the screen.
-      let lastRight = 0;
-      let rowsWithText = 0;
-      for (const row of document.querySelectorAll('#terminal .xterm-rows > div')) {
-        const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
-        let lastNode = null;
-        let lastIndex = -1;
-        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-          const i = node.textContent.search(/\S\s*$/);
-          if (i >= 0) { lastNode = node; lastIndex = i; }
+// What a page shows at one width: the smallest text in sight (in CSS px,
+// the chart's scale counted), whether the page scrolls sideways, the
+// chart's labels that cross another text or a line, the terminal's frame,
+// cursor and rows, and the batch table's Error and Reign columns.
+async function measureLayout(page) {
+  return page.evaluate(() => {
+    const view = document.documentElement.clientWidth;
+    const hidden = (el) => !el.getClientRects().length || el.closest('.visually-hidden, details:not([open]) > :not(summary)')
+      || getComputedStyle(el).visibility === 'hidden';
+    let smallest = { size: Infinity, text: '' };
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const el = node.parentElement;
+      if (!node.textContent.trim() || !el || hidden(el) || el.closest('noscript, style, script, textarea.xterm-helper-textarea')) continue;
+      let size = parseFloat(getComputedStyle(el).fontSize);
+      if (el instanceof SVGElement) size *= Math.hypot(el.getScreenCTM().a, el.getScreenCTM().b);
+      if (size < smallest.size) smallest = { size, text: node.textContent.trim().slice(0, 30) };
+    }
+    // The chart: texts against each other, labels against the lines.
+    const svg = document.querySelector('#thoth svg');
+    const crossings = [];
+    if (svg) {
+      const texts = [...svg.querySelectorAll('text')].filter((t) => !t.closest('[hidden]') && t.textContent);
+      const boxes = texts.map((t) => [t, t.getBoundingClientRect()]);
+      const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      boxes.forEach(([t, a], i) => boxes.slice(i + 1).forEach(([u, b]) => {
+        if (meet(a, b)) crossings.push(`${t.textContent} / ${u.textContent}`);
+      }));
+      const m = svg.getScreenCTM();
+      const toScreen = (x, y) => [m.a * x + m.e, m.d * y + m.f];
+      const points = [...svg.querySelectorAll('polyline.thoth')].flatMap((p) => p.getAttribute('points').split(' ')
+        .map((xy) => toScreen(...xy.split(',').map(Number))));
+      const lines = [...svg.querySelectorAll('line.return, line.anchor, line.marked')].filter((l) => !l.closest('[hidden]'))
+        .map((l) => [...toScreen(Number(l.getAttribute('x1')), Number(l.getAttribute('y1'))),
+          ...toScreen(Number(l.getAttribute('x2') || l.getAttribute('x1')), Number(l.getAttribute('y2')))]);
+      for (const [t, b] of boxes.filter(([t]) => t.classList.contains('label'))) {
+        if (points.some(([x, y]) => x >= b.left && x <= b.right && y >= b.top && y <= b.bottom)) crossings.push(`${t.textContent} / the line of 1 Thoth`);
+        for (const [x1, y1, x2, y2] of lines) {
+          const crossed = x1 === x2 ? x1 >= b.left && x1 <= b.right && Math.min(y1, y2) <= b.bottom && Math.max(y1, y2) >= b.top
+            : y1 >= b.top && y1 <= b.bottom && Math.min(x1, x2) <= b.right && Math.max(x1, x2) >= b.left;
+          if (crossed) crossings.push(`${t.textContent} / a line at ${x1 === x2 ? `x ${x1.toFixed(0)}` : `y ${y1.toFixed(0)}`}`);
         }
-        if (!lastNode) continue;
-        rowsWithText += 1;
-        const range = document.createRange();
-        range.setStart(lastNode, lastIndex);
-        range.setEnd(lastNode, lastIndex + 1);
-        lastRight = Math.max(lastRight, range.getBoundingClientRect().right);
       }
-      const cursor = document.querySelector('#terminal .xterm-cursor');
-      const cursorBox = cursor ? cursor.getBoundingClientRect() : null;
-      const cut = [...document.querySelectorAll('main > section, .card, .masthead, footer')]
-        .filter((el) => el.getBoundingClientRect().right > view + 0.5).map((el) => el.id || el.className);
-      return {
-        view,
-        scrollWidth: document.documentElement.scrollWidth,
-        frameRight: frame.right,
-        lastRight,
-        rowsWithText,
-        cursorRight: cursorBox ? cursorBox.right : null,
-        cursorBottom: cursorBox ? cursorBox.bottom : null,
-        frameBottom: frame.bottom,
-        formFirst: document.getElementById('form').getBoundingClientRect().top
-          < document.getElementById('dialogue').getBoundingClientRect().top,
-        cut,
-      };
-    });
-    const problems = [];
-    if (got.scrollWidth > got.view) problems.push(`a horizontal scrollbar: ${got.scrollWidth} > ${got.view}`);
-    if (got.cut.length) problems.push(`cut off at the right: ${got.cut.join(', ')}`);
-    if (!got.formFirst) problems.push('the form is not first');
-    if (got.cursorRight === null) problems.push('no cursor');
-    else if (got.cursorRight > Math.min(got.frameRight, got.view) || got.cursorBottom > got.frameBottom) {
-      problems.push(`the cursor at x = ${got.cursorRight.toFixed(0)} in a frame to ${got.frameRight.toFixed(0)}`);
     }
-    if (got.rowsWithText < 10 || got.lastRight > Math.min(got.frameRight, got.view)) {
-      problems.push(`the report reaches x = ${got.lastRight.toFixed(0)} in a frame to ${got.frameRight.toFixed(0)}`);
-    }
-    results.push([`layout at ${width} px: nothing cut off, the form first, the cursor and the whole report in sight`,
+    const frame = document.querySelector('.terminal-frame');
+    const frameBox = frame.getBoundingClientRect();
+    const cursor = document.querySelector('#terminal .xterm-cursor');
+    const cursorBox = cursor ? cursor.getBoundingClientRect() : null;
+    const wrap = document.querySelector('#batch-result .table-wrap');
+    const column = (key) => {
+      const th = document.querySelector(`#batch-result th.column-${key}`);
+      return th ? th.getBoundingClientRect().right <= wrap.getBoundingClientRect().right + 1 : false;
+    };
+    return {
+      view,
+      scrollWidth: document.documentElement.scrollWidth,
+      smallest,
+      crossings,
+      axisTitles: svg ? [...svg.querySelectorAll('text.title')].map((t) => t.textContent) : [],
+      terminalFont: parseFloat(getComputedStyle(document.querySelector('#terminal .xterm-rows')).fontSize),
+      frame: { left: frameBox.left, right: frameBox.right, scrolls: frame.scrollWidth > frame.clientWidth + 1 },
+      cursor: cursorBox && { left: cursorBox.left, right: cursorBox.right },
+      table: wrap ? { error: column('error'), reign: column('reign'), sideways: wrap.scrollWidth > wrap.clientWidth + 1 } : null,
+      formFirst: document.getElementById('form').getBoundingClientRect().top
+        < document.getElementById('dialogue').getBoundingClientRect().top,
+    };
+  });
+}
+
+// At every width, light and dark: text of 12 px or more, no sideways scroll
+// of the page, the chart's labels clear of each other and of its lines, the
+// terminal readable (sideways in its own frame where 80 columns do not fit,
+// with the cursor in sight even at the end of a long answer), the batch's
+// Error and Reign columns in sight. A screenshot of each for a person.
+export async function checkLayouts(browser, site, stray, shots) {
+  const results = [];
+  for (const width of [360, 390, 768, 1280, 1920]) {
+    for (const scheme of ['light', 'dark']) {
+      const page = await openSite(browser, site, stray, {
+        width, height: 900, query: '?form=convert&month=1&day=1&year=139&era=AD',
+        beforeLoad: (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+      });
+      const web = new PageTerminal(page);
+      await web.settle();
+      await ready(page);
+      await page.evaluate(() => {
+        const area = document.getElementById('batch-lines');
+        area.value = '1 1 9 Ptolemy III\n14 1 139\n1 1 139\n';
+        area.dispatchEvent(new Event('input', { bubbles: true }));
+        document.querySelector('#batch-form button[type=submit]').click();
+      });
+      await page.waitForSelector('#batch-result table');
+      await web.focus();
+      await answerToReport(web);
+      const got = await measureLayout(page);
+      // A long answer: the cursor goes on to the right, and the frame with it.
+      await web.type('x'.repeat(70));
+      const typing = await measureLayout(page);
+      await page.screenshot({ path: join(shots, `page-${width}-${scheme}.png`), fullPage: true });
+      await web.press('Escape');
+      const problems = [];
+      if (got.scrollWidth > got.view) problems.push(`the page scrolls sideways: ${got.scrollWidth} > ${got.view}`);
+      if (got.smallest.size < 12) problems.push(`text of ${got.smallest.size.toFixed(1)} px: ${JSON.stringify(got.smallest.text)}`);
+      if (got.terminalFont < 12) problems.push(`the terminal's font is ${got.terminalFont} px`);
+      if (got.crossings.length) problems.push(`chart: ${got.crossings.join('; ')}`);
+      if (JSON.stringify(got.axisTitles) !== JSON.stringify(['Julian year', 'Julian date of 1 Thoth'])) problems.push(`axis titles ${JSON.stringify(got.axisTitles)}`);
+      if (!got.table || !got.table.error || !got.table.reign || got.table.sideways) problems.push(`the batch table: ${JSON.stringify(got.table)}`);
+      if (!got.formFirst) problems.push('the form is not first');
+      for (const [when, m] of [['after the report', got], ['after a long answer', typing]]) {
+        if (!m.cursor || m.cursor.left < m.frame.left || m.cursor.right > Math.min(m.frame.right, m.view)) {
+          problems.push(`${when}: the cursor at ${JSON.stringify(m.cursor)} in a frame ${JSON.stringify(m.frame)}`);
+        }
+      }
+      if (width <= 390 && !got.frame.scrolls) problems.push('the terminal does not scroll in its frame');
+      results.push([`layout at ${width} px (${scheme}): text of ${got.smallest.size.toFixed(1)} px or more (terminal ${got.terminalFont} px), `
+        + 'no sideways page, the chart\'s labels clear, the cursor in sight, the Error and Reign in sight',
       problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
-    await page.close();
+      await page.close();
+    }
   }
 
   // A message quoting a long word breaks inside it, and the page keeps its width.
@@ -583,7 +643,7 @@ export async function checkBatch(browser, site, kovra, stray) {
         }, c.lines);
       }
       const before = await page.evaluate(() => window.kovraBatchDone || 0);
-      await page.click('#batch-form button[type=submit]');
+      await page.$eval('#batch-form button[type=submit]', (button) => button.click());
       await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 20000 }, before);
       const downloads = await page.evaluate(async () => Promise.all([...document.querySelectorAll('#batch-result a.download')]
         .map(async (a) => ({ name: a.download, bytes: [...new Uint8Array(await (await fetch(a.href)).arrayBuffer())] }))));
@@ -622,6 +682,137 @@ export async function checkBatch(browser, site, kovra, stray) {
         results.push(['batch: the live region reads the summary, not the rows', `  ${JSON.stringify(live)}`]);
       } else if (c === cases[0]) results.push(['batch: the live region reads the summary, not the rows', null]);
     }
+  } finally {
+    await page.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return results;
+}
+
+// A batch bigger than the pieces it goes in (a file of 300,000 lines, one
+// in a hundred bad, some blank): both downloads byte for byte kovra's, the
+// counts of lines read, answered and bad, and the filter of the bad lines.
+// Then the runs that fail or stop: output refused for want of room, the file
+// changed while it is read, and Cancel; each offers only what is whole.
+export async function checkStreamedBatch(browser, site, kovra, stray) {
+  const results = [];
+  const folder = mkdtempSync(join(tmpdir(), 'kovra-stream-'));
+  const count = 300000;
+  const text = Array.from({ length: count }, (_, i) => (i % 100 === 7 ? `14 ${i} 139`
+    : i % 1000 === 500 ? '' : `${1 + (i % 13)} ${1 + (i % 5)} ${1 + (i % 2199)}`)).join('\n');
+  const file = join(folder, 'dates.txt');
+  writeFileSync(file, text);
+  const want = Object.fromEntries(['csv', 'json'].map((format) => [format,
+    native(kovra, ['convert', '--batch', `--format=${format}`], text).out]));
+  const wantBad = text.split('\n').filter((line) => line.startsWith('14 ')).length;
+  const wantAnswered = text.split('\n').filter((line) => line && !line.startsWith('14 ')).length;
+  const page = await openSite(browser, site, stray);
+  const downloads = () => page.evaluate(async () => Promise.all([...document.querySelectorAll('#batch-result a.download')]
+    .map(async (a) => ({ name: a.download, bytes: await (async () => {
+      const buffer = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+      // Handed over in slices: a string of a hundred megabytes is more than the protocol carries.
+      const slices = [];
+      for (let at = 0; at < buffer.length; at += 1 << 22) {
+        let binary = '';
+        const slice = buffer.subarray(at, at + (1 << 22));
+        for (let i = 0; i < slice.length; i += 8192) binary += String.fromCharCode(...slice.subarray(i, i + 8192));
+        slices.push(btoa(binary));
+      }
+      return slices;
+    })() }))));
+  const bytesOf = (d) => Buffer.concat(d.bytes.map((b) => Buffer.from(b, 'base64')));
+  const runFile = async (path, during) => {
+    const before = await page.evaluate(() => window.kovraBatchDone || 0);
+    await (await page.$('#batch-file')).uploadFile(path);
+    await page.$eval('#batch-form button[type=submit]', (button) => button.click());
+    if (during) await during();
+    await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 120000 }, before);
+  };
+  try {
+    await ready(page);
+    await page.click('#batch-form input[value="convert"]');
+    await runFile(file);
+    const got = await downloads();
+    let problem = null;
+    for (const format of ['csv', 'json']) {
+      const d = got.find((g) => g.name.endsWith(`.${format}`));
+      if (!d) problem = `  no ${format} download`;
+      else if (Buffer.compare(bytesOf(d), want[format]) !== 0) problem = `  the ${format} download (${bytesOf(d).length} bytes) is not kovra's (${want[format].length} bytes)`;
+      if (problem) break;
+    }
+    const counts = await page.$eval('#batch-counts', (p) => p.textContent);
+    const wantCounts = `${count.toLocaleString('en')} lines read: ${wantAnswered.toLocaleString('en')} answered, ${wantBad.toLocaleString('en')} bad.`;
+    if (!problem && counts !== wantCounts) problem = `  counts ${JSON.stringify(counts)}, want ${JSON.stringify(wantCounts)}`;
+    results.push([`batch: a file of ${count.toLocaleString('en')} lines in pieces, both downloads kovra's own, and the counts of lines`, problem]);
+
+    await page.click('#batch-only-bad');
+    await page.waitForFunction(() => document.getElementById('batch-only-bad').checked);
+    const bad = await page.$$eval('#batch-result tbody tr', (trs) => trs.map((tr) => [tr.className,
+      tr.querySelector('td.column-line').textContent, tr.querySelector('td.column-error').textContent]));
+    const wantLines = text.split('\n').map((line, i) => [line, String(i + 1)]).filter(([line]) => line.startsWith('14 '))
+      .slice(0, 1000).map(([, n]) => n);
+    problem = bad.length === 1000 && bad.every(([c, , error]) => c === 'bad' && error.startsWith("month '14'"))
+      && JSON.stringify(bad.map(([, n]) => n)) === JSON.stringify(wantLines) ? null
+      : `  ${bad.length} rows, first ${JSON.stringify(bad.slice(0, 2))}, want lines ${wantLines.slice(0, 2)}`;
+    results.push(['batch: the filter shows only the bad lines, the first thousand of them', problem]);
+
+    // No room for the output after 3 MB: the CSV is cut, so nothing is offered.
+    await page.evaluate(() => { window.kovraBatchRoom = 3e6; });
+    await runFile(file);
+    const refused = await page.evaluate(() => ({
+      links: document.querySelectorAll('#batch-result a.download').length,
+      said: document.querySelector('#batch-result .summary').textContent,
+    }));
+    await page.evaluate(() => { delete window.kovraBatchRoom; });
+    const line = Number((refused.said.match(/after line (\d+)/) || [])[1]);
+    const wholeUpTo = want.csv.subarray(0, 3e6).toString().split('\n').slice(1, -1).pop().split(',')[0];
+    problem = refused.links === 0 && /CSV run failed/.test(refused.said) && /no more room/.test(refused.said)
+      && line > 0 && line <= Number(wholeUpTo) ? null : `  ${JSON.stringify(refused)} (whole up to line ${wholeUpTo})`;
+    results.push(['batch: output refused for want of room says so, after which line, and offers no cut file', problem]);
+
+    // The file changed while it is read: the command's read error, the line
+    // it stopped at, and no download of the cut run.
+    const big = join(folder, 'changing.txt');
+    writeFileSync(big, `${text}\n${text}\n${text}\n`);
+    await runFile(big, async () => {
+      await page.waitForFunction(() => document.getElementById('batch-progress').value > 0.02, { polling: 10, timeout: 60000 });
+      appendFileSync(big, '1 1 139\n');
+    });
+    const changed = await page.evaluate(() => ({
+      links: [...document.querySelectorAll('#batch-result a.download')].map((a) => a.download),
+      said: document.querySelector('#batch-result .summary').textContent,
+    }));
+    problem = changed.links.length === 0 && /run failed at line \d+: the file could not be read/.test(changed.said)
+      && /cannot read standard input/.test(changed.said) ? null : `  ${JSON.stringify(changed)}`;
+    results.push(['batch: a file changed while it is read says so, at which line, and offers no cut file', problem]);
+
+    // Cancel: the worker stops, the counts stay, nothing cut is offered, and
+    // the next run goes as before.
+    await runFile(big, async () => {
+      await page.waitForFunction(() => document.getElementById('batch-progress').value > 0.02, { polling: 10, timeout: 60000 });
+      await page.$eval('#batch-cancel', (button) => button.click());
+    });
+    const cancelled = await page.evaluate(() => ({
+      links: document.querySelectorAll('#batch-result a.download').length,
+      said: document.querySelector('#batch-result .summary').textContent,
+      counts: document.getElementById('batch-counts').textContent,
+      cancelShown: !document.getElementById('batch-cancel').hidden,
+    }));
+    await page.evaluate(() => {
+      const area = document.getElementById('batch-lines');
+      area.value = '1 1 139\n';
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    const before = await page.evaluate(() => window.kovraBatchDone || 0);
+    await page.$eval('#batch-form button[type=submit]', (button) => button.click());
+    await page.waitForFunction((n) => (window.kovraBatchDone || 0) > n, { timeout: 20000 }, before);
+    const after = await downloads();
+    const csvAfter = after.find((d) => d.name.endsWith('.csv'));
+    problem = cancelled.links === 0 && /^Cancelled/.test(cancelled.said) && /lines read/.test(cancelled.counts)
+      && !cancelled.cancelShown && csvAfter
+      && Buffer.compare(bytesOf(csvAfter), native(kovra, ['convert', '--batch', '--format=csv'], '1 1 139\n').out) === 0
+      ? null : `  ${JSON.stringify(cancelled)}; the next run offered ${JSON.stringify(after.map((d) => d.name))}`;
+    results.push(['batch: Cancel stops the run, offers nothing cut, and the next run converts', problem]);
   } finally {
     await page.close();
     rmSync(folder, { recursive: true, force: true });
@@ -800,21 +991,126 @@ export async function checkChart(browser, site, kovra, stray) {
   return results;
 }
 
-// Screenshots for a person to look at: four widths, light and dark.
-export async function takeScreenshots(browser, site, shots, stray) {
-  for (const width of [390, 768, 1280, 1920]) {
-    for (const scheme of ['light', 'dark']) {
-      const page = await openSite(browser, site, stray, {
-        width, height: 900, query: '?form=convert&month=1&day=1&year=139&era=AD',
-        beforeLoad: (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
-      });
-      const web = new PageTerminal(page);
-      await web.settle();
-      await ready(page);
-      await web.focus();
-      await answerToReport(web);
-      await page.screenshot({ path: join(shots, `page-${width}-${scheme}.png`), fullPage: true });
-      await page.close();
-    }
+// Printing gives the result and the chart, not the controls, the empty form
+// or the terminal; the form's controls take the theme's accent; the
+// terminal shows a frame while it has the focus.
+export async function checkPrintAndTheme(browser, site, stray, shots) {
+  const results = [];
+  const page = await openSite(browser, site, stray, { query: '?form=convert&month=1&day=1&year=139&era=AD' });
+  await ready(page);
+  await page.waitForSelector('#convert-result dl');
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => {
+    const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+    return {
+      controls: [...document.querySelectorAll('input, select, textarea, button, progress')].filter(shown).map((el) => el.id || el.name || el.tagName),
+      result: shown(document.querySelector('#convert-result dl')),
+      chart: shown(document.querySelector('#thoth svg')),
+      hidden: ['egyptian-form', 'dialogue', 'batch'].filter((id) => shown(document.getElementById(id))),
+    };
+  });
+  await page.screenshot({ path: join(shots, 'print.png'), fullPage: true });
+  await page.emulateMediaType(null);
+  results.push(['print: the result and the chart, no control, no empty form, no terminal or batch',
+    !printed.controls.length && printed.result && printed.chart && !printed.hidden.length ? null : `  ${JSON.stringify(printed)}`]);
+  await page.close();
+
+  for (const [scheme, accent] of [['light', 'rgb(122, 78, 34)'], ['dark', 'rgb(217, 164, 106)']]) {
+    const themed = await openSite(browser, site, stray, {
+      beforeLoad: (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+    });
+    const web = new PageTerminal(themed);
+    await web.settle();
+    const before = await themed.evaluate(() => getComputedStyle(document.querySelector('.terminal-frame')).outlineStyle);
+    await web.focus();
+    const got = await themed.evaluate(() => {
+      const radio = document.querySelector('#egyptian-form input[type=radio]');
+      const frame = getComputedStyle(document.querySelector('.terminal-frame'));
+      return {
+        accent: getComputedStyle(radio).accentColor, scheme: getComputedStyle(radio).colorScheme,
+        frame: `${frame.outlineStyle} ${frame.outlineWidth}`,
+      };
+    });
+    const problems = [];
+    if (got.accent !== accent) problems.push(`the radio buttons' accent is ${got.accent}, the theme's ${accent}`);
+    if (!got.scheme.includes(scheme)) problems.push(`color-scheme ${got.scheme}`);
+    if (before !== 'none' || !/^solid [2-9]/.test(got.frame)) problems.push(`the terminal's frame: ${before} before the focus, ${got.frame} with it`);
+    results.push([`theme (${scheme}): the controls take the accent, the terminal a frame while it has the focus`,
+      problems.length ? problems.map((p) => `  ${p}`).join('\n') : null]);
+    await themed.close();
   }
+  return results;
+}
+
+// Served over HTTP: the precompressed twins go to a browser that takes them;
+// after one visit the page opens and converts with the server gone; a new
+// build of the site is what the next visit shows.
+export async function checkOffline(browser, site, stray) {
+  const { serveSite } = await import('./static_server.mjs');
+  const results = [];
+  // A copy of the site, to stand for the next build of it.
+  const folder = mkdtempSync(join(tmpdir(), 'kovra-served-'));
+  for (const name of readdirSync(site)) writeFileSync(join(folder, name), readFileSync(join(site, name)));
+  let server = await serveSite(folder);
+  const port = new URL(server.url).port;
+  const context = await browser.createBrowserContext();
+  const open = async (query = '') => {
+    const page = await context.newPage();
+    page.on('pageerror', (error) => stray.push(`page error: ${error.message}`));
+    const encodings = [];
+    page.on('response', (response) => {
+      const encoding = response.headers()['content-encoding'];
+      if (encoding) encodings.push(encoding);
+    });
+    await page.goto(`http://localhost:${port}/${query}`);
+    return { page, encodings };
+  };
+  try {
+    const { page: first, encodings } = await open();
+    await first.waitForFunction(() => window.kovraFormReady, { timeout: 20000 });
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    // The terminal's files too, so that the dialogue also runs with no network.
+    await first.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+    await first.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
+    await first.close();
+    results.push(['served: the files go precompressed (brotli) where the browser takes it',
+      encodings.length >= 5 && encodings.every((e) => e === 'br') ? null : `  encodings ${JSON.stringify(encodings)}`]);
+
+    await server.close();
+    const { page: offline } = await open('?form=convert&month=1&day=1&year=139&era=AD');
+    let problem = null;
+    try {
+      await offline.waitForSelector('#convert-result dd[data-field=julianDayNumber]', { timeout: 20000 });
+      const jdn = await offline.$eval('#convert-result dd[data-field=julianDayNumber]', (dd) => dd.textContent);
+      await offline.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+      await offline.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
+      const screen = await offline.evaluate(() => window.kovraScreen());
+      if (jdn !== '1772028') problem = `  the form gave ${jdn}`;
+      else if (!screen[23].startsWith(FIRST_QUESTION)) problem = `  the terminal shows ${JSON.stringify(screen[23])}`;
+    } catch (error) {
+      problem = `  ${error.message}`;
+    }
+    results.push(['offline: after one visit the page opens, converts and runs the dialogue with the server gone', problem]);
+    await offline.close();
+
+    // The next build: a changed page under a new version. The next visit shows it.
+    const page = readFileSync(join(folder, 'index.html'), 'utf8').replace('<h1>KOVRA</h1>', '<h1>KOVRA, rebuilt</h1>')
+      .replace(/\?v=\w+/g, '?v=next');
+    writeFileSync(join(folder, 'index.html'), page);
+    for (const suffix of ['.gz', '.br']) rmSync(join(folder, `index.html${suffix}`));
+    server = await serveSite(folder, Number(port));
+    const { page: next } = await open();
+    await next.waitForFunction(() => window.kovraFormReady, { timeout: 20000 }).catch(() => {});
+    const heading = await next.$eval('h1', (h) => h.textContent);
+    results.push(['offline: a new build of the site is what the next visit shows',
+      heading === 'KOVRA, rebuilt' && server.requests.some((r) => r === '/form.js') ? null
+        : `  the heading reads ${JSON.stringify(heading)}; asked: ${JSON.stringify(server.requests)}`]);
+    await next.close();
+  } finally {
+    await context.close();
+    await server.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return results;
 }

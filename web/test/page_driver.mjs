@@ -18,7 +18,7 @@ export const KEYS = {
   CtrlD: ['Control+d', 'C-d'],
 };
 
-export async function launchBrowser() {
+export async function launchBrowser({ debuggingPort = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'kovra-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -26,11 +26,13 @@ export async function launchBrowser() {
     `--user-data-dir=${profile}`, '--window-size=1280,900',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Lighthouse drives the browser through a port of its own.
+  if (debuggingPort) args.push('--remote-debugging-port=0');
   const browser = await puppeteer.launch({
     executablePath: process.env.KOVRA_CHROMIUM || '/usr/bin/chromium',
     ignoreDefaultArgs: true,
     args,
-    pipe: true,
+    pipe: !debuggingPort,
   });
   const close = async () => {
     await browser.close();
@@ -76,7 +78,12 @@ export class PageTerminal {
     this.page = page;
   }
 
+  // The terminal loads xterm.js when it comes near the screen, as a person scrolling to it brings it.
   async settle() {
+    if (!this.shown) {
+      await this.page.evaluate(() => document.getElementById('dialogue').scrollIntoView({ block: 'start' }));
+      this.shown = true;
+    }
     await this.page.waitForFunction(() => window.kovraReady() || window.kovraEnded(), { timeout: 10000 });
     return this.screen();
   }

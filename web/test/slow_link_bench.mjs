@@ -1,0 +1,87 @@
+// The page on a slow link, served from the local server with each file's
+// precompressed twin: Lighthouse's mobile scores (its own simulated phone
+// and link), and in Chromium throttled to 1.6 Mbit/s down, 750 kbit/s up
+// and 150 ms of latency, the time from navigation to the dialogue's first
+// prompt (the terminal scrolled into sight at once), to the form's first
+// result of an address, and from Convert to a result once the page runs.
+// A first visit each time (a new browser context: no cache, no service
+// worker), and one visit after it (the service worker's copy).
+//   node slow_link_bench.mjs --site DIR [--runs N]
+import { parseArgs } from 'node:util';
+import lighthouse from 'lighthouse';
+import { launchBrowser } from './page_driver.mjs';
+import { serveSite } from './static_server.mjs';
+
+const { values: options } = parseArgs({
+  options: { site: { type: 'string' }, runs: { type: 'string', default: '5' }, 'lighthouse-runs': { type: 'string', default: '3' } },
+});
+
+const server = await serveSite(options.site);
+const { browser, close } = await launchBrowser({ debuggingPort: true });
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+try {
+  const scores = { performance: [], accessibility: [], 'best-practices': [], seo: [] };
+  const metrics = {};
+  for (let run = 0; run < Number(options['lighthouse-runs']); run += 1) {
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    const result = await lighthouse(server.url, { port, output: 'json', logLevel: 'error', formFactor: 'mobile' });
+    for (const [name, category] of Object.entries(result.lhr.categories)) scores[name]?.push(Math.round(category.score * 100));
+    for (const id of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift', 'speed-index']) {
+      (metrics[id] ||= []).push(result.lhr.audits[id].numericValue);
+    }
+    const failing = Object.values(result.lhr.audits).filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === 'binary');
+    if (failing.length) console.log(`  run ${run + 1}: audits not passed: ${failing.map((a) => a.id).join(', ')}`);
+  }
+  console.log(`lighthouse (mobile, ${options['lighthouse-runs']} runs): ${Object.entries(scores).map(([n, s]) => `${n} ${s.join('/')}`).join(', ')}`);
+  console.log(`  median FCP ${median(metrics['first-contentful-paint']).toFixed(0)} ms, LCP ${median(metrics['largest-contentful-paint']).toFixed(0)} ms, `
+    + `TBT ${median(metrics['total-blocking-time']).toFixed(0)} ms, CLS ${median(metrics['cumulative-layout-shift']).toFixed(3)}, `
+    + `speed index ${median(metrics['speed-index']).toFixed(0)} ms`);
+
+  const times = { prompt: [], address: [], click: [], promptAgain: [], addressAgain: [] };
+  for (let run = 0; run < Number(options.runs); run += 1) {
+    const context = await browser.createBrowserContext();
+    for (const visit of ['first', 'again']) {
+      const page = await context.newPage();
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+      });
+      await page.evaluateOnNewDocument(() => {
+        document.addEventListener('DOMContentLoaded', () => document.getElementById('dialogue').scrollIntoView());
+      });
+      await page.goto(`${server.url}?form=convert&month=1&day=1&year=139&era=AD`, { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => document.querySelector('#convert-result dd'), { polling: 5, timeout: 60000 });
+      const address = await page.evaluate(() => performance.now());
+      await page.waitForFunction(() => window.kovraReady && window.kovraReady()
+        && window.kovraScreen()[23].startsWith('Enter Egyptian Civil month number'), { polling: 5, timeout: 60000 });
+      const prompt = await page.evaluate(() => performance.now());
+      if (visit === 'first') {
+        const click = await page.evaluate(() => new Promise((resolve) => {
+          document.getElementById('convert-day').value = '2';
+          const started = performance.now();
+          new MutationObserver((_, observer) => {
+            if (document.querySelector('#convert-result dd')) { observer.disconnect(); resolve(performance.now() - started); }
+          }).observe(document.getElementById('convert-result'), { childList: true, subtree: true });
+          document.querySelector('#convert-form button[type=submit]').click();
+        }));
+        times.prompt.push(prompt);
+        times.address.push(address);
+        times.click.push(click);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+      } else {
+        times.promptAgain.push(prompt);
+        times.addressAgain.push(address);
+      }
+      await page.close();
+    }
+    await context.close();
+  }
+  const say = (list) => `median ${median(list).toFixed(0)} ms (fastest ${Math.min(...list).toFixed(0)}, slowest ${Math.max(...list).toFixed(0)})`;
+  console.log(`1.6 Mbit/s, 150 ms, first visit (${options.runs} runs): first form result of an address ${say(times.address)}, `
+    + `first prompt ${say(times.prompt)}; Convert to its result ${say(times.click)}`);
+  console.log(`  the visit after (the service worker's copy): first form result ${say(times.addressAgain)}, first prompt ${say(times.promptAgain)}`);
+} finally {
+  await close();
+  await server.close();
+}
