@@ -68,20 +68,38 @@ void checkDateQuestion(const DateQuestion& q, CalendarId calendar) {
         const DayRecord& day = answer.days[i];
         require(byDayNumbers.days[i].dayNumber == day.dayNumber, "both routes find the same days", input);
         require(isAccepted(day.dayNumber), "every day of a question is an accepted one", input);
-        require(day.date.month == q.month && day.date.day == q.day, "the day bears the date asked", input);
-        if (julianYear) {
-            require(day.julian.year == kovra::calendar::astronomicalYearOf(q.year), "the day lies in its Julian year",
-                    input);
+        // A night's days are its evening and its morning, the day after.
+        const bool morning = q.night && i % 2 == 1;
+        require(day.date.month == q.month && day.date.day == q.day + (morning ? 1 : 0), "the day bears the date asked",
+                input);
+        if (q.gregorianYear) {
+            require(day.gregorian.year == kovra::calendar::astronomicalYearOf(q.year),
+                    "the day lies in its Gregorian year", input);
+        } else if (julianYear) {
+            const std::int64_t year = kovra::calendar::astronomicalYearOf(q.year);
+            // The morning after the last evening of a year lies in the next.
+            require(day.julian.year == year || (morning && day.julian.year == year + 1),
+                    "the day lies in its Julian year", input);
+        } else if (morning) {
+            continue;  // the morning of a year's last evening lies in the next year
         } else {
             const std::int64_t year =
                 q.year.era == Era::Philip ? kovra::calendar::nabonassarYearOfPhilip(q.year.number) : q.year.number;
             require(day.date.year == year, "the day lies in its year of the era", input);
         }
     }
-    const std::string yearWritten = yearText(q.year);
-    const Reading<DateQuestion> again =
-        readDateQuestion(calendar, std::to_string(q.month), std::to_string(q.day), yearWritten);
-    require(again.value == q, "a date question written again reads as itself", input);
+    // Written again with plain numbers: a regnal year as the year of its era,
+    // a Gregorian year with its word, a night as its two days.
+    const std::string yearWritten =
+        q.gregorianYear ? std::to_string(q.year.number) + " Gregorian" : yearText(q.year);
+    const std::string dayWritten =
+        q.night ? std::to_string(q.day) + "/" + std::to_string(q.day + 1) : std::to_string(q.day);
+    const Reading<DateQuestion> again = readDateQuestion(calendar, std::to_string(q.month), dayWritten, yearWritten);
+    DateQuestion plain = q;
+    plain.emperor = nullptr;
+    plain.emperorYear = 0;
+    plain.canonReign = -1;
+    require(again.value == plain, "a date question written again reads as itself", input);
 }
 
 void checkDayQuestion(const DayQuestion& q, CalendarId calendar) {
