@@ -132,7 +132,9 @@ void checkIso(std::string_view text, const Reading<DayQuestion>& reading) {
 void checkDayNumber(std::string_view text, const Reading<DayQuestion>& reading) {
     if (!reading.value) return;
     std::int64_t value = 0;
-    for (const char c : trimmed(text)) value = value * 10 + (c - '0');  // digits, and few: the day is accepted
+    std::string_view digits = trimmed(text);
+    if (digits.starts_with('+')) digits.remove_prefix(1);  // a sign is allowed, and a minus is below every day
+    for (const char c : digits) value = value * 10 + (c - '0');  // digits, and few: the day is accepted
     require(reading.value->dayNumber == value, "a day number is the digits' value", input);
 }
 

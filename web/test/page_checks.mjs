@@ -852,7 +852,8 @@ export function checkOneSourceOfNames(root, kovra) {
   const eras = [...readFileSync(eraHome, 'utf8').matchAll(/\{Era::(?!AD\b|BC\b)\w+, "([^"]+)"/g)].map((m) => m[1]);
   // The calendars of the dates convert reads, as the help lists them.
   const calendarLine = native(kovra, ['--help']).out.toString().match(/--calendar=NAME +([^:]+):/)[1];
-  const calendars = calendarLine.replace('(the default)', '').split(/,| or /).map((name) => name.trim()).filter(Boolean);
+  const calendars = calendarLine.replace(/\([^)]*\)/g, '').replace(/\s+/g, ' ').split(/,| or /)
+    .map((name) => name.trim()).filter(Boolean);
   // A year of each era within the accepted days: year 1 of some eras (the
   // Amete Alem's, 5493 B.C.) lies before them.
   const unread = eras.filter((word) => !calendars.some((calendar) => [1, 2000, 7000].some((year) => {
