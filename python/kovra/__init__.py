@@ -25,6 +25,9 @@ from ._errors import DateError
 from ._records import Record
 from . import alexandrian, armenian, coptic, egyptian, ethiopian, gregorian, julian
 
+# Shown and pickled under the package, where users name them.
+DateError.__module__ = Record.__module__ = __name__
+
 __version__ = _kovra.version
 FIRST_DAY = _kovra.first_day
 LAST_DAY = _kovra.last_day
@@ -57,19 +60,26 @@ def read(month, day, year, calendar: str = "egyptian") -> Record:
 
 
 def read_line(line: str, calendar: str = "egyptian") -> Record:
-    """Read a line as `kovra convert --batch` reads one: "17 Tybi year 9 of Ptolemy III"."""
+    """Read one line as `kovra convert --batch` reads it, without answering.
+
+    line: a date in any form read() takes, month, day and year in one text
+    ("17 Tybi year 9 of Ptolemy III", "Tybi 17 139"). calendar as for read().
+    Returns the same Record as read(). Raises DateError.
+    """
     return Record(_kovra.read_line(line, calendar))
 
 
-def convert(month, day, year, calendar: str = "egyptian") -> list:
+def convert(month, day, year, calendar: str = "egyptian") -> list[Record]:
     """The days on which a date falls, as `kovra convert --format=json` gives them.
 
-    The arguments as for read(). Returns a list of Records, one a day: a date
-    of the wandering year on 1 January of a Julian leap year comes again on
-    31 December, and the list has two. Each Record holds the answer's keys
-    (the asked date under its calendar's key, "year") and the day's:
-    julian, gregorian, julianDayNumber, weekday, egyptianYear, nabonassarYear,
-    philipYear, reign, and the calendar's own where it has them.
+    month, day, year, calendar: as for read().
+
+    Returns a list of Records, one a day: a date of the wandering year on
+    1 January of a Julian leap year comes again on 31 December, and the list
+    has two. Each Record holds the answer's keys (the asked date under its
+    calendar's key, "year") and the day's: julian, gregorian,
+    julianDayNumber, weekday, egyptianYear, nabonassarYear, philipYear,
+    reign, and the calendar's own where it has them.
 
     Raises DateError, kind "no-such-day" where no day of the year bears the date.
     """
@@ -95,33 +105,46 @@ def egyptian_date(year=None, month=None, day=None, *, given: str = "julian", jdn
     return Record(_kovra.egyptian_date(given, _text(year), _text(month), _text(day), calendar))
 
 
-def reigns() -> list:
-    """The reigns of the Canon of Kings, as `kovra reigns --format=json`: a Record each."""
+def reigns() -> list[Record]:
+    """The reigns of the Canon of Kings, in order, as `kovra reigns --format=json`.
+
+    Returns a list of Records, one a reign, with the fields of the command's
+    JSON objects.
+    """
     return [Record(r) for r in _kovra.reigns()]
 
 
-def emperors() -> list:
-    """The emperors of Roman Egypt whose regnal years date documents: a Record each.
+def emperors() -> list[Record]:
+    """The emperors of Roman Egypt whose regnal years date documents, in order.
 
-    Fields: order, name, aliases, ambiguousNames, firstYear (0 without an
-    established count), firstDay (the JDN his first year begins), lastYear,
-    wanderingYears, countOf, parallelWith, uncertain.
+    Returns a list of Records, one an emperor, with the fields order, name,
+    aliases, ambiguousNames, firstYear (0 without an established count),
+    firstDay (the JDN his first year begins), lastYear, wanderingYears,
+    countOf, parallelWith, uncertain.
     """
     return [Record(r) for r in _kovra.emperors()]
 
 
-def thoth(from_: int, to: int) -> list:
-    """1 Thoth of each Egyptian year beginning in the Julian years from_ to to.
+def thoth(from_: int, to: int) -> list[Record]:
+    """1 Thoth, the Egyptian New Year, in each of the Julian years from_ to to.
 
-    The years astronomical (-746 is 747 B.C.), within -4298 to 2199; as
-    `kovra thoth --format=json`: nabonassarYear, julian, gregorian,
-    julianDayNumber. Raises DateError (kind "out-of-range").
+    from_, to: the first and the last Julian year, both counted, as
+    astronomical years (-746 is 747 B.C.) within -4298 to 2199.
+
+    Returns a list of Records, one for each Egyptian year that begins in
+    those years, as `kovra thoth --format=json`: nabonassarYear, julian,
+    gregorian, julianDayNumber. Raises DateError (kind "out-of-range").
     """
     return [Record(r) for r in _kovra.thoth(int(from_), int(to))]
 
 
-def months(calendar: str = "egyptian") -> list:
-    """Every month name the calendar's dates are read with: Records of month and name."""
+def months(calendar: str = "egyptian") -> list[Record]:
+    """Every month name that dates of the calendar are read with.
+
+    calendar: egyptian, alexandrian (or coptic), armenian or ethiopian.
+    Returns a list of Records of month (its number) and name, as
+    `kovra months --format=json`.
+    """
     return [Record(r) for r in _kovra.months(calendar)]
 
 
