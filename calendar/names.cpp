@@ -186,7 +186,8 @@ char32_t greekBaseOf(char32_t c) {
     // with grave and acute two to a vowel, then with iota subscript.
     constexpr char32_t vowels[] = {0x03B1, 0x03B5, 0x03B7, 0x03B9, 0x03BF, 0x03C5, 0x03C9};
     if (c < 0x1F70) return vowels[(c - 0x1F00) / 16];
-    if (c < 0x1F80) return vowels[(c - 0x1F70) / 2];
+    if (c < 0x1F7E) return vowels[(c - 0x1F70) / 2];
+    if (c < 0x1F80) return c;  // unassigned
     constexpr char32_t withSubscript[] = {0x03B1, 0x03B7, 0x03C9};
     if (c < 0x1FB0) return withSubscript[(c - 0x1F80) / 16];
     if (c < 0x1FC0) return 0x03B1;

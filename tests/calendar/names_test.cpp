@@ -3,6 +3,7 @@
 // number; the table of calendars against the calendars' own files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -175,6 +176,41 @@ TEST(Names, CapitalsOfEveryScriptFoldAsTheirSmallLetters) {
 }
 
 // The table's rows against the calendars' own constants and the names.
+// Every code point, alone and between letters, folds to well-formed text:
+// the fold's tables are indexed by ranges of Greek Extended, where some
+// code points are unassigned (U+1F7E, U+1F7F), and the sanitizer build
+// stops at an index past a table.
+std::string utf8Of(char32_t c) {
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+TEST(Names, EveryCodePointFolds) {
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;  // no scalar values
+        std::string text = "a";
+        text.append(utf8Of(c)).append("b");
+        const std::string folded = calendar::foldedName(text);
+        ASSERT_FALSE(folded.empty()) << std::hex << static_cast<std::uint32_t>(c);
+    }
+    EXPECT_EQ(calendar::foldedName(utf8Of(0x1F7E)), utf8Of(0x1F7E));
+}
+
 TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
     for (std::size_t k = 0; k < calendar::calendars.size(); ++k) {
         const calendar::CalendarInfo& row = calendar::calendars[k];
