@@ -10,6 +10,7 @@
 #include "answers/conversions.hpp"
 #include "reading/day_reader.hpp"
 #include "reading/display_text.hpp"
+#include "reading/line_questions.hpp"
 #include "command/line_reader.hpp"
 #include "writing/listings.hpp"
 #include "reading/plain_text.hpp"
@@ -105,48 +106,6 @@ std::vector<std::string_view> wordsOfArguments(const std::vector<std::string_vie
         for (const std::string_view word : wordsOf(arg)) words.push_back(word);
     }
     return words;
-}
-
-Reading<DateQuestion> dateQuestionOfFields(calendar::CalendarId calendar, const Fields& fields) {
-    return fields.wholeDay ? readWholeDayQuestion(calendar, fields.first, fields.third)
-                           : readDateQuestion(calendar, fields.first, fields.second, fields.third);
-}
-
-// convert's date by the places of its parts (arguments, or a line's words):
-// MONTH DAY YEAR, a fourth only as the era of the year ("139" "AD"), or what
-// can only have been meant as one ("139" "bc."); or a day named whole and
-// YEAR. None for any other number of parts.
-std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calendar,
-                                                    const std::vector<std::string_view>& parts) {
-    if (parts.size() == 3) return readDateQuestion(calendar, parts[0], parts[1], parts[2]);
-    if (parts.size() == 4 && isEraShaped(parts[3])) {
-        return readDateQuestion(calendar, parts[0], parts[1], std::string(parts[2]) + " " + std::string(parts[3]));
-    }
-    if (parts.size() == 2 && readWholeDay(calendar, parts[0]).dayShaped) {
-        return readWholeDayQuestion(calendar, parts[0], parts[1]);
-    }
-    return std::nullopt;
-}
-
-// convert's date from its words, as a batch line and the arguments (split
-// into words) both hold them: read by their places first, then grouped
-// (reading/word_groups.hpp). The error of the placed reading stands unless
-// the grouped words read. `wordCount`: the words fit no date's shape, so that
-// the arguments' count is the fault.
-struct ConvertReading {
-    Reading<DateQuestion> question;
-    bool wordCount = false;
-};
-ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words) {
-    std::optional<Reading<DateQuestion>> placed = placedQuestion(calendar, words);
-    if (placed && placed->value) return {std::move(*placed)};
-    const Reading<Fields> fields = groupConvertWords(words, calendar);
-    if (fields.value) {
-        Reading<DateQuestion> grouped = dateQuestionOfFields(calendar, *fields.value);
-        if (grouped.value || !placed) return {std::move(grouped)};
-    }
-    if (placed) return {std::move(*placed)};
-    return {Reading<DateQuestion>::failed(fields.error), true};
 }
 
 // convert's arguments: by their places, then by their words as a batch line
@@ -264,11 +223,7 @@ Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vect
         }
         return dayNumber ? readDayNumberQuestion(calendar, words[0]) : readIsoDayQuestion(calendar, words[0]);
     }
-    if (words.size() == 3) return readCalendarDayQuestion(calendar, invocation.calendar, words[0], words[1], words[2]);
-    const Reading<Fields> fields = groupEgyptianWords(words);
-    if (!fields.value) return Reading<DayQuestion>::failed(fields.error);
-    return readCalendarDayQuestion(calendar, invocation.calendar, fields.value->first, fields.value->second,
-                                   fields.value->third);
+    return calendarDayQuestionOfWords(calendar, invocation.calendar, words);
 }
 
 // A line with no date to convert: blanks only, or a comment, whose first

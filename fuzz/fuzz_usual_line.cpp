@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command/line_reader.hpp"
+#include "reading/line_questions.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_reader.hpp"
 #include "reading/usual_line.hpp"
@@ -25,32 +26,13 @@ using kovra::fuzz::require;
 using namespace kovra::command;
 using kovra::calendar::CalendarId;
 
-// The batch's general route for a convert line (command/command.cpp): three
-// words as they stand when they read so, or a day named whole and its year;
-// any other line grouped first.
+// The batch's general route: the words of the line (reading/line_questions.hpp).
 std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::vector<std::string_view>& words) {
-    if (words.size() == 3) {
-        if (auto question = readDateQuestion(calendar, words[0], words[1], words[2]).value) return question;
-        const Reading<Fields> fields = groupConvertWords(words, calendar);
-        if (!fields.value || !fields.value->wholeDay) return std::nullopt;
-        return readWholeDayQuestion(calendar, fields.value->first, fields.value->third).value;
-    }
-    const Reading<Fields> fields = groupConvertWords(words, calendar);
-    if (!fields.value) return std::nullopt;
-    return fields.value->wholeDay ? readWholeDayQuestion(calendar, fields.value->first, fields.value->third).value
-                                  : readDateQuestion(calendar, fields.value->first, fields.value->second,
-                                                     fields.value->third)
-                                        .value;
+    return convertQuestionOfWords(calendar, words).question.value;
 }
-
-// The same for an egyptian line of a Julian or Gregorian date.
 std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId kind,
                                               const std::vector<std::string_view>& words) {
-    if (words.size() == 3) return readCalendarDayQuestion(calendar, kind, words[0], words[1], words[2]).value;
-    const Reading<Fields> fields = groupEgyptianWords(words);
-    if (!fields.value) return std::nullopt;
-    return readCalendarDayQuestion(calendar, kind, fields.value->first, fields.value->second, fields.value->third)
-        .value;
+    return calendarDayQuestionOfWords(calendar, kind, words).value;
 }
 
 }  // namespace

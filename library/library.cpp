@@ -12,6 +12,7 @@
 #include "answers/conversions.hpp"
 #include "kovra/kovra.hpp"
 #include "library/json_tree.hpp"
+#include "reading/line_questions.hpp"
 #include "reading/day_reader.hpp"
 #include "reading/display_text.hpp"
 #include "reading/plain_text.hpp"
@@ -125,29 +126,10 @@ Result<Question> resultOf(Reading<DateQuestion> reading, std::string_view month,
 }
 
 // A line's date as convert --batch reads it: the usual line in one pass,
-// then the words by their places, then grouped (as command/command.cpp).
+// then its words.
 Reading<DateQuestion> readLineQuestion(CalendarId calendar, std::string_view line) {
     if (const std::optional<DateQuestion> usual = command::usualDateQuestion(calendar, line)) return {usual, {}};
-    const std::vector<std::string_view> words = command::wordsOf(line);
-    std::optional<Reading<DateQuestion>> placed;
-    if (words.size() == 3) {
-        placed = command::readDateQuestion(calendar, words[0], words[1], words[2]);
-    } else if (words.size() == 4 && command::isEraShaped(words[3])) {
-        placed = command::readDateQuestion(calendar, words[0], words[1],
-                                           std::string(words[2]) + " " + std::string(words[3]));
-    } else if (words.size() == 2 && command::readWholeDay(calendar, words[0]).dayShaped) {
-        placed = command::readWholeDayQuestion(calendar, words[0], words[1]);
-    }
-    if (placed && placed->value) return std::move(*placed);
-    const Reading<command::Fields> fields = command::groupConvertWords(words, calendar);
-    if (fields.value) {
-        const command::Fields& f = *fields.value;
-        Reading<DateQuestion> grouped = f.wholeDay ? command::readWholeDayQuestion(calendar, f.first, f.third)
-                                                   : command::readDateQuestion(calendar, f.first, f.second, f.third);
-        if (grouped.value || !placed) return grouped;
-    }
-    if (placed) return std::move(*placed);
-    return Reading<DateQuestion>::failed(fields.error);
+    return command::convertQuestionOfWords(calendar, command::wordsOf(line)).question;
 }
 
 // The records of an answer: the answer's own members but its days, then a day's.

@@ -1,0 +1,39 @@
+// The date of a line's words, as a batch line holds them and as convert's
+// arguments hold them split into words: one reading for every route (the
+// command's arguments and batch, the library, the fuzzing of the usual line).
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendars.hpp"
+#include "reading/questions.hpp"
+#include "reading/reading.hpp"
+#include "reading/word_groups.hpp"
+
+namespace kovra::command {
+
+// convert's date by the places of its parts (arguments, or a line's words):
+// MONTH DAY YEAR, a fourth only as the era of the year ("139" "AD"), or what
+// can only have been meant as one ("139" "bc."); or a day named whole and
+// YEAR. None for any other number of parts.
+std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calendar,
+                                                    const std::vector<std::string_view>& parts);
+
+// convert's date from its words: read by their places first, then grouped
+// (reading/word_groups.hpp). The error of the placed reading stands unless
+// the grouped words read. `wordCount`: the words fit no date's shape, so that
+// the arguments' count is the fault.
+struct ConvertReading {
+    Reading<DateQuestion> question;
+    bool wordCount = false;
+};
+ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words);
+
+// egyptian's Julian or Gregorian date (`kind`) from its words: three as they
+// stand, any other number grouped.
+Reading<DayQuestion> calendarDayQuestionOfWords(calendar::CalendarId calendar, calendar::CalendarId kind,
+                                                const std::vector<std::string_view>& words);
+
+}  // namespace kovra::command
