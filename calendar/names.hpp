@@ -123,6 +123,9 @@ constexpr std::string_view greekNameOf(int month) { return greekName[static_cast
 // locale.
 std::string foldedName(std::string_view text);
 
+// A code point (a Unicode scalar value) appended in UTF-8.
+void appendUtf8(std::string& out, char32_t code);
+
 // The month of the Egyptian (or Alexandrian) year that a text names, 1..13:
 // its number, the season notation ("II Peret", "II prt", "Peret II",
 // "2 Peret", "2. Peret"), a Greek or Coptic name or a variant of one, the

@@ -319,9 +319,9 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
         return kNormalEnd;
     case Action::Reigns:
         // The Canon's reigns count wandering years, the emperors' Alexandrian ones.
-        if (invocation.listed == calendar::CalendarId::Alexandrian) {
+        if (calendar::calendarInfo(invocation.listed).emperorYears) {
             writeEmperors(output.text, invocation.format);
-        } else if (invocation.listed == calendar::CalendarId::Egyptian) {
+        } else if (calendar::calendarInfo(invocation.listed).regnalYears) {
             writeReigns(output.text, invocation.format);
         } else {
             return usageError(err, "reigns: the Canon of Kings counts Egyptian years and the emperors Alexandrian "

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "calendar/names.hpp"
+
 namespace kovra {
 
 const Value& Value::operator[](std::string_view key) const noexcept {
@@ -164,24 +166,6 @@ private:
         return value;
     }
 
-    static void appendUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     std::string string() {
         if (at_ >= text_.size() || text_[at_] != '"') fail();
         ++at_;
@@ -210,7 +194,7 @@ private:
                     if (low < 0xDC00 || low >= 0xE000) fail();
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 }
-                appendUtf8(out, code);
+                calendar::appendUtf8(out, code);
                 break;
             }
             default: fail();
