@@ -18,32 +18,14 @@
 #include "calendar/emperors.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/names.hpp"
+#include "support/csv_fields.hpp"
 
 namespace kovra {
 namespace {
 
 using calendar::Emperor;
 
-// One CSV record: fields separated by commas, a field in double quotes may
-// hold commas and doubled quotes.
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            fields.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
+using test::csvFields;
 
 // The records of a file of calendar/data, by column name.
 std::vector<std::map<std::string, std::string>> records(const std::string& file, std::size_t columns) {

@@ -14,32 +14,14 @@
 #include "calendar/egyptian.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/reigns.hpp"
+#include "support/csv_fields.hpp"
 
 namespace kovra {
 namespace {
 
 using calendar::Reign;
 
-// One CSV record: fields separated by commas, a field in double quotes may
-// hold commas and doubled quotes.
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            fields.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
+using test::csvFields;
 
 std::vector<std::vector<std::string>> sourceRows() {
     std::ifstream file(KOVRA_SOURCE_DIR "/calendar/data/canon_of_kings.csv");
