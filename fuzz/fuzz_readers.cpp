@@ -70,8 +70,11 @@ void checkDateQuestion(const DateQuestion& q, CalendarId calendar) {
         require(isAccepted(day.dayNumber), "every day of a question is an accepted one", input);
         // A night's days are its evening and its morning, the day after.
         const bool morning = q.night && i % 2 == 1;
-        require(day.date.month == q.month && day.date.day == q.day + (morning ? 1 : 0), "the day bears the date asked",
-                input);
+        // Augustus's first years are wandering ones: the date asked is the civil year's.
+        const bool wandering = q.emperor != nullptr && q.emperorYear <= q.emperor->wanderingYears;
+        const int month = wandering ? day.egyptian.month : day.date.month;
+        const int dayOfMonth = wandering ? day.egyptian.day : day.date.day;
+        require(month == q.month && dayOfMonth == q.day + (morning ? 1 : 0), "the day bears the date asked", input);
         if (q.gregorianYear) {
             require(day.gregorian.year == kovra::calendar::astronomicalYearOf(q.year),
                     "the day lies in its Gregorian year", input);
@@ -80,15 +83,21 @@ void checkDateQuestion(const DateQuestion& q, CalendarId calendar) {
             // The morning after the last evening of a year lies in the next.
             require(day.julian.year == year || (morning && day.julian.year == year + 1),
                     "the day lies in its Julian year", input);
-        } else if (morning) {
-            continue;  // the morning of a year's last evening lies in the next year
+        } else if (morning || wandering) {
+            // The morning of a year's last evening lies in the next year; a
+            // wandering year's days may reach into the next fixed one.
+            continue;
         } else {
             const std::int64_t year =
                 q.year.era == Era::Philip ? kovra::calendar::nabonassarYearOfPhilip(q.year.number) : q.year.number;
             require(day.date.year == year, "the day lies in its year of the era", input);
         }
     }
-    // Written again with plain numbers: a regnal year as the year of its era,
+    // An emperor's year begins in an Alexandrian year that may lie before
+    // year 1 of the era, which no year of the era writes: its days were
+    // checked above.
+    if (q.emperor != nullptr) return;
+    // Written again with plain numbers: a Canon year as the year of its era,
     // a Gregorian year with its word, a night as its two days.
     const std::string yearWritten =
         q.gregorianYear ? std::to_string(q.year.number) + " Gregorian" : yearText(q.year);
@@ -96,8 +105,6 @@ void checkDateQuestion(const DateQuestion& q, CalendarId calendar) {
         q.night ? std::to_string(q.day) + "/" + std::to_string(q.day + 1) : std::to_string(q.day);
     const Reading<DateQuestion> again = readDateQuestion(calendar, std::to_string(q.month), dayWritten, yearWritten);
     DateQuestion plain = q;
-    plain.emperor = nullptr;
-    plain.emperorYear = 0;
     plain.canonReign = -1;
     require(again.value == plain, "a date question written again reads as itself", input);
 }
