@@ -108,6 +108,8 @@ struct CalendarInfo {
     std::string_view monthExamples;
     std::string_view dayExamples;
     std::string_view eraYearExample;
+    // The names it reads, for the help of kovra months: "its Latin forms, ...".
+    std::string_view namesRead;
 
     // The first day of its rule: the days before it are the rule run
     // backwards (a result's `proleptic`); none for a calendar without one.
@@ -172,6 +174,9 @@ inline constexpr EraInfo ethiopianEras[] = {
 };
 inline constexpr EraInfo julianEras[] = {{Era::AD, "A.D.", "A.D.", 1, {}}, {Era::BC, "B.C.", "B.C.", 0, {}}};
 
+// The names the Egyptian and Alexandrian years read, as kovra months' help tells them.
+inline constexpr std::string_view egyptianNamesRead =
+    "the names of the report, the season notation (\"II Peret\"; \"Peret II\" and \"2 Peret\" are read too), the Greek names in Latin and Greek letters, and the Coptic and Arabic names, with their variants";
 inline constexpr NameColumn egyptianColumns[] = {
     {"monthName", egyptianMonthTitle}, {"season", seasonName}, {"greekName", greekName}};
 inline constexpr NameColumn alexandrianColumns[] = {{"monthName", greekName}, {"copticName", copticName}};
@@ -185,34 +190,37 @@ inline constexpr std::array<CalendarInfo, calendarCount> calendars = {{
      dayNumberOfDate<EgyptianDate>, calendarDateOf<egyptianDateOf>,
      egyptianMonthOfName, acceptedEgyptianMonthNames, egyptianTypedName, true, true, false,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {}, std::nullopt, {}, {}, 0},
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", {},
+     egyptianNamesRead, std::nullopt, {}, {}, 0},
     {CalendarId::Alexandrian, "alexandrian", "Alexandrian", 13, alexandrianColumns, firstThothOfDiocletian,
      alexandrianEras, 5, hasSixthAddedDay, addedDayNameWithSixth,
      dayNumberOfDate<AlexandrianDate>, calendarDateOf<alexandrianDateOf>,
      egyptianMonthOfName, acceptedEgyptianMonthNames, greekName, true, false, true,
      ", an Egyptian month name such as Thoth, or epagomenal",
-     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"", firstSixthAddedDay, "coptic",
+     "\"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"", "\"1740 A.M.\"",
+     egyptianNamesRead, firstSixthAddedDay, "coptic",
      "Coptic", 1},
     {CalendarId::Armenian, "armenian", "Armenian", 13, armenianColumns, firstNavasardOfArmenianEra, armenianEras,
      5, nullptr, {},
      dayNumberOfDate<ArmenianDate>, calendarDateOf<armenianDateOf>,
      armenianMonthOfName, acceptedArmenianMonthNames, armenianMonthName, false, false, false,
      " or an Armenian month name such as Navasard", "\"Navasard 1\" or \"1 Navasard\"", "\"1470 Armenian\"",
-     std::nullopt, {}, {}, 0},
+     "its Latin forms, transliteration and Armenian script", std::nullopt, {}, {}, 0},
     {CalendarId::Ethiopian, "ethiopian", "Ethiopian", 13, ethiopianColumns, firstMeskeremOfIncarnation,
      ethiopianEras, 5, hasSixthEthiopianAddedDay, {},
      dayNumberOfDate<EthiopianDate>, calendarDateOf<ethiopianDateOf>,
      ethiopianMonthOfName, acceptedEthiopianMonthNames, ethiopianMonthName, false, false, false,
      " or an Ethiopian month name such as Meskerem", "\"Meskerem 1\" or \"1 Meskerem\"",
-     "\"2017 Amete Mihret\"", firstSixthAddedDay, {}, {}, 0},
+     "\"2017 Amete Mihret\"",
+     "its usual Latin spelling, the transliteration of Ge'ez and the Ge'ez script", firstSixthAddedDay, {}, {}, 0},
     {CalendarId::Julian, "julian", "Julian", 12, westernColumns, julianEpoch, julianEras,
      0, nullptr, {},
      dayNumberOfDate<JulianDate>, calendarDateOf<julianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}, {}, 0},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, {}, std::nullopt, {}, {}, 0},
     {CalendarId::Gregorian, "gregorian", "Gregorian", 12, westernColumns, gregorianEpoch, {},
      0, nullptr, {},
      dayNumberOfDate<GregorianDate>, calendarDateOf<gregorianDateOf>,
-     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, std::nullopt, {}, {}, 0},
+     nullptr, nullptr, julianMonthName, false, false, false, {}, {}, {}, {}, std::nullopt, {}, {}, 0},
 }};
 
 constexpr const CalendarInfo& calendarInfo(CalendarId id) { return calendars[static_cast<std::size_t>(id)]; }

@@ -18,14 +18,157 @@ namespace kovra::command::texts {
 // Every line of these texts fits in 80 columns.
 
 // A text put together when the program is compiled, in a fixed room.
-struct BuiltText {
-    std::array<char, 512> bytes{};
+template <std::size_t Capacity>
+struct FixedText {
+    std::array<char, Capacity> bytes{};
     std::size_t size = 0;
     constexpr void add(std::string_view text) {
         for (const char c : text) bytes[size++] = c;
     }
+    template <std::size_t Other>
+    constexpr void add(const FixedText<Other>& text) { add(text.view()); }
     constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
+using BuiltText = FixedText<512>;
+using BuiltParagraph = FixedText<2048>;
+
+// `words` after `head`, wrapped within `width` columns, each further line
+// begun with `indent`. A line breaks only at a space outside double quotes,
+// so that "139 A.D." stays whole.
+template <std::size_t Capacity = 2048>
+constexpr FixedText<Capacity> wrapped(std::string_view head, std::string_view words, std::string_view indent,
+                                      std::size_t width) {
+    FixedText<Capacity> text;
+    text.add(head);
+    std::size_t column = head.size() - (head.rfind('\n') + 1);
+    bool lineStart = true;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        std::size_t end = at;
+        bool quoted = false;
+        while (end < words.size() && (quoted || words[end] != ' ')) {
+            if (words[end] == '"') quoted = !quoted;
+            ++end;
+        }
+        const std::string_view word = words.substr(at, end - at);
+        at = end + 1;
+        if (!lineStart && column + 1 + word.size() > width) {
+            text.add("\n");
+            text.add(indent);
+            column = indent.size();
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text.add(" ");
+            ++column;
+        }
+        text.add(word);
+        column += word.size();
+        lineStart = false;
+    }
+    text.add("\n");
+    return text;
+}
+
+// The table's calendars of dates (those convert reads and egyptian gives),
+// the default first.
+constexpr bool isOtherDateCalendar(const calendar::CalendarInfo& info) {
+    return calendar::isDateCalendar(info) && info.id != calendar::calendars[0].id;
+}
+
+// Items as a sentence lists them: "a", "a and b", "a, b and c".
+template <class Pick>
+constexpr BuiltText listed(std::string_view conjunction, Pick pick) {
+    std::size_t count = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!pick(info).empty()) ++count;
+    }
+    BuiltText text;
+    std::size_t k = 0;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        const std::string_view item = pick(info);
+        if (item.empty()) continue;
+        if (k > 0) text.add(k + 1 == count ? conjunction : ", ");
+        text.add(item);
+        ++k;
+    }
+    return text;
+}
+
+// "Alexandrian, Armenian or Ethiopian": the calendars --calendar chooses
+// beside the default.
+inline constexpr BuiltText otherCalendarTitles = listed(" or ", [](const calendar::CalendarInfo& info) {
+    return isOtherDateCalendar(info) ? info.title : std::string_view{};
+});
+// "Alexandrian and Ethiopian": the calendars with a sixth added day.
+inline constexpr BuiltText sixthDayTitles = listed(" and ", [](const calendar::CalendarInfo& info) {
+    return info.hasSixthAddedDay != nullptr ? info.title : std::string_view{};
+});
+
+// "Armenian names with --calendar=armenian, ...": the calendars whose
+// months have names of their own.
+constexpr BuiltText ownMonthNamesText() {
+    BuiltText text;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!isOtherDateCalendar(info) || info.monthOfName == calendar::calendars[0].monthOfName) continue;
+        if (text.size > 0) text.add(", ");
+        text.add(info.title);
+        text.add(" names with --calendar=");
+        text.add(info.name);
+    }
+    return text;
+}
+// "with --calendar=alexandrian \"1740 A.M.\", ...": a year of each
+// calendar's own era.
+constexpr BuiltText eraYearExamplesText() {
+    BuiltText text;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!isOtherDateCalendar(info) || info.eraYearExample.empty()) continue;
+        if (text.size > 0) text.add(", ");
+        text.add("with --calendar=");
+        text.add(info.name);
+        text.add(" ");
+        text.add(info.eraYearExample);
+    }
+    return text;
+}
+// "the Alexandrian 1 Thoth, the Armenian 1 Navasard, ...": each calendar's
+// first day of the year.
+constexpr BuiltText firstDaysText() {
+    BuiltText text;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!isOtherDateCalendar(info)) continue;
+        if (text.size > 0) text.add(", ");
+        text.add("the ");
+        text.add(info.title);
+        text.add(" 1 ");
+        text.add(info.monthNames()[0]);
+    }
+    return text;
+}
+// "for the Egyptian and Alexandrian years ...; for the Armenian year ...":
+// the names each calendar reads, those that read the same named together.
+constexpr BuiltParagraph namesReadText() {
+    BuiltParagraph text;
+    const auto& table = calendar::calendars;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!calendar::isDateCalendar(table[i])) continue;
+        bool named = false;
+        for (std::size_t j = 0; j < i; ++j) named = named || table[j].namesRead == table[i].namesRead;
+        if (named) continue;
+        std::size_t same = 0;
+        for (const calendar::CalendarInfo& info : table) same += info.namesRead == table[i].namesRead ? 1 : 0;
+        if (text.size > 0) text.add("; ");
+        text.add("for the ");
+        text.add(listed(" and ", [&](const calendar::CalendarInfo& info) {
+            return calendar::isDateCalendar(info) && info.namesRead == table[i].namesRead ? info.title
+                                                                                          : std::string_view{};
+        }));
+        text.add(same > 1 ? " years " : " year ");
+        text.add(table[i].namesRead);
+    }
+    return text;
+}
 
 // "egyptian (the default), alexandrian, armenian, ethiopian or coptic (the
 // Alexandrian calendar with the Coptic month names)": the table's date
@@ -62,39 +205,10 @@ inline constexpr BuiltText calendarChoices = calendarChoicesText();
 // An option's line: its head, then its words wrapped within 78 columns
 // under the description's column (19).
 constexpr BuiltText optionText(std::string_view head, std::string_view first, std::string_view rest) {
-    constexpr std::size_t width = 78;
-    constexpr std::string_view indent = "                   ";
     BuiltText words;
     words.add(first);
     words.add(rest);
-    BuiltText text;
-    text.add(head);
-    std::size_t column = head.size() - (head.rfind('\n') + 1);
-    bool lineStart = true;
-    for (const std::string_view part : {words.view()}) {
-        std::size_t at = 0;
-        while (at < part.size()) {
-            std::size_t end = part.find(' ', at);
-            if (end == std::string_view::npos) end = part.size();
-            const std::string_view word = part.substr(at, end - at);
-            at = end + 1;
-            if (!lineStart && column + 1 + word.size() > width) {
-                text.add("\n");
-                text.add(indent);
-                column = indent.size();
-                lineStart = true;
-            }
-            if (!lineStart) {
-                text.add(" ");
-                ++column;
-            }
-            text.add(word);
-            column += word.size();
-            lineStart = false;
-        }
-    }
-    text.add("\n");
-    return text;
+    return wrapped<512>(head, words.view(), "                   ", 78);
 }
 inline constexpr BuiltText calendarOptionOfProgramText =
     optionText("  --calendar=NAME  ", calendarChoices.view(), ": the calendar of the date convert reads and egyptian gives");
@@ -118,8 +232,8 @@ inline constexpr std::string_view usageOptions =
     "       kovra egyptian (--julian | --gregorian) [OPTION]... YEAR MONTH DAY\n"
     "       kovra egyptian (--jdn N | --iso DATE) [OPTION]...\n"
     "       kovra egyptian (--julian|--gregorian|--jdn|--iso) --batch [OPTION]...\n"
-    "       kovra reigns [--format=FORMAT]\n"
-    "       kovra thoth [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
+    "       kovra reigns [--calendar=NAME] [--format=FORMAT]\n"
+    "       kovra thoth [--calendar=NAME] [--from YEAR] [--to YEAR] [OPTION]...\n"
     "       kovra months [--calendar=CALENDAR] [--format=FORMAT]\n"
     "       kovra --help | -h\n"
     "       kovra --version | -V\n"
@@ -179,25 +293,40 @@ inline constexpr std::string_view commonOptions =
     "\n"
     "Examples:\n";
 
-inline constexpr std::string_view convertUsageHead =
+// The paragraphs of convert's help that name the calendars, from the table.
+constexpr BuiltParagraph convertCalendarsText() {
+    BuiltParagraph text;
+    BuiltParagraph first;
+    first.add("The Julian date on which an Egyptian civil date (with --calendar, a date of the ");
+    first.add(otherCalendarTitles);
+    first.add(" calendar) falls in a Julian year, and the proleptic Gregorian date of that day, with its "
+              "Julian Day Number (JDN) and weekday. A date that falls on January 1 of a Julian leap year "
+              "falls on December 31 too: both days are given (with --batch, on one text line, parted by "
+              "\"; \").");
+    text.add(wrapped({}, first.view(), {}, 74));
+    text.add("\n");
+    text.add(wrapped("  MONTH  ", "1 to 13, or a name: Thoth, \"II Peret\", Meshir, epagomenal (13);", "         ", 76));
+    text.add(wrapped("         ", ownMonthNamesText().view(), "         ", 76));
+    BuiltParagraph day;
+    day.add("1 to 30, 1 to 5 in month 13 (6 in the ");
+    day.add(sixthDayTitles);
+    day.add(" years) or MONTH DAY as one day: \"II Peret 15\", \"17 Tybi\", \"Birth of Seth\"");
+    text.add(wrapped("  DAY    ", day.view(), "         ", 76));
+    BuiltParagraph year;
+    year.add("139, 139AD, 139CE, \"139 A.D.\", 4000BC, 4000BCE, \"4000 B.C.\" (a bare number is A.D.), -746 "
+             "(astronomical: 747 B.C.), from 4299 B.C. to 2199 A.D.; 887NE, \"424 Philip\", \"9 Ptolemy III\", "
+             "\"year 9 of Ptolemy III\"; ");
+    year.add(eraYearExamplesText());
+    text.add(wrapped("  YEAR   ", year.view(), "         ", 76));
+    return text;
+}
+inline constexpr BuiltParagraph convertCalendars = convertCalendarsText();
+inline constexpr std::string_view convertUsageTop =
     "Usage: kovra convert [--calendar=NAME] [--format=FORMAT] MONTH DAY YEAR\n"
     "       kovra convert --batch [--calendar=NAME] [--format=FORMAT]\n"
-    "\n"
-    "The Julian date on which an Egyptian civil date (with --calendar, an\n"
-    "Alexandrian or Armenian one) falls in a Julian year, and the proleptic\n"
-    "Gregorian date of that day, with its Julian Day Number (JDN) and weekday.\n"
-    "A date that falls on January 1 of a Julian leap year falls on December 31\n"
-    "too: both days are given (with --batch, on one text line, parted by \"; \").\n"
-    "\n"
-    "  MONTH  1 to 13, or a name: Thoth, \"II Peret\", Meshir, epagomenal (13);\n"
-    "         Armenian names with --calendar=armenian\n"
-    "  DAY    1 to 30, 1 to 5 in month 13 (6 in the Alexandrian year)\n"
-    "         or MONTH DAY as one day: \"II Peret 15\", \"17 Tybi\", \"Birth of Seth\"\n"
-    "  YEAR   139, 139AD, 139CE, \"139 A.D.\", 4000BC, 4000BCE, \"4000 B.C.\"\n"
-    "         (a bare number is A.D.), -746 (astronomical: 747 B.C.), from\n"
-    "         4299 B.C. to 2199 A.D.; 887NE, \"424 Philip\", \"9 Ptolemy III\",\n"
-    "         \"year 9 of Ptolemy III\"; with --calendar=alexandrian \"1740 A.M.\",\n"
-    "         with --calendar=armenian \"1470 Armenian\"\n"
+    "\n";
+inline constexpr std::string_view convertCalendarsView = convertCalendars.view();
+inline constexpr std::string_view convertUsageHead =
     "\n"
     "A regnal year with the default calendar is the Canon of Kings' count, in\n"
     "the wandering year, as the astronomers date; the documents of Roman Egypt\n"
@@ -217,15 +346,23 @@ inline constexpr std::string_view convertExamples =
     "  kovra convert \"II Peret (Mecheir)\" 16 \"140 A.D.\" --format=json\n"
     "  printf '# day 1 of Thoth\\n1 1 139\\n1 1 140\\n' | kovra convert --batch\n";
 
-inline constexpr std::string_view egyptianUsageHead =
+constexpr BuiltParagraph egyptianCalendarsText() {
+    BuiltParagraph words;
+    words.add("The Egyptian civil date of a Julian or proleptic Gregorian date or of a Julian Day Number, "
+              "with its year in the era of Nabonassar (1 Thoth of year 1 is Julian February 26, 747 B.C.), "
+              "and the day's Julian Day Number (JDN) and weekday; with --calendar, the date in the ");
+    words.add(otherCalendarTitles);
+    words.add(" calendar.");
+    return wrapped({}, words.view(), {}, 74);
+}
+inline constexpr BuiltParagraph egyptianCalendars = egyptianCalendarsText();
+inline constexpr std::string_view egyptianCalendarsView = egyptianCalendars.view();
+inline constexpr std::string_view egyptianUsageTop =
     "Usage: kovra egyptian (--julian | --gregorian) [OPTION]... YEAR MONTH DAY\n"
     "       kovra egyptian (--jdn N | --iso DATE) [OPTION]...\n"
     "       kovra egyptian (--julian|--gregorian|--jdn|--iso) --batch [OPTION]...\n"
-    "\n"
-    "The Egyptian civil date of a Julian or proleptic Gregorian date or of a\n"
-    "Julian Day Number, with its year in the era of Nabonassar (1 Thoth of\n"
-    "year 1 is Julian February 26, 747 B.C.), and the day's Julian Day Number\n"
-    "(JDN) and weekday; with --calendar, the Alexandrian or Armenian date.\n"
+    "\n";
+inline constexpr std::string_view egyptianUsageHead =
     "\n"
     "  YEAR   139, 139AD, 139CE, \"139 A.D.\", 4000BC, 4000BCE, \"4000 B.C.\"\n"
     "         (a bare number is A.D.), -746 (astronomical: 747 B.C.): the days\n"
@@ -272,20 +409,24 @@ inline constexpr std::string_view reignsExamples =
     "  kovra reigns --format=csv\n"
     "  kovra reigns --calendar=alexandrian\n";
 
-inline constexpr std::string_view thothUsageHead =
+constexpr BuiltParagraph thothCalendarsText() {
+    BuiltParagraph words;
+    words.add("1 Thoth, the first day of the Egyptian civil year, of each year that begins within the "
+              "Julian years from --from to --to: its Nabonassar year, its Julian and proleptic Gregorian "
+              "dates, and its Julian Day Number. The wandering year of 365 days moves back a day against "
+              "the Julian year every four years. With --calendar, the first day of that calendar's years: ");
+    words.add(firstDaysText());
+    words.add(". The Alexandrian 1 Thoth, the Coptic Nayrouz, is Julian August 29, or 30 before a Julian "
+              "leap year.");
+    return wrapped({}, words.view(), {}, 74);
+}
+inline constexpr BuiltParagraph thothCalendars = thothCalendarsText();
+inline constexpr std::string_view thothCalendarsView = thothCalendars.view();
+inline constexpr std::string_view thothUsageTop =
     "Usage: kovra thoth [--calendar=NAME] [--from YEAR] [--to YEAR] [--format=FORMAT]\n"
-    "\n"
-    "1 Thoth, the first day of the Egyptian civil year, of each year that\n"
-    "begins within the Julian years from --from to --to: its Nabonassar year,\n"
-    "its Julian and proleptic Gregorian dates, and its Julian Day Number. The\n"
-    "wandering year of 365 days moves back a day against the Julian year\n"
-    "every four years. With --calendar, the first day of that calendar's\n"
-    "years: the Alexandrian 1 Thoth (the Coptic Nayrouz, Julian August 29,\n"
-    "or 30 before a Julian leap year), 1 Navasard, 1 Meskerem.\n"
-    "\n"
-    "Options:\n"
-    "  --calendar=NAME  egyptian (the default), alexandrian, armenian, ethiopian or\n"
-    "                   coptic (the Alexandrian year with the Coptic names)\n"
+    "\n";
+inline constexpr std::string_view thothUsageOptions = "\nOptions:\n";
+inline constexpr std::string_view thothUsageHead =
     "  --from YEAR      the first Julian year (default 4299 B.C.)\n"
     "  --to YEAR        the last Julian year (default 2199 A.D.)\n";
 inline constexpr std::string_view thothExamples =
@@ -293,15 +434,19 @@ inline constexpr std::string_view thothExamples =
     "  kovra thoth --from 750BC --to 740BC --format=json\n"
     "  kovra thoth --calendar=alexandrian --from 2024 --to 2026\n";
 
-inline constexpr std::string_view monthsUsageHead =
+constexpr BuiltParagraph monthsNamesText() {
+    BuiltParagraph words;
+    words.add("Every name the commands read a month by, with its number: ");
+    words.add(namesReadText());
+    words.add(". A month is also read by its number, and names are read without regard to case or accents.");
+    return wrapped({}, words.view(), {}, 74);
+}
+inline constexpr BuiltParagraph monthsNames = monthsNamesText();
+inline constexpr std::string_view monthsNamesView = monthsNames.view();
+inline constexpr std::string_view monthsUsageTop =
     "Usage: kovra months [--calendar=CALENDAR] [--format=FORMAT]\n"
-    "\n"
-    "Every name the commands read a month by, with its number: for the\n"
-    "Egyptian and Alexandrian years the names of the report, the season\n"
-    "notation (\"II Peret\"; \"Peret II\" and \"2 Peret\" are read too) and the\n"
-    "Greek and Coptic names with their variants; for the Armenian year its\n"
-    "Latin forms, transliteration and Armenian script. A month is also read\n"
-    "by its number, and names are read without regard to case or accents.\n"
+    "\n";
+inline constexpr std::string_view monthsUsageHead =
     "\n"
     "Options:\n";
 inline constexpr std::string_view monthsExamples =
@@ -309,11 +454,11 @@ inline constexpr std::string_view monthsExamples =
     "  kovra months --calendar=armenian --format=json\n";
 
 // A command's help: what it does and takes, the common options, examples.
-inline constexpr std::string_view convertUsage = Joined<convertUsageHead, calendarOption, commonOptions, convertExamples>::text;
-inline constexpr std::string_view egyptianUsage = Joined<egyptianUsageHead, calendarOption, egyptianUsageTail, commonOptions, egyptianExamples>::text;
+inline constexpr std::string_view convertUsage = Joined<convertUsageTop, convertCalendarsView, convertUsageHead, calendarOption, commonOptions, convertExamples>::text;
+inline constexpr std::string_view egyptianUsage = Joined<egyptianUsageTop, egyptianCalendarsView, egyptianUsageHead, calendarOption, egyptianUsageTail, commonOptions, egyptianExamples>::text;
 inline constexpr std::string_view reignsUsage = Joined<reignsUsageHead, commonOptions, reignsExamples>::text;
-inline constexpr std::string_view thothUsage = Joined<thothUsageHead, commonOptions, thothExamples>::text;
-inline constexpr std::string_view monthsUsage = Joined<monthsUsageHead, calendarOptionOfMonths, commonOptions, monthsExamples>::text;
+inline constexpr std::string_view thothUsage = Joined<thothUsageTop, thothCalendarsView, thothUsageOptions, calendarOption, thothUsageHead, commonOptions, thothExamples>::text;
+inline constexpr std::string_view monthsUsage = Joined<monthsUsageTop, monthsNamesView, monthsUsageHead, calendarOptionOfMonths, commonOptions, monthsExamples>::text;
 
 inline constexpr std::string_view seeHelp = "; see 'kovra --help'";
 // A date that no day of the asked year bears: a sixth added day the year
