@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calendar/names.hpp"
+#include "calendar/nearest_names.hpp"
 
 namespace kovra::calendar {
 
@@ -128,6 +129,29 @@ std::vector<const Emperor*> emperorsNamed(std::string_view text) {
                                         [](const auto& entry, const std::string& name) { return entry.first < name; });
     for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&romanEmperors[it->second]);
     return found;  // in the table's order: the places sort after the equal names
+}
+
+std::vector<const Emperor*> emperorsNearest(std::string_view text) {
+    // The words of every name of every row, in the table's order, once.
+    static const std::vector<std::vector<std::string>> rowWords = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const Emperor& e : romanEmperors) {
+            std::vector<std::string> words;
+            const auto add = [&words](std::string_view name) {
+                for (std::string& word : nameWords(name)) words.push_back(std::move(word));
+            };
+            add(e.name);
+            for (const std::string_view alias : namesIn(e.aliases)) add(alias);
+            for (const std::string_view shared : namesIn(e.ambiguousNames)) add(shared);
+            all.push_back(std::move(words));
+        }
+        return all;
+    }();
+    std::vector<const Emperor*> found;
+    for (const std::size_t r : rowsNearest(text, rowWords, kMostEmperorNameWords)) {
+        if (romanEmperors[r].counted()) found.push_back(&romanEmperors[r]);
+    }
+    return found;
 }
 
 std::vector<const Emperor*> emperorsNamedWithYear(std::string_view text, int year) {

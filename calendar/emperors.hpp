@@ -179,6 +179,14 @@ std::vector<const Emperor*> emperorsNamed(std::string_view text);
 // the corrected count, "year 2 of Aurelian" the first.
 std::vector<const Emperor*> emperorsNamedWithYear(std::string_view text, int year);
 
+// The most words a name of an emperor is typed in: "Philip the Arab",
+// "Septimius Severus", as many as the Canon's longest.
+inline constexpr std::size_t kMostEmperorNameWords = 5;
+
+// The rows whose names come nearest a text that names none, in the table's
+// order (calendar/nearest_names.hpp): "Hadrain" comes near Hadrian.
+std::vector<const Emperor*> emperorsNearest(std::string_view text);
+
 // A ';'-separated list of names one by one: aliases or ambiguousNames.
 std::vector<std::string_view> namesIn(std::string_view list);
 

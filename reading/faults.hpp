@@ -32,6 +32,7 @@ enum class FaultKind : std::uint8_t {
     notAWholeDay,         // text; calendar
     // YEAR: a regnal year of a Roman emperor, a Gregorian year.
     emperorsShared,       // text: the name; emperors: those it names
+    notAnEmperor,         // text: the name; emperors: the nearest
     emperorYearOutside,   // text: the year's number; emperor
     emperorUncounted,     // emperor
     beforeAccession,      // text: the year; calendar, month, extra: the day; emperor

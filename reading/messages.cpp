@@ -72,6 +72,14 @@ std::string messageOf(const Fault& f) {
         }
         return message;
     }
+    case FaultKind::notAnEmperor: {
+        std::string message = quotedText(trimmed(f.text)) + " is not an emperor of Roman Egypt";
+        for (std::size_t i = 0; i < f.emperors.size(); ++i) {
+            message += i == 0 ? (f.emperors.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
+            message += f.emperors[i]->name;
+        }
+        return message + "; 'kovra reigns --calendar=alexandrian' lists them all";
+    }
     case FaultKind::emperorYearOutside: {
         const std::string name(f.emperor->name);
         return "year " + quoted + " of " + name + " lies outside " + name + "'s years " +

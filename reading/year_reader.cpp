@@ -232,10 +232,24 @@ bool isNameShaped(std::string_view name) {
     return true;
 }
 
+// Whether a name comes near a reign of the Canon, or near an emperor in a
+// calendar that reads the emperors' years.
+bool comesNearARuler(std::string_view name, CalendarId calendar) {
+    if (!calendar::reignsNearest(name).empty()) return true;
+    return calendar::calendarInfo(calendar).emperorYears && !calendar::emperorsNearest(name).empty();
+}
+
 // The fault of a name that is no reign's: in an Egyptian date, the reigns
-// it comes nearest (calendar/reigns.hpp) and where to find them all; in the
-// other calendars, which take no reigns, their era.
+// it comes nearest (calendar/reigns.hpp) and where to find them all; in a
+// calendar that reads the emperors' years, the emperors it comes nearest;
+// in the other calendars, and where no emperor comes near, their era.
 Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
+    if (calendar::calendarInfo(calendar).emperorYears) {
+        const std::vector<const calendar::Emperor*> nearest = calendar::emperorsNearest(name);
+        if (!nearest.empty()) {
+            return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEmperor, .text = name, .emperors = nearest});
+        }
+    }
     if (!calendar::calendarInfo(calendar).regnalYears) {
         return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEraOf, .text = name, .calendar = calendar});
     }
@@ -401,7 +415,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (isNameShaped(name)) {
                 // Taken as a year only where it comes near a reign and is no
                 // month: "17 Tybi 139" is a day named whole and a year.
-                const bool near = !calendar::reignsNearest(name).empty() && !readMonthOf(calendar, name).value;
+                const bool near = comesNearARuler(name, calendar) && !readMonthOf(calendar, name).value;
                 return {notAReign(name, calendar), near};
             }
         }
@@ -424,7 +438,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
             // Taken as a year where it comes near a reign: "139 extra" is a
             // year and a word too many.
-            if (isNameShaped(rest)) return {notAReign(rest, calendar), !calendar::reignsNearest(rest).empty()};
+            if (isNameShaped(rest)) return {notAReign(rest, calendar), comesNearARuler(rest, calendar)};
         }
     }
     const Reading<EraYear> julian = readYearInRange(text);

@@ -159,6 +159,22 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
          "'Armenien' is not an era of the Armenian calendar, such as \"1470 Armenian\""},
         {"9 Ptolemy", CalendarId::Alexandrian, true,
          "'Ptolemy' is not an era of the Alexandrian calendar, such as \"1740 A.M.\""},
+        // In the Alexandrian year a name that comes near an emperor names
+        // the nearest, in every order; one near none is no era.
+        {"year 3 of Hadrain", CalendarId::Alexandrian, true,
+         "'Hadrain' is not an emperor of Roman Egypt; the nearest is Hadrian; 'kovra reigns "
+         "--calendar=alexandrian' lists them all"},
+        {"Hadrain 3", CalendarId::Alexandrian, true,
+         "'Hadrain' is not an emperor of Roman Egypt; the nearest is Hadrian; 'kovra reigns "
+         "--calendar=alexandrian' lists them all"},
+        {"3 Aurelain", CalendarId::Alexandrian, true,
+         "'Aurelain' is not an emperor of Roman Egypt; the nearest are Aurelian (first count, 270-272), "
+         "Aurelian (corrected count, from 272); 'kovra reigns --calendar=alexandrian' lists them all"},
+        {"Caracala 3", CalendarId::Alexandrian, true,
+         "'Caracala' is not an emperor of Roman Egypt; the nearest is Caracalla; 'kovra reigns "
+         "--calendar=alexandrian' lists them all"},
+        {"3 Xyzzy", CalendarId::Alexandrian, false,
+         "'Xyzzy' is not an era of the Alexandrian calendar, such as \"1740 A.M.\""},
         // A sign and an era is a year's form, whichever minus sign it has.
         {"-5 NE", CalendarId::Egyptian, true,
          "year '-5 NE' has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts "
