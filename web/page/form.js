@@ -525,7 +525,9 @@
       const under = [];
       if (calendar.name === names.calendars[0].name) {
         const [nabonassar, philip] = calendar.eras;
-        under.push(`${nabonassar} year ${date.nabonassarYear}, ${philip} year ${date.philipYear}`);
+        // The era of Philip begins in year 425 of Nabonassar's.
+        under.push([[nabonassar, date.nabonassarYear], [philip, date.philipYear]]
+          .filter(([, year]) => year !== null).map(([era, year]) => `${era} year ${year}`).join(', '));
         if (date.reign) under.push(`Canon of Kings: ${date.reign.name} year ${date.reign.year}`);
       } else if (emperorsOf[calendar.name] && date.emperors.length) {
         under.push(`Emperors' years, as the documents count them: ${emperorsText(date.emperors)}`);
