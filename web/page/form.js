@@ -525,7 +525,7 @@
       const under = [];
       if (calendar.name === names.calendars[0].name) {
         const [nabonassar, philip] = calendar.eras;
-        // The era of Philip begins in year 425 of Nabonassar's.
+        // The second era begins later: before it the day has no year of it.
         under.push([[nabonassar, date.nabonassarYear], [philip, date.philipYear]]
           .filter(([, year]) => year !== null).map(([era, year]) => `${era} year ${year}`).join(', '));
         if (date.reign) under.push(`Canon of Kings: ${date.reign.name} year ${date.reign.year}`);
@@ -595,22 +595,29 @@
     const now = new Date();
     return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
   }
-  // Dates as the sources write them, each in its calendar.
+  // Days the sources date, each written back as they write it, from the
+  // program's own answer for the day (its names, reigns and eras): the
+  // Canopus decree by the Canon's reign, a day by the era of the first
+  // calendar, a papyrus's day by the emperor's year, a Coptic feast by the
+  // Gregorian year, a night of the Almagest, an Ethiopian new year, a day
+  // of the Julian year.
   const EXAMPLES = [
-    ['egyptian', 'Tybi 17 year 9 of Ptolemy III'],
-    ['egyptian', 'II Peret 15 887 N.E.'],
-    ['alexandrian', 'Phaophi 12 year 3 of Hadrian'],
-    ['coptic', 'Koiak 29 2025 Gregorian'],
-    ['egyptian', 'Thoth 29/30 1st year of Antoninus'],
-    ['ethiopian', 'Meskerem 1 2018 Amete Mihret'],
-    ['julian', 'A.D. 139 July 20'],
+    ['egyptian', 1634559, (e) => `${e.greekName} ${e.day} year ${e.reign.year} of ${e.reign.name}`],
+    ['egyptian', 1772192, (e) => `${e.season} ${e.day} ${e.year} ${names.calendars[0].eras[0]}`],
+    ['alexandrian', 1764439, (a) => `${a.monthName} ${a.day} year ${a.emperors[0].year} of ${a.emperors[0].name}`],
+    ['coptic', 2460683, (a, day) => `${a.copticName} ${a.day} ${day.gregorian.year} Gregorian`],
+    ['egyptian', 1772056, (e, day) => `${e.greekName} ${e.day}/${e.day + 1} ${day.julian.year} ${day.julian.era}`],
+    ['ethiopian', 2460930, (e) => `${e.monthName} ${e.day} ${e.year} ${calendarNamed('ethiopian').eras[0]}`],
+    ['julian', 1772028, (j) => `${j.era} ${j.year} ${j.monthName} ${j.day}`],
   ];
   let example = 0;
   function showExample() {
-    const [calendar, date] = EXAMPLES[example];
+    const [calendar, jdn, written] = EXAMPLES[example];
     example = (example + 1) % EXAMPLES.length;
+    const of = GIVEN_DAYS.includes(calendar) ? names.calendars[0].name : keyOf(calendarNamed(calendar));
+    const day = JSON.parse(window.kovraCommand(kovra, ['egyptian', `--calendar=${of}`, '--format=json', `--jdn=${jdn}`]).out);
     forms.typed.calendar.value = calendar;
-    forms.typed.date.value = date;
+    forms.typed.date.value = written(GIVEN_DAYS.includes(calendar) ? day[calendar] : day[of], day);
     convertTyped();
   }
   function showToday() {

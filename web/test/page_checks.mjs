@@ -552,7 +552,8 @@ export async function checkAddresses(browser, site, kovra, stray) {
     ['?form=convert&calendar=coptic&month=4&day=29&year=2025&era=Gregorian',
       ['convert', '--calendar=coptic', '--format=json', '4', '29', '2025 Gregorian'], (a) => a.dates[0].julianDayNumber],
     ['?form=convert&calendar=egyptian&month=1&day=29%2F30&year=139&era=AD',
-      ['convert', '--format=json', '1', '29/30', '139'], (a) => a.dates[0].julianDayNumber],
+      // The night's two days: the fields read last are the morning's.
+      ['convert', '--format=json', '1', '29/30', '139'], (a) => a.dates[1].julianDayNumber],
   ]) {
     const opened2 = await openSite(browser, site, stray, { query });
     await ready(opened2);
