@@ -10,24 +10,42 @@
 // string (?form=convert&calendar=egyptian&month=1&day=1&year=139&era=AD), and
 // a page opened with one fills that form and converts it, so that a result
 // can be cited.
+//
+// The typed date is one line handed to the command's batch (`kovra convert
+// --batch`, `kovra egyptian --julian --batch`, ...), so that the field reads
+// every form a batch line may hold, and a bad one gets the batch's message.
+// Every result shows its day in each calendar, as `kovra egyptian --jdn`
+// gives it in each, with a link that opens that calendar's form filled in.
 'use strict';
 
 (function () {
   const forms = {
+    typed: document.getElementById('typed-form'),
     convert: document.getElementById('convert-form'),
     egyptian: document.getElementById('egyptian-form'),
   };
   // The fields each form writes into its address, in order; a field the
   // address lacks keeps its first value, so older addresses still open.
   const addressFields = {
-    convert: ['calendar', 'month', 'day', 'year', 'era', 'reign'],
+    typed: ['calendar', 'date'],
+    convert: ['calendar', 'month', 'day', 'year', 'era', 'reign', 'emperor'],
     egyptian: ['calendar', 'into', 'year', 'era', 'month', 'day', 'date'],
   };
   const WHOLE_DATES = ['jdn', 'iso'];
+  // The days `kovra egyptian` is given in, as its options name them.
+  const GIVEN_DAYS = ['julian', 'gregorian', ...WHOLE_DATES];
+  const givenTitles = {
+    julian: 'Julian', gregorian: 'Gregorian (proleptic)', jdn: 'a Julian Day Number', iso: 'an ISO date (Gregorian)',
+  };
 
   // The program's names, read once it runs.
   let names = null;
   let reigns = [];
+  // The calendars a date may be given in, the other names --calendar takes
+  // among them ({ name, title, months, eras, of: the calendar it names }),
+  // and the emperors' list of each calendar that counts their years.
+  let dateCalendars = [];
+  const emperorsOf = {};
   // The form's one instance of the program; it keeps nothing between calls.
   let kovra = null;
 
@@ -40,7 +58,9 @@
     }));
   }
   const numbered = (list) => list.map((name, i) => [String(i + 1), `${i + 1} \u2014 ${name}`]);
-  const calendarNamed = (name) => names.calendars.find((c) => c.name === name) || names.calendars[0];
+  const calendarNamed = (name) => dateCalendars.find((c) => c.name === name) || dateCalendars[0];
+  // The key of a calendar's object and columns in the command's JSON.
+  const keyOf = (calendar) => calendar.of || calendar.name;
 
   // The month list and the eras of the calendar chosen in the convert form;
   // the month and era chosen stay where the new lists hold them.
@@ -53,7 +73,7 @@
     const era = form.era;
     const chosen = era.value;
     era.querySelectorAll('option[data-era]').forEach((option) => option.remove());
-    const reignOption = era.querySelector('option[value=reign]');
+    const reignOption = era.querySelector('option[value=Gregorian]');
     for (const word of calendar.eras) {
       const option = document.createElement('option');
       option.value = word;
@@ -61,13 +81,21 @@
       option.textContent = `${word} (year of the era)`;
       era.insertBefore(option, reignOption);
     }
-    // The Canon of Kings counts Egyptian years only.
-    reignOption.disabled = calendar.name !== names.calendars[0].name;
+    // The Canon of Kings counts Egyptian years only; the emperors' years,
+    // as the documents of Roman Egypt count them, are Alexandrian years.
+    era.querySelector('option[value=reign]').disabled = calendar.name !== names.calendars[0].name;
+    const emperors = emperorsOf[calendar.name];
+    era.querySelector('option[value=emperor]').disabled = !emperors;
+    if (emperors && form.emperor.dataset.calendar !== keyOf(calendar)) {
+      options(form.emperor, emperors.map((r) => [r.name, `${r.name} (years ${r.firstYear} to ${r.lastYear})`]));
+      form.emperor.dataset.calendar = keyOf(calendar);
+    }
     era.value = [...era.options].some((o) => o.value === chosen && !o.disabled) ? chosen : 'AD';
     showEra();
   }
   function showEra() {
     forms.convert.reign.hidden = forms.convert.era.value !== 'reign';
+    forms.convert.emperor.hidden = forms.convert.era.value !== 'emperor';
   }
   function showDateForm() {
     const form = forms.egyptian;
@@ -83,12 +111,12 @@
   // A year as the command reads it, from the number typed and the count
   // chosen beside it: "139 A.D.", a year of an era, "year 9 of" a reign, and
   // for the astronomical count "+0" or "-746": its years carry a sign, and
-  // year 0 (1 B.C.) is one of them.
+  // year 0 (1 B.C.) is one of them. An emperor's year is the reign's too.
   function yearArgument(typed, era, reign) {
     const year = withMinus(typed);
     if (era === 'AD' || era === 'BC') return `${year} ${era === 'BC' ? 'B.C.' : 'A.D.'}`;
     if (era === 'astronomical') return /^[+-]/.test(year) ? year : `+${year}`;
-    if (era === 'reign') return `year ${year} of ${reign}`;
+    if (era === 'reign' || era === 'emperor') return `year ${year} of ${reign}`;
     return `${year} ${era}`;
   }
 
@@ -263,7 +291,7 @@
   // The typed fields that must not be empty, checked before the command runs.
   function typedFields(prefix, fields) {
     const form = forms[prefix];
-    const era = form.elements.era.value;
+    const era = form.elements.era ? form.elements.era.value : null;
     const typed = {};
     let missing = false;
     for (const field of fields) {
@@ -292,21 +320,19 @@
     const typed = typedFields('convert', ['year', 'day']);
     if (!typed) return;
     const calendar = calendarNamed(form.calendar.value);
-    const yearText = yearArgument(typed.year, form.era.value, form.reign.value);
+    const era = form.era.value;
+    const yearText = yearArgument(typed.year, era, era === 'emperor' ? form.emperor.value : form.reign.value);
     const answer = run('convert', ['convert', `--calendar=${calendar.name}`, '--format=json', '--',
       form.month.value, typed.day, yearText], typed.year, yearText);
     if (!answer) return;
-    const date = answer[calendar.name];
+    const date = answer[keyOf(calendar)];
     const julianYear = answer.year.era === 'A.D.' || answer.year.era === 'B.C.';
-    const asked = `${date.monthName}, day ${date.day}, in the ${julianYear ? 'Julian year' : 'year'} `
+    const yearKind = era === 'Gregorian' ? 'Gregorian year' : julianYear ? 'Julian year' : 'year';
+    const asked = `${calendar.months[date.month - 1]}, day ${answer.dates[0].night ? typed.day : date.day}, in the ${yearKind} `
       + `${answer.year.number} ${answer.year.era}`;
-    const parts = [paragraph('asked', asked)];
-    if (answer.dates.length > 1) {
-      parts.push(paragraph('note', 'This date falls on January 1 of a Julian leap year, '
-        + 'and again on December 31 of the same year: both days are given.'));
-    }
+    const parts = [paragraph('asked', asked), ...answerNotes(answer, era === 'Gregorian')];
     const copy = [asked];
-    const ownYear = `${calendar.name}Year`;
+    const ownYear = `${keyOf(calendar)}Year`;
     answer.dates.forEach((day, i) => {
       const block = details([
         ['Julian date', 'julian', calendarDate(day.julian)],
@@ -317,12 +343,16 @@
         [`${calendar.title} year`, 'ownYear', `${day[ownYear]}${day.proleptic ? ' (proleptic)' : ''}`],
         ...monthRows(date),
         ...eraRows(day),
+        ['Night', 'night', nightText(day.night)],
       ]);
       block.classList.add('date');
       block.dataset.date = String(i);
       parts.push(block);
       copy.push(...textOf(block));
     });
+    const every = everyCalendar(answer.dates);
+    parts.push(every.part);
+    copy.push(...every.lines);
     showResult(document.getElementById('convert-result'), parts, copy);
     window.kovraMarkYear(answer.dates[0].nabonassarYear);
   }
@@ -346,9 +376,9 @@
         typed.year, yearText);
     }
     if (!answer) return;
-    const date = answer[calendar.name];
+    const date = answer[keyOf(calendar)];
     const block = details([
-      [`${calendar.title} date`, 'egyptian', `${calendar.title} year ${date.year}, ${date.monthName}, day ${date.day}`],
+      [`${calendar.title} date`, 'egyptian', `${calendar.title} year ${date.year}, ${calendar.months[date.month - 1]}, day ${date.day}`],
       ['Julian date', 'julian', calendarDate(answer.julian)],
       ['Gregorian date', 'gregorian', calendarDate(answer.gregorian)],
       ['ISO date (Gregorian)', 'iso', answer.gregorian.iso],
@@ -358,11 +388,257 @@
       ...eraRows(date),
     ]);
     block.classList.add('date');
-    showResult(document.getElementById('egyptian-result'), [block], textOf(block));
+    const every = everyCalendar([answer]);
+    showResult(document.getElementById('egyptian-result'), [block, every.part], [...textOf(block), ...every.lines]);
     window.kovraMarkYear(date.nabonassarYear);
   }
 
-  const runners = { convert: convertEgyptian, egyptian: convertCalendarDate };
+  // The notes an answer of convert carries above its days: the night
+  // between two days, a date that falls twice in the year asked, the
+  // documents' date of an emperor's year read in the Canon's count.
+  function answerNotes(answer, gregorianYear) {
+    const notes = [];
+    if (answer.dates.some((day) => day.night)) {
+      notes.push(paragraph('note', 'The night between two days: its evening belongs to the first day, '
+        + 'its morning to the second; both days are given.'));
+    } else if (answer.dates.length > 1) {
+      notes.push(paragraph('note', `This date falls on January 1 of a ${gregorianYear ? 'Gregorian' : 'Julian'} `
+        + 'leap year, and again on December 31 of the same year: both days are given.'));
+    }
+    if (answer.documents) notes.push(paragraph('note', answer.documents.note));
+    return notes;
+  }
+  const nightText = (night) => (night ? `the ${night} of the night` : null);
+
+  // --- the typed date ---------------------------------------------------------
+
+  // One run of the command with `line` as the whole of its standard input:
+  // { status, out, err } as the command wrote them.
+  function commandOnLine(args, line) {
+    const packed = new TextEncoder().encode(args.map((arg) => `${arg}\0`).join(''));
+    const place = kovra._malloc(packed.length);
+    kovra.HEAPU8.set(packed, place);
+    const status = kovra.ccall('kovra_run_command_on_line', 'number', ['number', 'number', 'string'],
+      [place, args.length, line]);
+    kovra._free(place);
+    return {
+      status,
+      out: kovra.ccall('kovra_line_output', 'string', [], []),
+      err: kovra.ccall('kovra_line_errors', 'string', [], []),
+    };
+  }
+
+  // The command and options that read the calendar's date as a batch line.
+  function lineCommand(calendar) {
+    if (GIVEN_DAYS.includes(calendar)) return ['egyptian', `--${calendar}`, '--batch', '--format=json'];
+    return ['convert', '--batch', `--calendar=${calendar}`, '--format=json'];
+  }
+
+  // A batch's message as a sentence: "Day '40' is not a day of ...".
+  const sentence = (line) => {
+    const message = line.charAt(0).toUpperCase() + line.slice(1);
+    return message.endsWith('.') ? message : `${message}.`;
+  };
+
+  function convertTyped() {
+    const form = forms.typed;
+    startConversion('typed');
+    const typed = typedFields('typed', ['date']);
+    if (!typed) return;
+    const calendar = form.calendar.value;
+    writeAddress('typed');
+    if (/[\r\n]/.test(typed.date)) {
+      markField('typed', 'date', 'The date is one line: a batch of many lines goes in the batch below.');
+      return;
+    }
+    const { out, err } = commandOnLine(lineCommand(calendar), typed.date);
+    const records = out.split('\n').filter(Boolean);
+    if (!records.length) {
+      // A line whose first non-blank is # is a comment to the batch; a
+      // failure of the command itself says so on its error stream.
+      markField('typed', 'date', err ? sentence(err.split('\n')[0].replace(/^kovra: /, ''))
+        : 'A line that begins with # is a comment, which the batch skips: enter the date.');
+      return;
+    }
+    const answer = JSON.parse(records[0]);
+    if (answer.error) {
+      markField('typed', 'date', sentence(answer.error));
+      return;
+    }
+    const days = answer.dates || [answer];
+    const parts = [];
+    const copy = [];
+    if (answer.dates) {
+      const given = calendarNamed(calendar);
+      const asked = `${given.title}: ${typed.date}`;
+      parts.push(paragraph('asked', asked), ...answerNotes(answer, /\bgregorian\b/i.test(typed.date)));
+      copy.push(asked);
+    }
+    const every = everyCalendar(days);
+    parts.push(every.part);
+    copy.push(...every.lines);
+    showResult(document.getElementById('typed-result'), parts, copy);
+    window.kovraMarkYear(days[0].nabonassarYear ?? (days[0].egyptian || {}).nabonassarYear);
+  }
+
+  // --- every calendar at once -------------------------------------------------
+
+  const westernDate = (d) => `${d.monthName} ${d.day}, ${d.year} ${d.era}`;
+  const eraArgument = (era) => (era === 'B.C.' ? 'BC' : 'AD');
+
+  // The address of a form filled in with the day in one calendar.
+  function addressOf(fields) {
+    return `${location.pathname}?${new URLSearchParams(fields)}`;
+  }
+  // A day of a calendar of months back into the convert form: by the
+  // calendar's own year where its era has begun, else by the Julian year in
+  // which the date falls (where a date falls twice in it, both days come back).
+  function convertBack(calendar, date, julian) {
+    const fields = { form: 'convert', calendar: calendar.name, month: date.month, day: date.day };
+    // A day of Roman Egypt goes back as the documents date it, by the emperor's year.
+    if (emperorsOf[calendar.name] && date.emperors.length) {
+      Object.assign(fields, { year: date.emperors[0].year, era: 'emperor', emperor: date.emperors[0].name });
+    } else if (date.year >= 1) Object.assign(fields, { year: date.year, era: calendar.eras[0] });
+    else Object.assign(fields, { year: julian.year, era: eraArgument(julian.era) });
+    return addressOf(fields);
+  }
+  function westernBack(given, d) {
+    return addressOf({ form: 'egyptian', calendar: given, into: 'egyptian', year: d.year, era: eraArgument(d.era),
+      month: d.month, day: d.day });
+  }
+  const wholeBack = (given, date) => addressOf({ form: 'egyptian', calendar: given, into: 'egyptian', date });
+
+  const emperorsText = (list) => list.map((e) => `${e.name} year ${e.year}`).join('; ');
+
+  // The rows of one day: [calendar, its key for the tests, the date, the
+  // lines under it, the address of its form filled in].
+  function dayRows(jdn) {
+    const answers = {};
+    for (const calendar of names.calendars) {
+      answers[calendar.name] = JSON.parse(window.kovraCommand(kovra,
+        ['egyptian', `--calendar=${calendar.name}`, '--format=json', `--jdn=${jdn}`]).out);
+    }
+    const any = answers[names.calendars[0].name];
+    const rows = [];
+    for (const calendar of dateCalendars) {
+      const date = answers[keyOf(calendar)][keyOf(calendar)];
+      const under = [];
+      if (calendar.name === names.calendars[0].name) {
+        const [nabonassar, philip] = calendar.eras;
+        // The second era begins later: before it the day has no year of it.
+        under.push([[nabonassar, date.nabonassarYear], [philip, date.philipYear]]
+          .filter(([, year]) => year !== null).map(([era, year]) => `${era} year ${year}`).join(', '));
+        if (date.reign) under.push(`Canon of Kings: ${date.reign.name} year ${date.reign.year}`);
+      } else if (emperorsOf[calendar.name] && date.emperors.length) {
+        under.push(`Emperors' years, as the documents count them: ${emperorsText(date.emperors)}`);
+      }
+      rows.push([calendar.title, calendar.name,
+        `${calendar.title} year ${date.year}, ${calendar.months[date.month - 1]}, day ${date.day}`
+          + `${date.proleptic ? ' (proleptic)' : ''}`,
+        under, convertBack(calendar, date, any.julian)]);
+    }
+    rows.push(['Julian', 'julian', westernDate(any.julian), [], westernBack('julian', any.julian)]);
+    rows.push(['Gregorian', 'gregorian', westernDate(any.gregorian), [], westernBack('gregorian', any.gregorian)]);
+    rows.push(['ISO date', 'iso', any.gregorian.iso, [], wholeBack('iso', any.gregorian.iso)]);
+    rows.push(['Julian Day Number', 'jdn', String(any.julianDayNumber), [], wholeBack('jdn', String(any.julianDayNumber))]);
+    rows.push(['Day of the week', 'weekday', any.weekday, [], null]);
+    return rows;
+  }
+
+  // A table of each day in every calendar, and its lines for the copy.
+  function everyCalendar(days) {
+    const part = document.createElement('div');
+    part.className = 'every-calendar';
+    const lines = [];
+    days.forEach((day, i) => {
+      const table = document.createElement('table');
+      table.className = 'calendars';
+      table.dataset.jdn = String(day.julianDayNumber);
+      const caption = document.createElement('caption');
+      caption.textContent = `${days.length > 1 ? `Day ${i + 1}` : 'The day'}${day.night ? ` (${nightText(day.night)})` : ''}`
+        + ' in every calendar';
+      table.append(caption);
+      lines.push(caption.textContent);
+      for (const [title, key, text, under, back] of dayRows(day.julianDayNumber)) {
+        const row = table.insertRow();
+        const th = document.createElement('th');
+        th.scope = 'row';
+        th.textContent = title;
+        const td = row.insertCell();
+        row.prepend(th);
+        const date = document.createElement('span');
+        date.className = 'calendar-day';
+        date.dataset.calendar = key;
+        date.textContent = text;
+        td.append(date);
+        if (back) {
+          const link = document.createElement('a');
+          link.href = back;
+          link.className = 'back';
+          link.dataset.calendar = key;
+          link.textContent = 'convert back';
+          link.setAttribute('aria-label', `Convert back: the ${title} date in its form`);
+          td.append(' ', link);
+        }
+        for (const line of under) td.append(paragraph('under', line));
+        lines.push(`${title}: ${[text, ...under].join('; ')}`);
+      }
+      part.append(table);
+    });
+    return { part, lines };
+  }
+
+  // --- today and the examples -------------------------------------------------
+
+  // Today's date on this computer's clock, as a Gregorian day.
+  function today() {
+    const now = new Date();
+    return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+  }
+  // Days the sources date, each written back as they write it, from the
+  // program's own answer for the day (its names, reigns and eras): the
+  // Canopus decree by the Canon's reign, a day by the era of the first
+  // calendar, a papyrus's day by the emperor's year, a Coptic feast by the
+  // Gregorian year, a night of the Almagest, an Ethiopian new year, a day
+  // of the Julian year.
+  const EXAMPLES = [
+    ['egyptian', 1634559, (e) => `${e.greekName} ${e.day} year ${e.reign.year} of ${e.reign.name}`],
+    ['egyptian', 1772192, (e) => `${e.season} ${e.day} ${e.year} ${names.calendars[0].eras[0]}`],
+    ['alexandrian', 1764439, (a) => `${a.monthName} ${a.day} year ${a.emperors[0].year} of ${a.emperors[0].name}`],
+    ['coptic', 2460683, (a, day) => `${a.copticName} ${a.day} ${day.gregorian.year} Gregorian`],
+    ['egyptian', 1772056, (e, day) => `${e.greekName} ${e.day}/${e.day + 1} ${day.julian.year} ${day.julian.era}`],
+    ['ethiopian', 2460930, (e) => `${e.monthName} ${e.day} ${e.year} ${calendarNamed('ethiopian').eras[0]}`],
+    ['julian', 1772028, (j) => `${j.era} ${j.year} ${j.monthName} ${j.day}`],
+  ];
+  let example = 0;
+  function showExample() {
+    const [calendar, jdn, written] = EXAMPLES[example];
+    example = (example + 1) % EXAMPLES.length;
+    const of = GIVEN_DAYS.includes(calendar) ? names.calendars[0].name : keyOf(calendarNamed(calendar));
+    const day = JSON.parse(window.kovraCommand(kovra, ['egyptian', `--calendar=${of}`, '--format=json', `--jdn=${jdn}`]).out);
+    forms.typed.calendar.value = calendar;
+    forms.typed.date.value = written(GIVEN_DAYS.includes(calendar) ? day[calendar] : day[of], day);
+    convertTyped();
+  }
+  function showToday() {
+    const { year, month, day } = today();
+    forms.typed.calendar.value = 'gregorian';
+    forms.typed.date.value = `${year} ${month} ${day}`;
+    convertTyped();
+  }
+  function showTodayInForm() {
+    const { year, month, day } = today();
+    const form = forms.egyptian;
+    form.elements.calendar.value = 'gregorian';
+    form.year.value = String(year);
+    form.era.value = 'AD';
+    form.month.value = String(month);
+    form.day.value = String(day);
+    showDateForm();
+    convertCalendarDate();
+  }
+
+  const runners = { typed: convertTyped, convert: convertEgyptian, egyptian: convertCalendarDate };
 
   for (const [prefix, form] of Object.entries(forms)) {
     form.addEventListener('submit', (event) => {
@@ -377,6 +653,9 @@
   forms.convert.calendar.addEventListener('change', showCalendar);
   forms.convert.era.addEventListener('change', showEra);
   forms.egyptian.addEventListener('change', showDateForm);
+  document.getElementById('typed-today').addEventListener('click', () => { if (kovra) showToday(); });
+  document.getElementById('typed-example').addEventListener('click', () => { if (kovra) showExample(); });
+  document.getElementById('egyptian-today').addEventListener('click', () => { if (kovra) showTodayInForm(); });
 
   // Sets a field to a value from an address; false when a list has no such
   // choice (or has it but not for the calendar chosen), which leaves it as it was.
@@ -390,8 +669,10 @@
   }
 
   // Where a list's error is shown: the era and the reign beside the year.
-  const errorPlaces = { era: 'year', reign: 'year' };
-  const listTitles = { calendar: 'Calendar', into: 'Calendar', month: 'Month', era: 'Count of the year', reign: 'Reign' };
+  const errorPlaces = { era: 'year', reign: 'year', emperor: 'year' };
+  const listTitles = {
+    calendar: 'Calendar', into: 'Calendar', month: 'Month', era: 'Count of the year', reign: 'Reign', emperor: 'Emperor',
+  };
 
   // A page opened with an address fills its form and converts it. A value
   // that none of its list's choices has is named beside its field, and
@@ -443,15 +724,25 @@
     const reignList = window.kovraCommand(kovra, ['reigns', '--format=json']).out;
     await nextTask();
     reigns = reignList.split('\n').filter(Boolean).map((line) => JSON.parse(line));
-    const calendars = names.calendars.map((c) => [c.name, c.title]);
+    // Each other name of a calendar follows the calendar it names.
+    const aliases = JSON.parse(kovra.ccall('kovra_page_aliases', 'string', [], []));
+    dateCalendars = names.calendars.flatMap((calendar) => [calendar,
+      ...aliases.filter((a) => a.of === calendar.name).map((a) => ({ ...a, eras: calendar.eras }))]);
+    // The calendars whose `kovra reigns` lists the emperors, their years in the Alexandrian year.
+    for (const calendar of dateCalendars.slice(1)) {
+      const listed = window.kovraCommand(kovra, ['reigns', `--calendar=${calendar.name}`, '--format=json']);
+      if (listed.status === 0) emperorsOf[calendar.name] = listed.out.split('\n').filter(Boolean).map((line) => JSON.parse(line));
+    }
+    await nextTask();
+    const calendars = dateCalendars.map((c) => [c.name, c.title]);
     options(forms.convert.calendar, calendars);
     options(forms.egyptian.into, calendars);
+    options(forms.typed.calendar, [...calendars, ...GIVEN_DAYS.map((given) => [given, givenTitles[given]])]);
     options(forms.convert.reign, reigns.map((r) => [r.name, `${r.name} (${r.years} year${r.years === 1 ? '' : 's'})`]));
     options(forms.egyptian.month, numbered(names.julianMonths));
     showCalendar();
     showDateForm();
-    document.querySelectorAll('#convert-form button[type=submit], #egyptian-form button[type=submit]')
-      .forEach((button) => { button.disabled = false; });
+    document.querySelectorAll('#form button').forEach((button) => { button.disabled = false; });
     window.kovraStarted();
     window.kovraFormProgram = kovra;
     document.dispatchEvent(new Event('kovra-form-ready'));

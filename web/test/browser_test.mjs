@@ -13,6 +13,7 @@ import { parseArgs } from 'node:util';
 import { TmuxReference } from './tmux_reference.mjs';
 import { KEYS, launchBrowser, openSite, PageTerminal } from './page_driver.mjs';
 import { formCases, checkForm } from './form_check.mjs';
+import { checkTyped } from './typed_check.mjs';
 import {
   checkKeyboard, checkCopy, checkStart, checkAccessibility, checkLayouts, checkAddresses, checkBatch,
   checkOneSourceOfNames, checkChart, checkStreamedBatch, checkPrintAndTheme, checkOffline,
@@ -237,6 +238,7 @@ async function main() {
       stream: () => checkStreamedBatch(browser, options.site, options.kovra, strayRequests),
       offline: () => checkOffline(browser, options.site, strayRequests),
       chart: () => checkChart(browser, options.site, options.kovra, strayRequests),
+      typed: () => checkTyped(browser, options.site, options.kovra, strayRequests),
       names: async () => checkOneSourceOfNames(repositoryRoot, options.kovra),
     };
     for (const [group, check] of Object.entries(pageChecks)) {

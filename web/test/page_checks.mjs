@@ -316,6 +316,10 @@ export async function checkAccessibility(browser, site, stray) {
     await page.type('#convert-year', '139');
     await page.click('#convert-form button[type=submit]');
     await page.click('#egyptian-form button[type=submit]');
+    await page.select('#typed-calendar', 'alexandrian');
+    await page.type('#typed-date', 'Thoth 1 year 2 of Lucius Verus');
+    await page.click('#typed-form button[type=submit]');
+    await page.waitForSelector('#typed-result table.calendars');
     await page.type('#batch-lines', '1 1 139\n14 1 139\n');
     await page.$eval('#batch-form button[type=submit]', (button) => button.click());
     await page.waitForSelector('#batch-result table');
@@ -333,7 +337,7 @@ export async function checkAccessibility(browser, site, stray) {
       // Each form is named by its heading, so that its fields of the same
       // names ("Month", "Day", "Convert") are told apart.
       const named = [];
-      for (const id of ['convert-form', 'egyptian-form', 'batch-form']) {
+      for (const id of ['typed-form', 'convert-form', 'egyptian-form', 'batch-form']) {
         const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
         const heading = await page.$eval(`#${id}`, (form) => (form.querySelector('h3')
           || document.getElementById(form.closest('section').getAttribute('aria-labelledby'))).textContent.trim());
@@ -543,6 +547,13 @@ export async function checkAddresses(browser, site, kovra, stray) {
       ['convert', '--format=json', '1', '1', '9 Ptolemy III Euergetes'], (a) => a.dates[0].julianDayNumber],
     ['?form=egyptian&calendar=jdn&into=alexandrian&date=1772028',
       ['egyptian', '--calendar=alexandrian', '--format=json', '--jdn', '1772028'], (a) => a.alexandrian.year],
+    ['?form=convert&calendar=coptic&month=2&day=12&year=3&era=emperor&emperor=Hadrian',
+      ['convert', '--calendar=coptic', '--format=json', '2', '12', 'year 3 of Hadrian'], (a) => a.dates[0].julianDayNumber],
+    ['?form=convert&calendar=coptic&month=4&day=29&year=2025&era=Gregorian',
+      ['convert', '--calendar=coptic', '--format=json', '4', '29', '2025 Gregorian'], (a) => a.dates[0].julianDayNumber],
+    ['?form=convert&calendar=egyptian&month=1&day=29%2F30&year=139&era=AD',
+      // The night's two days: the fields read last are the morning's.
+      ['convert', '--format=json', '1', '29/30', '139'], (a) => a.dates[1].julianDayNumber],
   ]) {
     const opened2 = await openSite(browser, site, stray, { query });
     await ready(opened2);
@@ -565,10 +576,13 @@ export async function checkAddresses(browser, site, kovra, stray) {
     ['?form=convert&calendar=alexandrian&month=1&day=1&year=9&era=reign&reign=Nabonassar', { year: 'reign' }],
     ['?form=egyptian&calendar=hebrew&into=egyptian&year=139&era=AD&month=7&day=20', { calendar: 'hebrew' }],
     ['?form=egyptian&calendar=julian&into=maya&year=139&era=CE&month=13&day=20', { into: 'maya', year: 'CE', month: '13' }],
+    ['?form=convert&calendar=alexandrian&month=1&day=1&year=3&era=emperor&emperor=Nobody', { year: 'Nobody' }],
+    ['?form=convert&calendar=armenian&month=1&day=1&year=3&era=emperor&emperor=Hadrian', { year: 'emperor' }],
+    ['?form=typed&calendar=maya&date=Thoth+1+139', { calendar: 'maya' }],
   ]) {
     const opened3 = await openSite(browser, site, stray, { query });
     await ready(opened3);
-    const id = query.includes('form=convert') ? 'convert' : 'egyptian';
+    const id = new URLSearchParams(query).get('form');
     const got = await opened3.evaluate((prefix) => ({
       errors: Object.fromEntries([...document.querySelectorAll(`#${prefix}-form .error`)].filter((p) => p.textContent)
         .map((p) => [p.id.slice(prefix.length + 1, -'-error'.length), p.textContent])),
