@@ -14,9 +14,11 @@ namespace kovra::calendar {
 
 using DayNumber = std::int64_t;
 
+// With b > 0 the remainder is negative exactly where the quotient was
+// rounded up; taken off without a branch, which half the days of the
+// accepted range (those before an era's epoch) would mispredict.
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+    return a / b - static_cast<std::int64_t>(a % b < 0);
 }
 constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }  // [0, b)
 

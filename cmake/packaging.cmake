@@ -5,7 +5,12 @@
 #                                      usr/bin/kovra (stripped),
 #                                      usr/share/man/man1/kovra.1.gz,
 #                                      usr/share/doc/kovra/copyright,
-#                                      usr/share/doc/kovra/changelog.gz
+#                                      usr/share/doc/kovra/changelog.gz;
+#                                      where the Python module is built, also
+#                                      python3-kovra_<version>_<arch>.deb with
+#                                      usr/lib/python3/dist-packages/kovra/,
+#                                      usr/share/doc/python3-kovra/copyright
+#                                      and changelog.gz
 #
 # The version comes from project() alone: the manual page's source leaves the
 # version out of its .TH line and the build writes it in (kovra.1 in the build
@@ -25,7 +30,8 @@ if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
   if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
   endif()
-  set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+  # Each package is staged in a folder of its own, named by its component.
+  set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/Unspecified${CPACK_PACKAGING_INSTALL_PREFIX}")
   set(page "${staged}/${CPACK_KOVRA_MAN_PAGE}")
   if(NOT EXISTS "${page}")
     message(FATAL_ERROR "kovra packaging: the manual page is missing from the staging folder: ${page}")
@@ -35,17 +41,27 @@ if(CPACK_TEMPORARY_INSTALL_DIRECTORY)
   if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${page}.gz")
     message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${page} (${gzip_result})")
   endif()
-  # file(COPY), not file(INSTALL): CPack's DESTDIR is still set here, and
-  # file(INSTALL) would put it in front of the staging folder once more.
-  file(COPY "${CPACK_KOVRA_COPYRIGHT}" "${CPACK_KOVRA_CHANGELOG}" DESTINATION "${staged}/${CPACK_KOVRA_DOC_DIR}"
-       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  # A native package's changelog is changelog.gz, compressed like the page.
-  set(changelog "${staged}/${CPACK_KOVRA_DOC_DIR}/changelog")
-  file(REMOVE "${changelog}.gz")
-  execute_process(COMMAND "${CPACK_KOVRA_GZIP}" -9n "${changelog}" RESULT_VARIABLE gzip_result)
-  if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${changelog}.gz")
-    message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${changelog} (${gzip_result})")
+  # Every package's copyright file and changelog, in usr/share/doc/<package>.
+  set(documented "${staged}" kovra)
+  list(FIND CPACK_COMPONENTS_ALL python3 python_package)
+  if(python_package GREATER_EQUAL 0)
+    list(APPEND documented "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/python3${CPACK_PACKAGING_INSTALL_PREFIX}" python3-kovra)
   endif()
+  while(documented)
+    list(POP_FRONT documented staged package)
+    set(doc_dir "${staged}/${CPACK_KOVRA_DOC_ROOT}/${package}")
+    # file(COPY), not file(INSTALL): CPack's DESTDIR is still set here, and
+    # file(INSTALL) would put it in front of the staging folder once more.
+    file(COPY "${CPACK_KOVRA_COPYRIGHT}" "${CPACK_KOVRA_CHANGELOG}" DESTINATION "${doc_dir}"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    # A native package's changelog is changelog.gz, compressed like the page.
+    set(changelog "${doc_dir}/changelog")
+    file(REMOVE "${changelog}.gz")
+    execute_process(COMMAND "${CPACK_KOVRA_GZIP}" -9n "${changelog}" RESULT_VARIABLE gzip_result)
+    if(NOT gzip_result EQUAL 0 OR NOT EXISTS "${changelog}.gz")
+      message(FATAL_ERROR "kovra packaging: gzip -9n failed on ${changelog} (${gzip_result})")
+    endif()
+  endwhile()
   return()
 endif()
 
@@ -131,7 +147,10 @@ set(CPACK_PACKAGE_NAME "kovra")
 set(CPACK_PACKAGE_VENDOR "KOVRA maintainers")
 set(CPACK_PACKAGE_CONTACT "KOVRA maintainers <kovra@example.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert Egyptian civil dates to Julian and Gregorian dates")
+# An empty CPACK_PACKAGE_DESCRIPTION_SUMMARY, which CPack would otherwise put
+# in front of every package's description: each begins with its own summary.
+set(kovra_summary "convert Egyptian civil dates to Julian and Gregorian dates")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_PACKAGE_DESCRIPTION
 "KOVRA asks for a date of the ancient Egyptian civil calendar (month and day)
 and a Julian year between 4300 B.C. and 2200 A.D., and tells on which Julian
@@ -156,13 +175,49 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 # Read back by the pre-build run above (CPack passes on CPACK_* variables).
 set(CPACK_KOVRA_MAN_PAGE "${CMAKE_INSTALL_MANDIR}/man1/kovra.1")
-set(CPACK_KOVRA_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/kovra")
+set(CPACK_KOVRA_DOC_ROOT "${CMAKE_INSTALL_DATAROOTDIR}/doc")
 set(CPACK_KOVRA_COPYRIGHT "${kovra_copyright}")
 set(CPACK_KOVRA_CHANGELOG "${kovra_changelog}")
 set(CPACK_KOVRA_GZIP "${KOVRA_GZIP}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_FILE}")
-# The package holds the program alone: the library's and the Python
-# module's components (library/, python/) are installed by cmake --install.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};kovra;Unspecified;/")
+# One package a component: kovra holds the program alone, python3-kovra the
+# Python module (python/, its component python3); the library's component,
+# and the module's for other prefixes, are installed by cmake --install only.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME "kovra")
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${kovra_summary}\n${CPACK_PACKAGE_DESCRIPTION}")
+if(KOVRA_PYTHON_MODULE)
+  list(APPEND CPACK_COMPONENTS_ALL python3)
+  set(CPACK_DEBIAN_PYTHON3_PACKAGE_NAME "python3-kovra")
+  set(CPACK_DEBIAN_PYTHON3_PACKAGE_SECTION "python")
+  # The extension is built for one interpreter's version and against NumPy's
+  # binary interface, which Debian's python3-numpy provides as a virtual package.
+  string(REGEX MATCH "^[0-9]+" kovra_python_major "${KOVRA_PYTHON_VERSION}")
+  string(REGEX MATCH "[0-9]+$" kovra_python_minor "${KOVRA_PYTHON_VERSION}")
+  math(EXPR kovra_python_next "${kovra_python_minor} + 1")
+  set(kovra_numpy_abi "")
+  find_program(KOVRA_DPKG_QUERY dpkg-query)
+  if(KOVRA_DPKG_QUERY)
+    execute_process(COMMAND "${KOVRA_DPKG_QUERY}" -W "-f=\${Provides}" python3-numpy
+                    OUTPUT_VARIABLE kovra_numpy_provides ERROR_QUIET)
+    string(REGEX MATCH "python3-numpy-abi[0-9]+" kovra_numpy_abi "${kovra_numpy_provides}")
+  endif()
+  set(CPACK_DEBIAN_PYTHON3_PACKAGE_DEPENDS
+      "python3 (>= ${KOVRA_PYTHON_VERSION}), python3 (<< ${kovra_python_major}.${kovra_python_next}), python3-numpy")
+  if(kovra_numpy_abi)
+    string(APPEND CPACK_DEBIAN_PYTHON3_PACKAGE_DEPENDS ", ${kovra_numpy_abi}")
+  endif()
+  set(CPACK_DEBIAN_PYTHON3_PACKAGE_SUGGESTS "python3-pandas")
+  set(CPACK_DEBIAN_PYTHON3_DESCRIPTION
+"Egyptian civil dates and their calendars for Python
+The Python module kovra converts dates of the ancient Egyptian civil
+calendar, of the Alexandrian (Coptic), Armenian and Ethiopian years and of
+the Julian and Gregorian calendars to and from the Julian Day Number, one
+date or whole NumPy arrays at a time. It reads the forms in which sources
+write dates (regnal years of the Canon of Kings and of the Roman emperors
+among them), answers them with the records of the kovra program, lists its
+tables, and converts many lines into a pandas DataFrame.")
+endif()
 
 include(CPack)

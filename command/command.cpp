@@ -203,15 +203,6 @@ int runThoth(const Invocation& invocation, Output& output, std::ostream& err, co
 
 // --- many dates from standard input -------------------------------------------
 
-std::string faultText(LineFault fault, const LineReader& reader) {
-    if (fault == LineFault::TooLong) {
-        return "the line is longer than " + std::to_string(LineReader::kMaxLineLength) + " characters";
-    }
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const int c = reader.firstControlCharacter();
-    return std::string("the line holds the control character 0x") + hex[c >> 4] + hex[c & 0xF];
-}
-
 Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vector<std::string_view>& words) {
     const calendar::CalendarId calendar = invocation.dateCalendar;
     if (invocation.dayGiven != Invocation::DayGiven::Date) {
@@ -224,15 +215,6 @@ Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vect
         return dayNumber ? readDayNumberQuestion(calendar, words[0]) : readIsoDayQuestion(calendar, words[0]);
     }
     return calendarDayQuestionOfWords(calendar, invocation.calendar, words);
-}
-
-// A line with no date to convert: blanks only, or a comment, whose first
-// character that is no blank is "#".
-bool isSkipped(std::string_view line) {
-    for (const char c : line) {  // a loop, not find_first_not_of: that looks up each character in the set by a call
-        if (!isBlank(c)) return c == '#';
-    }
-    return true;
 }
 
 int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
@@ -259,11 +241,9 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
         if (!more) break;
         const std::uint64_t number = reader.lineNumber();
         error.clear();
-        // A comment may hold any character; an overlong line is never skipped
-        // (what it began with is not kept).
-        if (fault != LineFault::TooLong && isSkipped(line)) continue;
+        if (isSkippedLine(line, fault)) continue;
         if (fault != LineFault::None) {
-            error = faultText(fault, reader);
+            error = lineFaultText(fault, static_cast<unsigned char>(reader.firstControlCharacter()));
         } else if (invocation.action == Action::Convert) {
             // The usual line first, in one pass; any other through the general readers.
             std::optional<DateQuestion> question = usualDateQuestion(invocation.dateCalendar, line);

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-namespace kovra::command {
+#include "reading/line_rules.hpp"
 
-enum class LineFault { None, TooLong, ControlCharacter };
+namespace kovra::command {
 
 class LineReader {
 public:
-    static constexpr std::size_t kMaxLineLength = 1000;
+    static constexpr std::size_t kMaxLineLength = longestLine;
 
     explicit LineReader(std::streambuf& in) : in_(in) {}
 
@@ -65,23 +65,6 @@ bool LineReader::refill(BeforeWaiting& beforeWaiting) {
     end_ = static_cast<std::size_t>(in_.sgetn(chunk_, ready < want ? ready : want));
     begin_ = 0;
     return end_ > 0;
-}
-
-// Whether eight bytes may hold a control character (below 0x20, or 0x7F): never
-// no where one is, sometimes yes where none is (a tab, or a borrow past a
-// byte that is one), so that a yes is looked at byte by byte.
-inline bool mayHoldControl(std::uint64_t bytes) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const std::uint64_t below = (bytes - ones * 0x20) & ~bytes & highs;
-    const std::uint64_t other = bytes ^ (ones * 0x7F);
-    const std::uint64_t erase = (other - ones) & ~other & highs;
-    return (below | erase) != 0;
-}
-
-inline bool isControl(char c) {
-    const auto value = static_cast<unsigned char>(c);
-    return (value < 0x20 && c != '\t') || value == 0x7F;
 }
 
 // The first LF or CR from `from` on, or `to`; `control` the first other

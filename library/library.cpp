@@ -13,6 +13,7 @@
 #include "kovra/kovra.hpp"
 #include "library/json_tree.hpp"
 #include "reading/line_questions.hpp"
+#include "reading/line_rules.hpp"
 #include "reading/day_reader.hpp"
 #include "reading/display_text.hpp"
 #include "reading/plain_text.hpp"
@@ -169,20 +170,6 @@ Result<Record> dayResult(Reading<command::DayQuestion> reading, std::string_view
     return recordOf(command::answerDay(*reading.value));
 }
 
-// The fault of a line the command's line reader refuses (command/line_reader.hpp).
-std::string lineFault(std::string_view line) {
-    constexpr std::size_t longest = 1000;
-    if (line.size() > longest) return "the line is longer than " + std::to_string(longest) + " characters";
-    static constexpr char hex[] = "0123456789ABCDEF";
-    for (const char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-            return std::string("the line holds the control character 0x") + hex[byte >> 4] + hex[byte & 0xF];
-        }
-    }
-    return {};
-}
-
 std::vector<std::string> namesOf(std::string_view list) {
     std::vector<std::string> names;
     for (const std::string_view name : calendar::namesIn(list)) names.emplace_back(name);
@@ -269,8 +256,11 @@ Result<Question> read(std::string_view month, std::string_view day, std::string_
 }
 
 Result<Question> readLine(std::string_view line, const ReadOptions& options) {
-    const std::string fault = lineFault(line);
-    if (!fault.empty()) return Error{ErrorKind::unreadable, "line", std::string(line), fault};
+    unsigned char control = 0;
+    const command::LineFault fault = command::lineFaultOf(line, control);
+    if (fault != command::LineFault::None) {
+        return Error{ErrorKind::unreadable, "line", std::string(line), command::lineFaultText(fault, control)};
+    }
     return resultOf(readLineQuestion(dateCalendarOf(options), line), {}, {}, {});
 }
 
@@ -346,10 +336,11 @@ std::string convertManyCsv(const std::vector<std::string_view>& lines, const Rea
         ++number;
         if (line.ends_with('\n')) line.remove_suffix(1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        std::string error = lineFault(line);
+        unsigned char control = 0;
+        const command::LineFault fault = command::lineFaultOf(line, control);
+        if (command::isSkippedLine(line, fault)) continue;
+        std::string error = command::lineFaultText(fault, control);
         if (error.empty()) {
-            const auto blank = std::find_if(line.begin(), line.end(), [](char c) { return !command::isBlank(c); });
-            if (blank == line.end() || *blank == '#') continue;
             Reading<DateQuestion> question = readLineQuestion(writer.calendar, line);
             if (question.value) {
                 command::answerDateByDayNumbers(*question.value, answer);

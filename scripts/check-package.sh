@@ -3,7 +3,8 @@
 # the Debian package with CPack, inspects it (its licence and changelog
 # included), runs lintian on it, installs it, runs the installed program on a
 # short script of answers through a pipe, checks the manual page, and removes
-# the package again.
+# the package again. Where the build makes the Python module, the second
+# package, python3-kovra, is inspected, linted, installed and imported too.
 #
 #   scripts/check-package.sh
 #
@@ -55,9 +56,11 @@ fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kovra-check.XXXXXX")
 installed_into_machine=no
+installed_packages=(kovra)
 cleanup() {
     if [[ $installed_into_machine == yes ]]; then
-        dpkg -r kovra >/dev/null 2>&1 || say "could not remove the kovra package (dpkg -r kovra)" >&2
+        dpkg -r "${installed_packages[@]}" >/dev/null 2>&1 ||
+            say "could not remove the packages (dpkg -r ${installed_packages[*]})" >&2
     fi
     rm -rf "$scratch"
 }
@@ -117,7 +120,7 @@ grep -q "KOVRA $version" <<<"$rendered" || fail "man -l: the footer does not sho
 pass "manual page renders without warnings (groff -man -ww -z, man -l)"
 
 # --- Debian package ---------------------------------------------------------
-rm -f "$build_dir"/kovra_*.deb
+rm -f "$build_dir"/kovra_*.deb "$build_dir"/python3-kovra_*.deb
 (cd "$build_dir" && cpack -G DEB) >"$scratch/cpack.log" 2>&1 ||
     { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
 arch=$(dpkg --print-architecture)
@@ -182,32 +185,80 @@ changelog_version=$(zcat "$unpacked/usr/share/doc/kovra/changelog.gz" | dpkg-par
 [[ $changelog_version == "$version" ]] || fail "the changelog's latest entry is $changelog_version, not $version"
 pass "copyright: machine-readable, the MIT (Expat) licence of LICENSE, copyright $holder; changelog for $version"
 
+# --- The Python module's package -------------------------------------------
+# Made where the build made the module (python/CMakeLists.txt).
+debs=("$deb")
+python_deb=
+if compgen -G "$build_dir/python/kovra/_kovra.*.so" >/dev/null; then
+    python_deb=$build_dir/python3-kovra_${version}_${arch}.deb
+    [[ -f $python_deb ]] || fail "cpack -G DEB made no $python_deb beside $(basename "$deb")"
+    debs+=("$python_deb")
+    installed_packages+=(python3-kovra)
+    pfield() { dpkg-deb -f "$python_deb" "$1"; }
+    [[ $(pfield Package) == python3-kovra ]] || fail "the second package's name is '$(pfield Package)'"
+    [[ $(pfield Version) == "$version" && $(pfield Architecture) == "$arch" ]] ||
+        fail "python3-kovra is version '$(pfield Version)' for '$(pfield Architecture)', not $version for $arch"
+    [[ $(pfield Section) == python ]] || fail "python3-kovra's section is '$(pfield Section)', not python"
+    python_summary=$(pfield Description | head -n 1)
+    [[ -n $python_summary && $python_summary != "$summary" ]] ||
+        fail "python3-kovra has no one-line summary of its own: '$python_summary'"
+    python_depends=$(pfield Depends)
+    for needed in python3 python3-numpy libc6 'libstdc\+\+6'; do
+        grep -qE "(^|, )$needed( |,|$)" <<<"$python_depends" || fail "python3-kovra's Depends ('$python_depends') lacks $needed"
+    done
+    pass "control: python3-kovra $version $arch, section python, \"$python_summary\""
+    pass "Depends: $python_depends"
+    python_listing=$(dpkg-deb -c "$python_deb")
+    module_dir=./usr/lib/python3/dist-packages/kovra
+    for module_file in __init__.py __init__.pyi egyptian.py py.typed; do
+        awk -v p="$module_dir/$module_file" '$6 == p && $1 == "-rw-r--r--" && $2 == "root/root"' <<<"$python_listing" |
+            grep -q . || fail "python3-kovra holds no 0644 $module_dir/$module_file"
+    done
+    unexpected=$(awk '$1 !~ /^d/ {print $6}' <<<"$python_listing" |
+        grep -vxE '\./usr/lib/python3/dist-packages/kovra/[a-z_]+\.pyi?|\./usr/lib/python3/dist-packages/kovra/(py\.typed|_kovra\.cpython-[0-9]+-[a-z0-9_]+-linux-gnu\.so)|\./usr/share/doc/python3-kovra/(copyright|changelog\.gz)' || true)
+    [[ -z $unexpected ]] || fail "python3-kovra holds unexpected files: $unexpected"
+    python_unpacked=$scratch/python-unpacked
+    dpkg-deb -x "$python_deb" "$python_unpacked" || fail "dpkg-deb -x $python_deb failed"
+    cmp -s "$copyright" "$python_unpacked/usr/share/doc/python3-kovra/copyright" ||
+        fail "python3-kovra's copyright file differs from kovra's"
+    cmp -s "$unpacked/usr/share/doc/kovra/changelog.gz" "$python_unpacked/usr/share/doc/python3-kovra/changelog.gz" ||
+        fail "python3-kovra's changelog differs from kovra's"
+    extension=$(find "$python_unpacked/usr/lib/python3/dist-packages/kovra" -name '_kovra.*.so')
+    file -b "$extension" | grep -q ', stripped' || fail "the extension is not stripped: $(file -b "$extension")"
+    pass "files: usr/lib/python3/dist-packages/kovra/ (its modules, stubs and stripped extension), usr/share/doc/python3-kovra/copyright and changelog.gz"
+fi
+
 # lintian, with every tag it reports shown; errors and warnings fail.
 lintian_status=0
-lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning --display-info "${debs[@]}" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
 grep -v '^running with root privileges' "$scratch/lintian.log" | sed 's/^/    lintian: /' || true
 [[ $lintian_status -eq 0 ]] || fail "lintian reports errors or warnings (status $lintian_status)"
 ! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
-pass "lintian $(lintian --version | awk '{print $2}'): no errors, no warnings"
+pass "lintian $(lintian --version | awk '{print $2}'): no errors, no warnings in $(basename -a "${debs[@]}" | paste -sd ' ')"
 
 # --- Install the package ----------------------------------------------------
 if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]] &&
-    ! dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed'; then
+    ! dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed' &&
+    ! dpkg-query -W -f='${Status}' python3-kovra 2>/dev/null | grep -q 'ok installed'; then
     root=
     kovra_repair_dpkg || fail "dpkg --configure -a failed"
-    dpkg -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -i failed"; }
+    dpkg -i "${debs[@]}" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -i failed"; }
     installed_into_machine=yes
-    [[ $(dpkg-query -W -f='${Status} ${Version}' kovra) == "install ok installed $version" ]] ||
-        fail "dpkg does not list kovra $version as installed"
+    for package in "${installed_packages[@]}"; do
+        [[ $(dpkg-query -W -f='${Status} ${Version}' "$package") == "install ok installed $version" ]] ||
+            fail "dpkg does not list $package $version as installed"
+    done
     [[ $(man -w kovra 2>/dev/null) == /usr/share/man/man1/kovra.1.gz ]] ||
         fail "man -w kovra does not find /usr/share/man/man1/kovra.1.gz"
-    pass "dpkg -i: kovra $version installed into the machine"
+    pass "dpkg -i: ${installed_packages[*]} $version installed into the machine"
 else
     if [[ $(id -u) -eq 0 && ${KOVRA_CHECK_SCRATCH:-0} != 1 ]]; then
         say "a kovra package is installed on this machine already; leaving it alone"
     fi
     root=$scratch/root
-    dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+    for package_file in "${debs[@]}"; do
+        dpkg-deb -x "$package_file" "$root" || fail "dpkg-deb -x $package_file failed"
+    done
     pass "dpkg-deb -x: unpacked into the scratch root $root"
 fi
 program=$root/usr/bin/kovra
@@ -249,16 +300,37 @@ fi
 grep -qx 'Goodbye!' "$scratch/run.out" || fail "the installed kovra printed no farewell"
 pass "installed kovra prints the report for I Akhet 1, 139 A.D. (line $report_at) and ends with status 0"
 
+# --- Import the installed Python module -------------------------------------
+# Debian's interpreter, from a folder without the sources, with the scratch
+# root's module path where the package was unpacked rather than installed.
+if [[ -n $python_deb ]]; then
+    python_path=
+    [[ -z $root ]] || python_path=$root/usr/lib/python3/dist-packages
+    imported=$(cd "$scratch" && PYTHONPATH=$python_path /usr/bin/python3 -c "import kovra; print(kovra.__file__); print(kovra.convert('Tybi', 17, 'year 9 of Ptolemy III')[0].julian)" 2>&1) ||
+        fail "the installed Python module does not convert: $imported"
+    [[ $(head -n 1 <<<"$imported") == "$root/usr/lib/python3/dist-packages/kovra/__init__.py" ]] ||
+        fail "import kovra found $(head -n 1 <<<"$imported"), not the package's module"
+    expected="Record(year=238, era='B.C.', month=3, day=7, monthName='March', astronomicalYear=-237)"
+    [[ $(tail -n 1 <<<"$imported") == "$expected" ]] ||
+        fail "kovra.convert('Tybi', 17, 'year 9 of Ptolemy III')[0].julian is $(tail -n 1 <<<"$imported"), not $expected"
+    pass "the installed Python module converts 17 Tybi, year 9 of Ptolemy III, to 7 March 238 B.C."
+fi
+
 # --- Remove the package -----------------------------------------------------
 if [[ $installed_into_machine == yes ]]; then
-    dpkg -r kovra >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log" >&2; fail "dpkg -r kovra failed"; }
+    dpkg -r "${installed_packages[@]}" >"$scratch/dpkg.log" 2>&1 ||
+        { cat "$scratch/dpkg.log" >&2; fail "dpkg -r ${installed_packages[*]} failed"; }
     installed_into_machine=no
-    if dpkg-query -W -f='${Status}' kovra 2>/dev/null | grep -q 'ok installed'; then
-        fail "kovra is still installed after dpkg -r"
-    fi
+    for package in "${installed_packages[@]}"; do
+        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+            fail "$package is still installed after dpkg -r"
+        fi
+    done
     [[ ! -e /usr/bin/kovra && ! -e /usr/share/man/man1/kovra.1.gz ]] ||
         fail "dpkg -r kovra left /usr/bin/kovra or its manual page behind"
-    pass "dpkg -r kovra removed the package"
+    [[ ! -e /usr/lib/python3/dist-packages/kovra ]] || [[ -z $python_deb ]] ||
+        fail "dpkg -r left /usr/lib/python3/dist-packages/kovra behind"
+    pass "dpkg -r ${installed_packages[*]} removed the packages"
 fi
 
 say "$passed passed, 0 failed"

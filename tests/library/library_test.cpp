@@ -13,10 +13,13 @@
 namespace {
 
 TEST(LibraryBatch, ConvertManyIsTheCommandsBatchCsvLineForLine) {
+    // The line rules at their edges: the longest line, one byte more, DEL, a tab.
+    const std::string longest = "Tybi 17 139" + std::string(989, ' ');
+    const std::string tooLong = longest + "#";
     const std::vector<std::string_view> lines = {
         "Tybi 17 139",    "# a comment", "   ",          "not a date", "6 16 140",
         "17 Tybi year 9 of Ptolemy III", "Epag. 6 1740 A.M.", "Thoth\x01 1 139", "II Peret 15 887NE",
-        "Tybi 40 139",
+        "Tybi 40 139",    longest,       tooLong,        "Tybi\x7F 17 139", "Tybi\t17 139", "# \x1B in a comment",
     };
     for (const kovra::Calendar calendar : {kovra::Calendar::egyptian, kovra::Calendar::alexandrian}) {
         std::string input;
@@ -27,6 +30,10 @@ TEST(LibraryBatch, ConvertManyIsTheCommandsBatchCsvLineForLine) {
             kovra::command::runCommandOnText(std::span(args.data(), 4), input, {.utf8Locale = true});
         EXPECT_EQ(kovra::convertManyCsv(lines, {.calendar = calendar}), batch.out) << option;
     }
+    // One line read alone is refused with the batch's words.
+    EXPECT_EQ(kovra::readLine(tooLong).error().message, "the line is longer than 1000 characters");
+    EXPECT_EQ(kovra::readLine("Tybi\x7F 17 139").error().message, "the line holds the control character 0x7F");
+    EXPECT_TRUE(kovra::readLine(longest));
 }
 
 TEST(LibraryErrors, EachFaultHasItsKindFieldAndWords) {
