@@ -248,6 +248,8 @@
     ['jdn', 'JDN', false],
     ['weekday', 'Weekday', false],
     ['reign', 'Reign', true],
+    ['emperors', "Documents' count", false],
+    ['note', 'Note', false],
     ['error', 'Error', true],
   ];
   const narrow = window.matchMedia('(max-width: 48rem)');
@@ -256,19 +258,29 @@
   function table(header, records, calendar) {
     const names = fields(header);
     const at = (record, name) => record[names.indexOf(name)] || '';
+    // Another name of a calendar (coptic) keeps its calendar's columns and
+    // shows its own month names.
+    const key = calendar.of || calendar.name;
+    const monthName = (r) => (calendar.of ? calendar.months[Number(at(r, `${key}Month`)) - 1]
+      : at(r, `${key}MonthName`));
     const date = (record, calendar) => (at(record, `${calendar}Year`)
       ? `${at(record, `${calendar}MonthName`)} ${at(record, `${calendar}Day`)}, ${at(record, `${calendar}Year`)} ${at(record, `${calendar}Era`)}`
       : '');
     const values = {
       line: (r) => at(r, 'line'),
-      asked: (r) => (at(r, `${calendar.name}Year`)
-        ? `${at(r, `${calendar.name}MonthName`)}, day ${at(r, `${calendar.name}Day`)}, year ${at(r, `${calendar.name}Year`)}` : ''),
+      asked: (r) => (at(r, `${key}Year`)
+        ? `${monthName(r)}, day ${at(r, `${key}Day`)}, year ${at(r, `${key}Year`)}` : ''),
       julian: (r) => date(r, 'julian'),
       gregorian: (r) => date(r, 'gregorian'),
       iso: (r) => at(r, 'gregorianIso'),
       jdn: (r) => at(r, 'julianDayNumber'),
       weekday: (r) => at(r, 'weekday'),
       reign: (r) => (at(r, 'reignName') ? `${at(r, 'reignName')}, year ${at(r, 'reignYear')}` : ''),
+      // The emperors' years as the documents of Roman Egypt count them.
+      emperors: (r) => [1, 2, 3, 4, 5].filter((n) => at(r, `emperor${n}Name`))
+        .map((n) => `${at(r, `emperor${n}Name`)}, year ${at(r, `emperor${n}Year`)}`).join('; '),
+      note: (r) => [at(r, 'night') && `the ${at(r, 'night')} of the night`, at(r, 'documentsNote')]
+        .filter(Boolean).join('; '),
       error: (r) => at(r, 'error'),
     };
     const columns = COLUMNS.filter(([key]) => shownColumns.has(key));
@@ -505,7 +517,11 @@
   let pieces = 0;
   const onePiece = () => { pieces += 1; if (pieces === 2) button.disabled = false; };
   document.addEventListener('kovra-form-ready', () => {
-    calendars = JSON.parse(window.kovraFormProgram.ccall('kovra_page_names', 'string', [], [])).calendars;
+    const program = window.kovraFormProgram;
+    const aliases = JSON.parse(program.ccall('kovra_page_aliases', 'string', [], []));
+    // Each other name of a calendar follows the calendar it names.
+    calendars = JSON.parse(program.ccall('kovra_page_names', 'string', [], [])).calendars
+      .flatMap((c) => [c, ...aliases.filter((a) => a.of === c.name)]);
     const select = document.getElementById('batch-calendar');
     select.replaceChildren(...calendars.map((c) => Object.assign(document.createElement('option'),
       { value: c.name, textContent: c.title })));

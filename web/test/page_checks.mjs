@@ -631,6 +631,22 @@ export async function checkBatch(browser, site, kovra, stray) {
       kind: 'convert', calendar: 'alexandrian', lines: '13 6 1739 A.M.\nThout 1 139\n"9 Ptolemy III" 1 1\n',
       args: ['convert', '--calendar=alexandrian'],
     },
+    // Another name of a calendar: the Alexandrian days, the Coptic month
+    // names in the table; the emperors' years, and the night, in their columns.
+    {
+      kind: 'convert', calendar: 'coptic', lines: 'Paopi 12 year 3 of Hadrian\nThout 29/30 1740 A.M.\nKoiak 29 2025 Gregorian\n',
+      args: ['convert', '--calendar=coptic'],
+      cells: { asked: 'Paopi, day 12, year -165', emperors: 'Hadrian, year 3', note: '' },
+    },
+    {
+      kind: 'convert', calendar: 'ethiopian', lines: 'Meskerem 1 2017 Amete Mihret\nTahsas 29 2025 Gregorian\n',
+      args: ['convert', '--calendar=ethiopian'], cells: { asked: 'Meskerem, day 1, year 2017', emperors: '' },
+    },
+    {
+      kind: 'convert', lines: 'Phaophi 12 year 3 of Hadrian\nThoth 29/30 139\n', args: ['convert'],
+      name: 'with an emperor in the Canon\'s count',
+      cells: { reign: 'Hadrian, year 3', emperors: 'Hadrian, year 3', note: /^Hadrian year 3 is the Canon of Kings' count/ },
+    },
     { kind: 'jdn', lines: '1772028\n151214\n99\n', args: ['egyptian', '--jdn'] },
     { kind: 'iso', calendar: 'armenian', lines: '-0746-02-18\n2000-02-30\n', args: ['egyptian', '--iso', '--calendar=armenian'] },
     // A bad line's message quotes it as typed (UTF-8); the minus sign U+2212
@@ -674,6 +690,14 @@ export async function checkBatch(browser, site, kovra, stray) {
         }
         results.push([`batch: ${c.kind}${c.calendar ? ` in the ${c.calendar} calendar` : ''}${c.name ? ` ${c.name}` : ''} `
           + `${c.file ? 'from a file' : 'pasted'}, the ${format.toUpperCase()} download is kovra's own`, problem]);
+      }
+      if (c.cells) {
+        const shown = await page.$$eval('#batch-result tbody tr:first-child td', (tds) => Object.fromEntries(
+          tds.map((td) => [td.className.replace('column-', ''), td.textContent])));
+        const unlike = Object.entries(c.cells).filter(([key, want]) => (want instanceof RegExp
+          ? !want.test(shown[key] ?? '') : shown[key] !== want));
+        results.push([`batch: the first row's cells in the ${c.calendar || 'egyptian'} calendar ${JSON.stringify(c.lines.split('\n')[0])}`,
+          unlike.length ? `  want ${unlike.map(([k, w]) => `${k}: ${w}`).join('; ')}\n  shown ${JSON.stringify(shown)}` : null]);
       }
       if (c.same) {
         const csv = downloads.find((d) => d.name.endsWith('.csv'));
