@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::array<char, 256> text_{};
+    std::array<char, 256> text_;
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ std::optional<std::string_view> yearNumberOf(std::string_view word) {
     return number;
 }
 
-bool isWord(std::string_view word, std::string_view folded) { return calendar::foldedName(word) == folded; }
+bool isWord(std::string_view word, std::string_view folded) { return calendar::FoldedText(word).view() == folded; }
 
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
@@ -274,6 +274,21 @@ DateYearReading gregorianYearOf(std::string_view text, std::string_view number) 
 
 }  // namespace
 
+namespace {
+
+// The YEAR of a date as a Julian year, the last form readDateYear tries.
+DateYearReading julianDateYear(std::string_view text, std::string_view whole) {
+    const Reading<EraYear> julian = readYearInRange(text);
+    if (!julian.value) {
+        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
+                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
+        return {Reading<EraYear>::failedAs(julian), shaped};
+    }
+    return {julian, true};
+}
+
+}  // namespace
+
 std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
@@ -290,11 +305,11 @@ bool isEraShaped(std::string_view word) {
 
 std::optional<Era> calendarEraOf(std::string_view word) {
     if (word.empty() || word.size() > 40) return std::nullopt;
-    const std::string folded = calendar::foldedName(word);
+    const calendar::FoldedText folded(word);
     for (const calendar::CalendarInfo& info : calendar::calendars) {
         for (const calendar::EraInfo& era : info.eras) {
             for (const std::string_view entry : era.words) {
-                if (folded == entry) return era.era;
+                if (folded.view() == entry) return era.era;
             }
         }
     }
@@ -356,6 +371,8 @@ Reading<EraYear> readYearInRange(std::string_view text) {
 
 DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
+    // Digits alone are a Julian year and nothing else.
+    if (isDigits(whole)) return julianDateYear(text, whole);
     const std::vector<std::string_view> words = wordsOf(whole);
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
     const auto before = [&whole](std::string_view word) {
@@ -441,13 +458,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (isNameShaped(rest)) return {notAReign(rest, calendar), comesNearARuler(rest, calendar)};
         }
     }
-    const Reading<EraYear> julian = readYearInRange(text);
-    if (!julian.value) {
-        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
-                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
-        return {Reading<EraYear>::failedAs(julian), shaped};
-    }
-    return {julian, true};
+    return julianDateYear(text, whole);
 }
 
 }  // namespace kovra::command
