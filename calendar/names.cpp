@@ -339,6 +339,19 @@ std::string foldedName(std::string_view text) {
 }
 
 FoldedText::FoldedText(std::string_view text) {
+    // Most texts are one word of ASCII: each byte in lower case is its fold.
+    if (text.size() <= small_.size()) {
+        std::size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const char c = text[k];
+            if (static_cast<unsigned char>(c) >= 0x80 || c == ' ' || c == '\t' || c == '\'') break;
+            small_[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        if (k == text.size()) {
+            view_ = std::string_view(small_.data(), k);
+            return;
+        }
+    }
     BufferSink sink{small_};
     foldInto(text, sink);
     if (!sink.overflow) {
