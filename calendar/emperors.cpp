@@ -123,10 +123,11 @@ std::vector<const Emperor*> emperorsNamed(std::string_view text) {
         return all;
     }();
     std::vector<const Emperor*> found;
-    const std::string wanted = foldedName(text);
+    const FoldedText folded(text);
+    const std::string_view wanted = folded.view();
     if (wanted.empty()) return found;
     const auto first = std::lower_bound(names.begin(), names.end(), wanted,
-                                        [](const auto& entry, const std::string& name) { return entry.first < name; });
+                                        [](const auto& entry, std::string_view name) { return entry.first < name; });
     for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&romanEmperors[it->second]);
     return found;  // in the table's order: the places sort after the equal names
 }

@@ -70,7 +70,8 @@ inline constexpr std::array<std::string_view, 13> ethiopianGeezName = {
 // A month by its number or any of its names; Ge'ez has no case, and its
 // letters are compared as they are written.
 inline std::optional<int> ethiopianMonthOfName(std::string_view text) {
-    return monthNamedIn({ethiopianMonthName, ethiopianTransliteration, ethiopianGeezName}, text);
+    static const FoldedMonthNames names({ethiopianMonthName, ethiopianTransliteration, ethiopianGeezName});
+    return names.monthOf(text);
 }
 inline std::vector<AcceptedName> acceptedEthiopianMonthNames() {
     return namesIn({ethiopianMonthName, ethiopianTransliteration, ethiopianGeezName});

@@ -210,10 +210,15 @@ std::optional<int> seasonNumeralOf(std::string_view word) {
 }
 
 std::optional<int> seasonOfWord(std::string_view word) {
-    for (const NamedMonth& season : seasonWords) {
-        for (const std::string_view name : season.names) {
-            if (foldedName(name) == word) return season.month;
+    static const std::vector<std::pair<std::string, int>> folded = [] {
+        std::vector<std::pair<std::string, int>> all;
+        for (const NamedMonth& season : seasonWords) {
+            for (const std::string_view name : season.names) all.emplace_back(foldedName(name), season.month);
         }
+        return all;
+    }();
+    for (const auto& [name, month] : folded) {
+        if (name == word) return month;
     }
     return std::nullopt;
 }
@@ -244,8 +249,49 @@ std::optional<int> rowOf(const std::array<std::string_view, N>& names, std::stri
 
 }  // namespace
 
-std::string foldedName(std::string_view text) {
-    std::string folded;
+namespace {
+
+// Where a fold writes: a std::string, or a buffer of a fixed size that
+// notes when the text does not fit.
+struct StringSink {
+    std::string& out;
+    bool empty() const { return out.empty(); }
+    void add(char c) { out += c; }
+    void addCode(char32_t code) { appendUtf8(out, code); }
+};
+struct BufferSink {
+    std::span<char> buffer;
+    std::size_t size = 0;
+    bool overflow = false;
+    bool empty() const { return size == 0; }
+    void add(char c) {
+        if (size == buffer.size()) {
+            overflow = true;
+            return;
+        }
+        buffer[size++] = c;
+    }
+    void addCode(char32_t code) {  // as appendUtf8 writes it
+        if (code < 0x80) {
+            add(static_cast<char>(code));
+        } else if (code < 0x800) {
+            add(static_cast<char>(0xC0 | (code >> 6)));
+            add(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            add(static_cast<char>(0xE0 | (code >> 12)));
+            add(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            add(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            add(static_cast<char>(0xF0 | (code >> 18)));
+            add(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            add(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            add(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+};
+
+template <typename Sink>
+void foldInto(std::string_view text, Sink& folded) {
     bool space = false;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -255,33 +301,65 @@ std::string foldedName(std::string_view text) {
             ++i;
             continue;
         }
-        if (space) folded += ' ';
+        if (space) folded.add(' ');
         space = false;
         if (static_cast<unsigned char>(c) < 0x80) {
-            if (c != '\'') folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            if (c != '\'') folded.add(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
             ++i;
             continue;
         }
         const Folding* folding = nullptr;
         for (const Folding& f : foldings) {
-            if (text.substr(i, f.letter.size()) == f.letter) folding = &f;
+            if (f.letter.front() == c && text.substr(i, f.letter.size()) == f.letter) folding = &f;
         }
         if (folding != nullptr) {
-            if (folding->base != '\0') folded += folding->base;
+            if (folding->base != '\0') folded.add(folding->base);
             i += folding->letter.size();
             continue;
         }
         const Letter letter = letterAt(text, i);
         if (letter.length == 0) {  // no well-formed letter: the byte as it is
-            folded += c;
+            folded.add(c);
             ++i;
             continue;
         }
         i += letter.length;
         if (letter.code >= 0x0300 && letter.code <= 0x036F) continue;  // a combining accent
-        appendUtf8(folded, greekBaseOf(smallLetterOf(letter.code)));
+        folded.addCode(greekBaseOf(smallLetterOf(letter.code)));
     }
+}
+
+}  // namespace
+
+std::string foldedName(std::string_view text) {
+    std::string folded;
+    StringSink sink{folded};
+    foldInto(text, sink);
     return folded;
+}
+
+FoldedText::FoldedText(std::string_view text) {
+    // Most texts are one word of ASCII: each byte in lower case is its fold.
+    if (text.size() <= small_.size()) {
+        std::size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const char c = text[k];
+            if (static_cast<unsigned char>(c) >= 0x80 || c == ' ' || c == '\t' || c == '\'') break;
+            small_[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        if (k == text.size()) {
+            view_ = std::string_view(small_.data(), k);
+            return;
+        }
+    }
+    BufferSink sink{small_};
+    foldInto(text, sink);
+    if (!sink.overflow) {
+        view_ = std::string_view(small_.data(), sink.size);
+    } else {
+        large_ = foldedName(text);
+        view_ = large_;
+    }
 }
 
 namespace {
@@ -290,7 +368,7 @@ namespace {
 // month it was given. Looked up by a folded text.
 class FoldedNames {
 public:
-    void add(std::string_view name, int month) { names_.emplace_back(foldedName(name), month); }
+    void add(std::string_view name, int month) { names_.add(name, month); }
     void add(std::span<const NamedMonth> months) {
         for (const NamedMonth& month : months) {
             for (const std::string_view name : month.names) add(name, month.month);
@@ -302,22 +380,10 @@ public:
             if (!row[k].empty()) add(row[k], static_cast<int>(k) + 1);
         }
     }
-    // Sorted by name, the first of equal names kept.
-    FoldedNames& sorted() {
-        std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        names_.erase(std::unique(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                     names_.end());
-        return *this;
-    }
-    std::optional<int> monthOf(std::string_view folded) const {
-        const auto found = std::lower_bound(names_.begin(), names_.end(), folded,
-                                            [](const auto& entry, std::string_view name) { return entry.first < name; });
-        if (found == names_.end() || found->first != folded) return std::nullopt;
-        return found->second;
-    }
+    std::optional<int> monthOf(std::string_view folded) const { return names_.find(folded); }
 
 private:
-    std::vector<std::pair<std::string, int>> names_;
+    FoldedNameTable names_;
 };
 
 }  // namespace
@@ -330,21 +396,21 @@ std::optional<int> egyptianMonthOfName(std::string_view text) {
         all.add(arabicNames);
         all.add(egyptianMonthTitle);  // the answers' names
         all.add(egyptianMonthName);   // the report's names
-        return std::move(all.sorted());
+        return all;
     }();
-    const std::string folded = foldedName(text);
-    if (const auto number = numberOf(folded, 13)) return number;
-    if (const auto month = seasonMonthOf(folded)) return month;
-    return names.monthOf(folded);
+    const FoldedText folded(text);
+    if (const auto number = numberOf(folded.view(), 13)) return number;
+    if (const auto month = seasonMonthOf(folded.view())) return month;
+    return names.monthOf(folded.view());
 }
 
 std::optional<int> epagomenalDayOfName(std::string_view text) {
     static const FoldedNames names = [] {
         FoldedNames all;
         all.add(epagomenalDayNames);
-        return std::move(all.sorted());
+        return all;
     }();
-    return names.monthOf(foldedName(text));
+    return names.monthOf(FoldedText(text).view());
 }
 
 std::optional<int> armenianMonthOfName(std::string_view text) {
@@ -354,11 +420,11 @@ std::optional<int> armenianMonthOfName(std::string_view text) {
         all.add(armenianTransliteration);
         all.add(armenianScriptName);
         all.add(armenianCommonForms);
-        return std::move(all.sorted());
+        return all;
     }();
-    const std::string folded = foldedName(text);
-    if (const auto number = numberOf(folded, 13)) return number;
-    return names.monthOf(folded);
+    const FoldedText folded(text);
+    if (const auto number = numberOf(folded.view(), 13)) return number;
+    return names.monthOf(folded.view());
 }
 
 namespace {
@@ -408,15 +474,31 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
-std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text) {
-    const std::string folded = foldedName(text);
-    if (const auto number = numberOf(folded, 13)) return number;
+void FoldedNameTable::add(std::string_view name, int number) { names_.emplace(foldedName(name), number); }
+
+std::optional<int> FoldedNameTable::find(std::string_view folded) const {
+    const auto found = names_.find(folded);
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::string_view>> rows) {
+    // The first row's month is kept for a name that two rows give.
     for (const std::span<const std::string_view> row : rows) {
         for (std::size_t k = 0; k < row.size(); ++k) {
-            if (!row[k].empty() && foldedName(row[k]) == folded) return static_cast<int>(k) + 1;
+            if (!row[k].empty()) names_.add(row[k], static_cast<int>(k) + 1);
         }
     }
-    return std::nullopt;
+}
+
+std::optional<int> FoldedMonthNames::monthOf(std::string_view text) const {
+    const FoldedText folded(text);
+    if (const auto number = numberOf(folded.view(), 13)) return number;
+    return names_.find(folded.view());
+}
+
+std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text) {
+    return FoldedMonthNames(rows).monthOf(text);
 }
 
 std::vector<AcceptedName> namesIn(std::initializer_list<std::span<const std::string_view>> rows) {

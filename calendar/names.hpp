@@ -16,6 +16,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calendar/month_names.hpp"
@@ -122,6 +125,19 @@ constexpr std::string_view greekNameOf(int month) { return greekName[static_cast
 // as σ), spaces trimmed and every run of spaces as one. The same in every
 // locale.
 std::string foldedName(std::string_view text);
+// The same fold without the heap for a text that folds to 96 bytes or fewer.
+class FoldedText {
+public:
+    explicit FoldedText(std::string_view text);
+    FoldedText(const FoldedText&) = delete;
+    FoldedText& operator=(const FoldedText&) = delete;
+    std::string_view view() const { return view_; }
+
+private:
+    std::array<char, 96> small_;
+    std::string large_;
+    std::string_view view_;
+};
 
 // A code point (a Unicode scalar value) appended in UTF-8.
 void appendUtf8(std::string& out, char32_t code);
@@ -158,6 +174,31 @@ std::vector<AcceptedName> acceptedArmenianMonthNames();
 // calendar's file gives them: the month that a text names in any row, or
 // its number (1..13), folded as above; and every name of the rows, row by row.
 std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text);
+// Names folded once, each with a number; a name given twice keeps the first
+// number it was given. Looked up by a folded text, in one hash.
+class FoldedNameTable {
+public:
+    void add(std::string_view name, int number);
+    std::optional<int> find(std::string_view folded) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> names_;
+};
+
+// The same rows folded once, for a calendar's file to keep: monthOf reads as
+// monthNamedIn does.
+class FoldedMonthNames {
+public:
+    explicit FoldedMonthNames(std::initializer_list<std::span<const std::string_view>> rows);
+    std::optional<int> monthOf(std::string_view text) const;
+
+private:
+    FoldedNameTable names_;
+};
 std::vector<AcceptedName> namesIn(std::initializer_list<std::span<const std::string_view>> rows);
 
 }  // namespace kovra::calendar

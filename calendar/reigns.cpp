@@ -73,10 +73,28 @@ std::vector<const Reign*> reignsNamed(std::string_view text) {
         return all;
     }();
     std::vector<const Reign*> found;
-    const std::string wanted = normalName(text);
+    // The text made normal in a buffer of its own where it fits, as normalName makes it.
+    std::array<char, 64> buffer;
+    std::size_t size = 0;
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t') {
+            space = size != 0;
+            continue;
+        }
+        if (size + 2 > buffer.size()) {
+            size = buffer.size() + 1;
+            break;
+        }
+        if (space) buffer[size++] = ' ';
+        space = false;
+        buffer[size++] = lowerAscii(c);
+    }
+    const std::string longer = size > buffer.size() ? normalName(text) : std::string();
+    const std::string_view wanted = size > buffer.size() ? std::string_view(longer) : std::string_view(buffer.data(), size);
     if (wanted.empty()) return found;
     const auto first = std::lower_bound(names.begin(), names.end(), wanted,
-                                        [](const auto& entry, const std::string& name) { return entry.first < name; });
+                                        [](const auto& entry, std::string_view name) { return entry.first < name; });
     // The places sort after the equal names: the Canon's order.
     for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&canonOfKings[it->second]);
     return found;

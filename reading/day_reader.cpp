@@ -60,7 +60,7 @@ WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
     if (text.size() <= 64 && calendar::namesAddedDays(calendar)) {
         if (const auto day = calendar::epagomenalDayOfName(text)) return {{MonthDay{13, *day}, {}}, true};
     }
-    if (text.size() <= 64 && calendar::foldedName(text) == calendar::foldedName(calendar::sixthEpagomenalDayName)) {
+    if (text.size() <= 64 && calendar::FoldedText(text).view() == calendar::FoldedText(calendar::sixthEpagomenalDayName).view()) {
         if (calendar::calendarInfo(calendar).hasSixthAddedDay != nullptr) return {{MonthDay{13, 6}, {}}, true};
         return {Reading<MonthDay>::failed(Fault{.kind = FaultKind::sixthDayNotInYear, .text = text, .calendar = calendar}),
                 true};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reading/day_reader.hpp"
+#include "reading/line_grammar.hpp"
 #include "reading/question_reader.hpp"
 #include "reading/year_reader.hpp"
 
@@ -31,6 +32,14 @@ std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calenda
 }
 
 ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words) {
+    // A good date of the usual shape in one reading; any other words, and
+    // every fault, by their places and then grouped.
+    if (std::optional<DateQuestion> date = oneSplitDateQuestion(calendar, words)) return {{std::move(date), {}}};
+    return convertQuestionByPlacesAndGroups(calendar, words);
+}
+
+ConvertReading convertQuestionByPlacesAndGroups(calendar::CalendarId calendar,
+                                                const std::vector<std::string_view>& words) {
     std::optional<Reading<DateQuestion>> placed = placedQuestion(calendar, words);
     if (placed && placed->value) return {std::move(*placed)};
     const Reading<Fields> fields = groupConvertWords(words, calendar);

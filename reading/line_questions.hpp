@@ -30,6 +30,10 @@ struct ConvertReading {
     bool wordCount = false;
 };
 ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words);
+// The same without the one-split reading of a good date (reading/line_grammar.hpp)
+// that convertQuestionOfWords tries first: what that reading must agree with.
+ConvertReading convertQuestionByPlacesAndGroups(calendar::CalendarId calendar,
+                                                const std::vector<std::string_view>& words);
 
 // egyptian's Julian or Gregorian date (`kind`) from its words: three as they
 // stand, any other number grouped.

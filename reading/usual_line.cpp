@@ -67,14 +67,84 @@ std::optional<int> seasonMonthOf(Cursor& c) {
     return std::nullopt;
 }
 
-// A Julian year of a number of up to four digits and BC, BCE, AD or CE
-// right after it or nothing: its astronomical year, unchecked.
-std::optional<std::int64_t> julianYearOf(Cursor& c) {
+// A word of a Julian era, in any case, ending at a blank or the line's end.
+std::optional<Era> julianEraOf(Cursor& c) {
+    static constexpr struct {
+        std::string_view word;
+        Era era;
+    } words[] = {{"bc", Era::BC},   {"b.c.", Era::BC}, {"bce", Era::BC}, {"b.c.e.", Era::BC},
+                 {"ad", Era::AD},   {"a.d.", Era::AD}, {"ce", Era::AD},  {"c.e.", Era::AD}};
+    if (c.atEnd()) return std::nullopt;
+    const char first = lowerOf(*c.p);
+    if (first != 'a' && first != 'b' && first != 'c') return std::nullopt;
+    for (const auto& entry : words) {
+        if (entry.word.front() == first && lowerIs(c, entry.word)) return entry.era;
+    }
+    return std::nullopt;
+}
+
+// A Julian year of a number of up to four digits and its era word right
+// after it, after blanks, or before it ("139", "139BC", "139 A.D.", "A.D.
+// 139"): its astronomical year, unchecked.
+std::optional<std::int64_t> julianYearOf(Cursor& c, bool spacedEra) {
+    const auto astronomical = [](int number, Era era) -> std::int64_t { return era == Era::BC ? 1 - number : number; };
+    if (spacedEra && !c.atEnd() && !isDigit(*c.p)) {
+        const Cursor start = c;
+        if (const std::optional<Era> era = julianEraOf(c); era && c.blankHere()) {
+            c.skipBlanks();
+            if (const std::optional<int> number = numberOf(c, 4, false); number && (c.atEnd() || c.blankHere())) {
+                return astronomical(*number, *era);
+            }
+        }
+        c = start;
+    }
     const std::optional<int> number = numberOf(c, 4, false);
     if (!number) return std::nullopt;
-    if (c.atEnd() || c.blankHere()) return *number;
-    if (lowerIs(c, "bc") || lowerIs(c, "bce")) return 1 - *number;
-    if (lowerIs(c, "ad") || lowerIs(c, "ce")) return *number;
+    if (c.atEnd()) return *number;
+    if (const std::optional<Era> era = julianEraOf(c)) return astronomical(*number, *era);
+    if (!c.blankHere()) return std::nullopt;
+    if (spacedEra) {
+        const Cursor afterNumber = c;
+        c.skipBlanks();
+        if (const std::optional<Era> era = julianEraOf(c)) return astronomical(*number, *era);
+        c = afterNumber;
+    }
+    return *number;
+}
+
+// A folded word of an era ("n.e.", "amete mihret") in the text in any case,
+// its blanks any run of blanks, ASCII alone (other letters are folded by the
+// general readers), ending at a blank or the line's end.
+bool foldedWordIs(Cursor& c, std::string_view folded) {
+    Cursor at = c;
+    for (const char wanted : folded) {
+        if (wanted == ' ') {
+            if (!at.blankHere()) return false;
+            at.skipBlanks();
+            continue;
+        }
+        if (at.atEnd() || static_cast<unsigned char>(*at.p) >= 0x80 || *at.p == '\'' || lowerOf(*at.p) != wanted) {
+            return false;
+        }
+        ++at.p;
+    }
+    if (!at.atEnd() && !at.blankHere()) return false;
+    c = at;
+    return true;
+}
+
+// A year of one of the calendar's own eras: a number of up to four digits
+// and a word of the era, glued to it or after blanks ("887NE", "424 Philip",
+// "1740 A.M.", "2017 Amete Mihret").
+std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
+    const std::optional<int> number = numberOf(c, 4, false);
+    if (!number) return std::nullopt;
+    c.skipBlanks();
+    for (const calendar::EraInfo& era : calendar::calendarInfo(calendar).eras) {
+        for (const std::string_view word : era.words) {
+            if (foldedWordIs(c, word)) return calendar::EraYear{*number, era.era};
+        }
+    }
     return std::nullopt;
 }
 
@@ -101,22 +171,14 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     c.skipBlanks();
     DateQuestion question{calendar, *month, *day, {}};
     const Cursor year = c;
-    if (const std::optional<std::int64_t> julian = julianYearOf(c); julian && lineEnds(c)) {
+    if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
         if (!calendar::isAcceptedJulianYear(*julian)) return std::nullopt;
         question.year = calendar::eraYearOfAstronomical(*julian);
     } else {
-        if (calendar != CalendarId::Egyptian) return std::nullopt;
         c = year;
-        const std::optional<int> number = numberOf(c, 4, false);
-        if (!number) return std::nullopt;
-        if (lowerIs(c, "ne")) {
-            question.year = {*number, Era::Nabonassar};
-        } else if (c.blankHere() && (c.skipBlanks(), lowerIs(c, "philip"))) {
-            question.year = {*number, Era::Philip};
-        } else {
-            return std::nullopt;
-        }
-        if (!lineEnds(c)) return std::nullopt;
+        const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar);
+        if (!eraYear || !lineEnds(c)) return std::nullopt;
+        question.year = *eraYear;
     }
     // An Egyptian date in an accepted Julian year always falls on accepted
     // days; every other question is checked as the general reader does.
@@ -142,7 +204,7 @@ std::optional<DayQuestion> usualDayQuestion(CalendarId calendar, CalendarId kind
         if (!number) return std::nullopt;
         year = minus ? -std::int64_t{*number} : *number;
     } else {
-        year = julianYearOf(c);
+        year = julianYearOf(c, false);
     }
     if (!year || !c.blankHere()) return std::nullopt;
     // Wider than the accepted days, as the general reader reads; the day decides.

@@ -15,9 +15,10 @@ namespace kovra::command {
 
 // convert's MONTH DAY YEAR: MONTH a number 1 to 13 or, but for the Armenian
 // year, the season notation "I Akhet" to "IV Shemu" as the tables write it;
-// DAY a number; YEAR a number of the accepted years, bare or with BC, BCE,
-// AD or CE right after it (any case), or an Egyptian year of Nabonassar
-// ("887NE") or Philip ("424 Philip").
+// DAY a number; YEAR a number of the accepted years, bare or with its era
+// (BC, B.C., BCE, B.C.E., AD, A.D., CE or C.E., any case) right after it,
+// after a blank or before it ("139 A.D.", "A.D. 139"), or a year of one of
+// the calendar's own eras ("887NE", "424 Philip", "1740 A.M.").
 std::optional<DateQuestion> usualDateQuestion(calendar::CalendarId calendar, std::string_view line);
 
 // egyptian's YEAR MONTH DAY: YEAR as above or with its sign ("-746"),

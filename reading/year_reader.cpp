@@ -85,7 +85,7 @@ std::optional<std::string_view> yearNumberOf(std::string_view word) {
     return number;
 }
 
-bool isWord(std::string_view word, std::string_view folded) { return calendar::foldedName(word) == folded; }
+bool isWord(std::string_view word, std::string_view folded) { return calendar::FoldedText(word).view() == folded; }
 
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
@@ -146,11 +146,11 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     // A name that is a row's own (its name or an alias) names that row before
     // the rows that share it: "Hadrianus" is Hadrian, though Antoninus Pius
     // bore it too.
-    const std::string folded = calendar::foldedName(name);
+    const calendar::FoldedText folded(name);
     const auto ownName = [&folded](const calendar::Emperor* e) {
-        if (calendar::foldedName(e->name) == folded) return true;
+        if (calendar::FoldedText(e->name).view() == folded.view()) return true;
         for (const std::string_view alias : calendar::namesIn(e->aliases)) {
-            if (calendar::foldedName(alias) == folded) return true;
+            if (calendar::FoldedText(alias).view() == folded.view()) return true;
         }
         return false;
     };
@@ -274,27 +274,62 @@ DateYearReading gregorianYearOf(std::string_view text, std::string_view number) 
 
 }  // namespace
 
+namespace {
+
+// The YEAR of a date as a Julian year, the last form readDateYear tries.
+DateYearReading julianDateYear(std::string_view text, std::string_view whole) {
+    const Reading<EraYear> julian = readYearInRange(text);
+    if (!julian.value) {
+        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
+                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
+        return {Reading<EraYear>::failedAs(julian), shaped};
+    }
+    return {julian, true};
+}
+
+}  // namespace
+
 std::string yearText(EraYear year) { return std::to_string(year.number) + " " + std::string(eraTitle(year.era)); }
 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
 
 bool isEraShaped(std::string_view word) {
-    std::string letters;
+    char letters[3];
+    std::size_t count = 0;
     for (const char c : word) {
         if (c == '.') continue;
         if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z')) return false;
-        letters += lowerOf(c);
+        if (count == 3) return false;  // longer than every era's letters
+        letters[count++] = lowerOf(c);
     }
-    return letters == "ad" || letters == "ce" || letters == "bc" || letters == "bce";
+    const std::string_view shown(letters, count);
+    return shown == "ad" || shown == "ce" || shown == "bc" || shown == "bce";
 }
 
 std::optional<Era> calendarEraOf(std::string_view word) {
     if (word.empty() || word.size() > 40) return std::nullopt;
-    const std::string folded = calendar::foldedName(word);
+    // A text whose first byte can begin no era's word after the fold is none.
+    static const std::array<bool, 256> mayBegin = [] {
+        std::array<bool, 256> begins{};
+        for (int c = 0x80; c < 256; ++c) begins[static_cast<std::size_t>(c)] = true;  // folded letters
+        begins[' '] = begins['\t'] = begins['\''] = true;  // trimmed or dropped
+        for (const calendar::CalendarInfo& info : calendar::calendars) {
+            for (const calendar::EraInfo& era : info.eras) {
+                for (const std::string_view entry : era.words) {
+                    const char first = entry.front();
+                    begins[static_cast<unsigned char>(first)] = true;
+                    if (first >= 'a' && first <= 'z') begins[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+                }
+            }
+        }
+        return begins;
+    }();
+    if (!mayBegin[static_cast<unsigned char>(word.front())]) return std::nullopt;
+    const calendar::FoldedText folded(word);
     for (const calendar::CalendarInfo& info : calendar::calendars) {
         for (const calendar::EraInfo& era : info.eras) {
             for (const std::string_view entry : era.words) {
-                if (folded == entry) return era.era;
+                if (folded.view() == entry) return era.era;
             }
         }
     }
@@ -356,6 +391,8 @@ Reading<EraYear> readYearInRange(std::string_view text) {
 
 DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
+    // Digits alone are a Julian year and nothing else.
+    if (isDigits(whole)) return julianDateYear(text, whole);
     const std::vector<std::string_view> words = wordsOf(whole);
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
     const auto before = [&whole](std::string_view word) {
@@ -441,13 +478,7 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
             if (isNameShaped(rest)) return {notAReign(rest, calendar), comesNearARuler(rest, calendar)};
         }
     }
-    const Reading<EraYear> julian = readYearInRange(text);
-    if (!julian.value) {
-        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
-                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
-        return {Reading<EraYear>::failedAs(julian), shaped};
-    }
-    return {julian, true};
+    return julianDateYear(text, whole);
 }
 
 }  // namespace kovra::command

@@ -193,8 +193,20 @@ TEST(Names, EveryCodePointFolds) {
         text.append(utf8Of(c)).append("b");
         const std::string folded = calendar::foldedName(text);
         ASSERT_FALSE(folded.empty()) << std::hex << static_cast<std::uint32_t>(c);
+        // The fold without the heap folds alike.
+        ASSERT_EQ(calendar::FoldedText(text).view(), folded) << std::hex << static_cast<std::uint32_t>(c);
     }
     EXPECT_EQ(calendar::foldedName(utf8Of(0x1F7E)), utf8Of(0x1F7E));
+}
+
+// Texts of every kind folded in a buffer of their own: blanks, apostrophes,
+// broken bytes, and texts past the buffer, which fold on the heap.
+TEST(Names, TheFoldWithoutTheHeapFoldsAsTheFoldOnIt) {
+    const std::string long96(96, 'A');
+    const std::string texts[] = {"", " ", "\t Thoth  \t", "a ' b", "'", "k\u2019aloc\u2019", "\xCE", "\xE2\x88",
+                                 "\xFF\xFE", "Θώθ", "ΘΏΘ", "Tūt", "3ḫt", "Mäskäräm", "ጳጐሜን", "e\u0301", long96,
+                                 long96 + "b", " " + long96 + " ", std::string(95, 'a') + "ώ", "Ω\U0001D400"};
+    for (const std::string& text : texts) EXPECT_EQ(calendar::FoldedText(text).view(), calendar::foldedName(text)) << text;
 }
 
 TEST(Calendars, TableRowsAgreeWithTheirCalendars) {

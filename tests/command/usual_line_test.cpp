@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/line_questions.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_reader.hpp"
 #include "reading/usual_line.hpp"
@@ -17,15 +18,9 @@ namespace {
 
 using calendar::CalendarId;
 
-// What the batch gives for a convert line without the one-pass reader.
+// What the batch gives for a convert line without the one-pass readers.
 std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::string& line) {
-    const std::vector<std::string_view> words = wordsOf(line);
-    if (words.size() == 3) {
-        if (auto q = readDateQuestion(calendar, words[0], words[1], words[2]).value) return q;
-    }
-    const Reading<Fields> fields = groupConvertWords(words, calendar);
-    if (!fields.value || fields.value->wholeDay) return std::nullopt;
-    return readDateQuestion(calendar, fields.value->first, fields.value->second, fields.value->third).value;
+    return convertQuestionByPlacesAndGroups(calendar, wordsOf(line)).question.value;
 }
 
 std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId kind, const std::string& line) {
@@ -45,9 +40,13 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
         "2199",     "2200",   "139AD",    "139Ce",      "139 AD",    "139A.D.",   "139BC AD", "139bc.",
         "887NE",    "887ne",  "0NE",      "2946NE",     "2947NE",    "3000NE",    "887 NE",  "424 Philip",
         "424 PHILIP", "0 Philip", "2522 Philip", "2523 Philip", "424Philip", "1740 A.M.", "1740AM", "9 Ptolemy III",
-        "-746",     "12345"};
+        "-746",     "12345", "139 A.D.", "4218 B.C.", "4218  b.c.e.", "139 C.E. AD", "A.D. 139", "bc 4218", "AD 0139",
+        "AD  139", "A.D.139", "AD 139 BC", "887 N.E.", "887 n.e", "887 Nabonassar", "463 after the death of Alexander",
+        "463 after  alexander", "1740 anno martyrum", "1740 Diocletian", "1470 Armenian", "1470armenian",
+        "2017 Amete Mihret", "2017 amete\tmihret", "7500 Amete Alem", "2017 Amete", "1740 A.M", "887 N\u2019E"};
     int usual = 0;
-    for (const CalendarId calendar : {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian}) {
+    for (const CalendarId calendar :
+         {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian, CalendarId::Ethiopian}) {
         for (const std::string& month : months) {
             for (const std::string& day : dayTexts) {
                 for (const std::string& year : years) {
@@ -62,9 +61,13 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     }
     EXPECT_GT(usual, 0);
     // The usual forms it is there for.
-    for (const char* line : {"6 16 139", "13 5 4299BC", "II Peret 15 139", "1 1 887NE", "3 4 424 Philip", "1 1 2199ad"}) {
+    for (const char* line : {"6 16 139", "13 5 4299BC", "II Peret 15 139", "1 1 887NE", "3 4 424 Philip", "1 1 2199ad",
+                             "1 1 139 A.D.", "II Peret 15 4218 B.C.", "1 1 A.D. 139", "1 1 887 N.E."}) {
         EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, line)) << line;
     }
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "1 1 1740 A.M."));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Ethiopian, "1 1 2017 Amete Mihret"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Armenian, "1 1 1470 Armenian"));
 }
 
 TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {

@@ -1,0 +1,95 @@
+// The one-split reading of a good date (reading/line_grammar.hpp) against
+// the readers that try every split: on seeded lines of every form of date,
+// right and mistaken, in every calendar, the date it gives is theirs, and
+// convert's reading of the words (which tries it first) is theirs to the
+// byte: the same date or the same fault and message.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calendar/calendars.hpp"
+#include "reading/line_grammar.hpp"
+#include "reading/line_questions.hpp"
+#include "reading/plain_text.hpp"
+
+namespace kovra::command {
+namespace {
+
+// The parts of a date, each in its good forms and its mistakes.
+const std::vector<std::string> dayWords = {"1", "01", "5", "6", "15", "29", "30", "31", "0", "29/30", "30/31",
+                                           "5/6", "1/3", "x", "1.", "99999999999"};
+const std::vector<std::string> yearTexts = {
+    "139", "139AD", "139 A.D.", "139 AD", "A.D. 139", "B.C. 4218", "4218 B.C.", "4218BC", "4218 bc.", "4301 B.C.",
+    "2200", "0", "00", "-746", "+139", "-746 BC", "+0", "\xE2\x88\x92" "746", "99999999999", "139BC AD",
+    "139 BC AD", "887 N.E.", "887NE", "887 Nabonassar", "424 Philip", "Philip 424", "year 424 of Philip",
+    "463 after the death of Alexander", "1740 A.M.", "1740 Diocletian", "2017 Amete Mihret", "7500 Amete Alem",
+    "1470 Armenian", "0 NE", "99999999999 NE", "9 Ptolemy III Euergetes", "9 Ptolemy III", "Ptolemy III 9",
+    "year 9 of Ptolemy III", "Ptolemy III year 9", "9th year of Ptolemy III", "1st year of Mardokempad",
+    "year 1st of Mardokempad", "Mardokempad 1st", "1st Mardokempad", "99 Ptolemy III", "1 Ptolemy", "2 Ptolemey",
+    "3 Foo", "year 3 of Hadrian", "Hadrian year 3", "3 Hadrian", "year 3 of Aurelian", "year 1 of Augustus",
+    "year 40 of Augustus", "year 1 of Philip", "year 3 of Hadrianus", "year 99 of Hadrian", "year 3 of Hadrain",
+    "2025 Gregorian", "Gregorian 2025", "2025Gregorian", "0 Gregorian", "9999 Gregorian", "139 extra",
+    "Tybi 139", "of", "year", "AD", "1e3", "139x",
+};
+const std::vector<std::string> otherWords = {"II", "Peret", "Thoth", "of", "year", "1", "139", "AD", "extra",
+                                             "Birth", "Seth", "Epag.", "\xC3\xA9", "-"};
+
+// A month of the calendar by a name it reads or by its number, or none.
+std::vector<std::string> monthTexts(const calendar::CalendarInfo& info) {
+    std::vector<std::string> months = {"1", "01", "12", "13", "14", "0", "Thoth", "Navasard", "Meskerem", "x",
+                                       "I Akhet", "2 Peret", "Peret II", "Epag.", "Birth of Seth", "17"};
+    for (const calendar::AcceptedName& name : info.acceptedNames()) months.push_back(name.name);
+    return months;
+}
+
+std::string lineOf(std::mt19937& random, const std::vector<std::string>& months) {
+    const auto pick = [&random](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto chance = [&random](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    std::string line = pick(months) + " " + pick(dayWords) + " " + pick(yearTexts);
+    if (chance(20)) line = pick(dayWords) + " " + pick(months) + " " + pick(yearTexts);  // a day named whole
+    if (chance(15)) line = chance(50) ? pick(otherWords) + " " + line : line + " " + pick(otherWords);
+    if (chance(10)) {  // blanks of every kind between the words
+        const std::size_t blank = line.find(' ', std::uniform_int_distribution<std::size_t>(0, line.size())(random));
+        if (blank != std::string::npos) {
+            line = line.substr(0, blank) + (chance(50) ? "  " : "\t") + line.substr(blank + 1);
+        }
+    }
+    return line;
+}
+
+TEST(LineGrammar, GivesTheDateOfTheReadersOfEverySplit) {
+    std::mt19937 random(20250301);
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info)) continue;
+        const std::vector<std::string> months = monthTexts(info);
+        int read = 0;
+        int differing = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const std::string line = lineOf(random, months);
+            const std::vector<std::string_view> words = wordsOf(line);
+            const ConvertReading careful = convertQuestionByPlacesAndGroups(info.id, words);
+            const std::optional<DateQuestion> oneSplit = oneSplitDateQuestion(info.id, words);
+            const ConvertReading first = convertQuestionOfWords(info.id, words);
+            if (oneSplit) ++read;
+            const bool same = (!oneSplit || oneSplit == careful.question.value) &&
+                              first.question.value == careful.question.value &&
+                              first.question.error == careful.question.error &&
+                              first.question.fault == careful.question.fault && first.wordCount == careful.wordCount;
+            if (!same && ++differing <= 10) {
+                ADD_FAILURE() << info.name << " '" << line << "': read in one split "
+                              << (oneSplit ? "as a date" : "as none") << ", by every split "
+                              << (careful.question.value ? "as a date" : careful.question.error);
+            }
+        }
+        EXPECT_EQ(differing, 0) << info.name;
+        // The lines hold good dates enough that the comparison is of dates too.
+        EXPECT_GT(read, 1000) << info.name;
+    }
+}
+
+}  // namespace
+}  // namespace kovra::command
