@@ -30,7 +30,7 @@ build() {
     cat "$out/configure.log" >&2
     exit 1
   fi
-  cmake --build "$out/cmake"
+  cmake --build "$out/cmake" -j 6
 
   rm -rf "$site"
   mkdir -p "$site"
@@ -41,7 +41,12 @@ build() {
   # only from a text it holds, not from a file).
   { echo 'function kovraGlue() {'; cat "$out/cmake/kovra.js"; echo 'return createKovra;'; echo '}'
     echo 'var createKovra = kovraGlue();'; } >"$site/kovra.js"
+  cp "$out/cmake/kovra-dialogue.js" "$site/"
+  # Each WebAssembly as gzip in base64 text, inside a script: a page opened
+  # from disk fetches no .wasm file, and the site keeps one copy of each.
   { printf 'self.kovraWasmGz="'; gzip -9n -c "$out/cmake/kovra.wasm" | base64 -w0; printf '";\n'; } >"$site/kovra-wasm.js"
+  { printf 'self.kovraDialogueWasmGz="'; gzip -9n -c "$out/cmake/kovra-dialogue.wasm" | base64 -w0; printf '";\n'; } \
+    >"$site/kovra-dialogue-wasm.js"
   # xterm.js as published, without its source-map comment (the map is not shipped).
   sed '/^\/\/# sourceMappingURL=/d' web/node_modules/@xterm/xterm/lib/xterm.js >"$site/xterm.js"
   cp web/node_modules/@xterm/xterm/css/xterm.css "$site/xterm.css"
