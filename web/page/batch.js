@@ -508,13 +508,16 @@
   // Ready when the worker can start and the calendars are listed.
   let pieces = 0;
   const onePiece = () => { pieces += 1; if (pieces === 2) button.disabled = false; };
-  document.addEventListener('kovra-form-ready', () => {
+  function listCalendars() {
     calendars = JSON.parse(window.kovraFormProgram.ccall('kovra_page_names', 'string', [], [])).calendars;
     const select = document.getElementById('batch-calendar');
     select.replaceChildren(...calendars.map((c) => Object.assign(document.createElement('option'),
       { value: c.name, textContent: c.title })));
     onePiece();
-  }, { once: true });
+  }
+  // This script may come after the form's program has started.
+  if (window.kovraFormProgram) listCalendars();
+  else document.addEventListener('kovra-form-ready', listCalendars, { once: true });
   window.kovraWasmModule('kovra').then((module) => {
     wasm = module;
     startWorker();

@@ -24,7 +24,8 @@
 
   let chart = null;
   let table = null;  // the rows and the Julian months' names, kept to draw again at a new width
-  let pendingYear = null;
+  // A year converted before this script came (see program.js).
+  let pendingYear = window.kovraYearToMark ?? null;
   let eraName = '';  // the era of the table's years, from the program's names
 
   // The day of the Julian year, 1..366; a leap year is every fourth

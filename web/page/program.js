@@ -192,8 +192,16 @@
     return createKovra;
   }, 'kovra', hooks);
 
-  // The form's program, asked for at once.
-  window.kovraWasmModule('kovra').catch(() => { /* the status line says why */ });
+  // The chart marks the year of the date last converted; a year converted
+  // before the chart's script has come waits for it here.
+  window.kovraMarkYear = (nabonassarYear) => { window.kovraYearToMark = nabonassarYear; };
+
+  // The form's program, asked for at once; the scripts of the parts below
+  // the form, which need it too, after it, so as not to share a slow link with it.
+  window.kovraWasmModule('kovra').then(() => {
+    window.kovraScript('chart.js').catch(() => { /* the chart's place keeps its note */ });
+    window.kovraScript('batch.js').catch(() => { /* the batch's button stays disabled */ });
+  }, () => { /* the status line says why */ });
 
   // A fresh dialogue, so each starts as the program does. Its glue comes
   // with the terminal, when the terminal is first needed.
