@@ -1,9 +1,10 @@
 #include "command/command.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "command/arguments.hpp"
@@ -41,7 +42,7 @@ class Output {
 public:
     static constexpr std::size_t kFlushSize = std::size_t{1} << 18;
 
-    explicit Output(std::ostream& out) : out_(*out.rdbuf()) { text.reserve(kFlushSize + 4096); }
+    explicit Output(Channels& channels) : channels_(channels) { text.reserve(kFlushSize + 4096); }
 
     OutputBuffer text;
 
@@ -49,44 +50,104 @@ public:
         if (text.size() >= kFlushSize) flush();
     }
     void flush() {
-        if (!text.empty()) {
-            std::streamsize written = 0;
-            try {
-                written = out_.sputn(text.view().data(), static_cast<std::streamsize>(text.size()));
-            } catch (const std::system_error& failure) {
-                throw WriteFailure{failure.code().value()};
-            }
-            if (written != static_cast<std::streamsize>(text.size())) throw WriteFailure{errno != 0 ? errno : EIO};
-            text.clear();
-        }
         try {
-            if (out_.pubsync() != 0) throw WriteFailure{errno != 0 ? errno : EIO};
+            if (!text.empty()) {
+                channels_.write(text.view());
+                text.clear();
+            }
+            channels_.flush();
         } catch (const std::system_error& failure) {
             throw WriteFailure{failure.code().value()};
         }
     }
 
 private:
-    std::streambuf& out_;
+    Channels& channels_;
 };
 
 // A line on standard error, its user's text shown as the locale allows.
-void note(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
-    const std::string line = notes::line(displayText(message, surroundings.utf8Locale));
-    err.write(line.data(), static_cast<std::streamsize>(line.size()));
-    err.flush();
+void note(Channels& err, std::string_view message, const Surroundings& surroundings) {
+    err.note(notes::line(displayText(message, surroundings.utf8Locale)));
 }
 
-int usageError(std::ostream& err, std::string_view message, const Surroundings& surroundings) {
+int usageError(Channels& err, std::string_view message, const Surroundings& surroundings) {
     note(err, std::string(message) + std::string(texts::seeHelp), surroundings);
     return kUsageError;
 }
 
 // A reader that went away ends the run without a word; any other failure
 // is named.
-void noteWriteFailure(std::ostream& err, const WriteFailure& failure, const Surroundings& surroundings) {
+void noteWriteFailure(Channels& err, const WriteFailure& failure, const Surroundings& surroundings) {
     if (failure.code != EPIPE) note(err, notes::withReason(notes::writeError, failure.code), surroundings);
 }
+
+// The channels' standard input as the line reader's.
+class ChannelInput final : public LineInput {
+public:
+    explicit ChannelInput(Channels& channels) : channels_(channels) {}
+    std::size_t ready() override { return channels_.ready(); }
+    bool waitForByte() override { return channels_.waitForByte(); }
+    std::size_t take(char* into, std::size_t size) override { return channels_.take(into, size); }
+
+private:
+    Channels& channels_;
+};
+
+// The standard streams as channels: a write the stream buffer takes short
+// fails with errno's reason (EIO where it gives none), as a failed sync does.
+class StreamChannels final : public Channels {
+public:
+    StreamChannels(std::istream& in, std::ostream& out, std::ostream& err)
+        : in_(in), out_(*out.rdbuf()), err_(err) {}
+    void write(std::string_view bytes) override {
+        const auto size = static_cast<std::streamsize>(bytes.size());
+        if (out_.sputn(bytes.data(), size) != size) fail();
+    }
+    void flush() override {
+        if (out_.pubsync() != 0) fail();
+    }
+    void note(std::string_view line) override {
+        err_.write(line.data(), static_cast<std::streamsize>(line.size()));
+        err_.flush();
+    }
+    // Standard input is looked at only when the batch reads it.
+    std::size_t ready() override { return input().ready(); }
+    bool waitForByte() override { return input().waitForByte(); }
+    std::size_t take(char* into, std::size_t size) override { return input().take(into, size); }
+
+private:
+    [[noreturn]] static void fail() { throw std::system_error(errno != 0 ? errno : EIO, std::generic_category()); }
+    StreambufLineInput& input() {
+        if (!input_) input_.emplace(*in_.rdbuf());
+        return *input_;
+    }
+
+    std::istream& in_;
+    std::optional<StreambufLineInput> input_;
+    std::streambuf& out_;
+    std::ostream& err_;
+};
+
+// A run on strings, with no stream.
+class TextChannels final : public Channels {
+public:
+    TextChannels(std::string_view input, CommandOutput& result) : input_(input), result_(result) {}
+    void write(std::string_view bytes) override { result_.out += bytes; }
+    void flush() override {}
+    void note(std::string_view line) override { result_.err += line; }
+    std::size_t ready() override { return input_.size(); }
+    bool waitForByte() override { return !input_.empty(); }
+    std::size_t take(char* into, std::size_t size) override {
+        const std::size_t count = std::min(size, input_.size());
+        std::memcpy(into, input_.data(), count);
+        input_.remove_prefix(count);
+        return count;
+    }
+
+private:
+    std::string_view input_;
+    CommandOutput& result_;
+};
 
 // The writer of a run: its format, its calendar, batch or not.
 Writer writerOf(const Invocation& invocation) {
@@ -123,7 +184,7 @@ std::optional<Reading<DateQuestion>> convertQuestionOfArguments(calendar::Calend
     return std::move(words.question);
 }
 
-int runOneShot(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
+int runOneShot(const Invocation& invocation, Output& output, Channels& err, const Surroundings& surroundings) {
     const std::vector<std::string_view>& words = invocation.words;
     const auto badDate = [&](const std::string& error) {
         note(err, prefixOf(invocation) + error + std::string(texts::seeHelp), surroundings);
@@ -181,7 +242,7 @@ std::string_view usageOf(Action topic) {
 
 // --- the table of the first days of Thoth ------------------------------------
 
-int runThoth(const Invocation& invocation, Output& output, std::ostream& err, const Surroundings& surroundings) {
+int runThoth(const Invocation& invocation, Output& output, Channels& err, const Surroundings& surroundings) {
     std::int64_t years[2] = {calendar::firstAcceptedAstronomicalYear, calendar::lastAcceptedAstronomicalYear};
     const std::optional<std::string_view> given[2] = {invocation.from, invocation.to};
     for (int k = 0; k < 2; ++k) {
@@ -217,12 +278,13 @@ Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vect
     return calendarDayQuestionOfWords(calendar, invocation.calendar, words);
 }
 
-int runBatch(const Invocation& invocation, std::istream& in, Output& output, std::ostream& err,
-             const Surroundings& surroundings) {
+int runBatch(const Invocation& invocation, Channels& channels, Output& output, const Surroundings& surroundings) {
+    Channels& err = channels;
     const Writer writer = writerOf(invocation);
     writer.header(output.text);
+    ChannelInput in(channels);
     // The reader's chunk is large: on the heap, not the stack of a web worker.
-    const auto reader_ = std::make_unique<LineReader>(*in.rdbuf());
+    const auto reader_ = std::make_unique<LineReader>(in);
     LineReader& reader = *reader_;
     std::string_view line;
     std::vector<std::string_view> words;
@@ -288,8 +350,7 @@ int runBatch(const Invocation& invocation, std::istream& in, Output& output, std
     return anyBad ? kBadLines : kNormalEnd;
 }
 
-int dispatch(std::span<const std::string_view> args, std::istream& in, Output& output, std::ostream& err,
-             const Surroundings& surroundings) {
+int dispatch(std::span<const std::string_view> args, Channels& err, Output& output, const Surroundings& surroundings) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.invocation) return usageError(err, parsed.error, surroundings);
     const Invocation& invocation = *parsed.invocation;
@@ -320,18 +381,17 @@ int dispatch(std::span<const std::string_view> args, std::istream& in, Output& o
     case Action::Egyptian:
         break;
     }
-    return invocation.batch ? runBatch(invocation, in, output, err, surroundings)
+    return invocation.batch ? runBatch(invocation, err, output, surroundings)
                             : runOneShot(invocation, output, err, surroundings);
 }
 
 }  // namespace
 
-int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
-               const Surroundings& surroundings) noexcept {
+int runCommand(std::span<const std::string_view> args, Channels& err, const Surroundings& surroundings) noexcept {
     try {
-        Output output(out);
+        Output output(err);
         try {
-            const int status = dispatch(args, in, output, err, surroundings);
+            const int status = dispatch(args, err, output, surroundings);
             output.flush();
             return status;
         } catch (const WriteFailure& failure) {
@@ -357,16 +417,18 @@ int runCommand(std::span<const std::string_view> args, std::istream& in, std::os
     }
 }
 
+int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+               const Surroundings& surroundings) noexcept {
+    StreamChannels channels(in, out, err);
+    return runCommand(args, channels, surroundings);
+}
+
 CommandOutput runCommandOnText(std::span<const std::string_view> args, std::string_view input,
                                const Surroundings& surroundings) noexcept {
     CommandOutput result;
     try {
-        std::istringstream in{std::string(input)};
-        std::ostringstream out;
-        std::ostringstream err;
-        result.status = runCommand(args, in, out, err, surroundings);
-        result.out = std::move(out).str();
-        result.err = std::move(err).str();
+        TextChannels channels(input, result);
+        result.status = runCommand(args, channels, surroundings);
     } catch (...) {
         result.status = kInternal;
     }

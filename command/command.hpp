@@ -6,6 +6,7 @@
 // leaves these functions.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <span>
@@ -33,6 +34,30 @@ struct Surroundings {
 // takes fewer bytes than it was given; a reader that went away (EPIPE) ends
 // the run with kOutputFailed and no line.
 int runCommand(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+               const Surroundings& surroundings = {}) noexcept;
+
+// A run's standard streams where no iostream carries them (the web page,
+// which so links none of their machinery). A failure to read or write
+// throws std::system_error, its code the reason, as a stream buffer does.
+class Channels {
+public:
+    virtual ~Channels() = default;
+    // Standard output: takes all of `bytes`.
+    virtual void write(std::string_view bytes) = 0;
+    // Hands on what was written.
+    virtual void flush() = 0;
+    // A line for standard error; one that cannot be written is lost, as on a stream.
+    virtual void note(std::string_view line) = 0;
+    // Standard input, read by --batch alone: the count of bytes at hand
+    // without waiting (0 when the next must be waited for); a wait for the
+    // next byte, false at the end; up to `size` bytes of those at hand.
+    virtual std::size_t ready() = 0;
+    virtual bool waitForByte() = 0;
+    virtual std::size_t take(char* into, std::size_t size) = 0;
+};
+
+// runCommand on channels.
+int runCommand(std::span<const std::string_view> args, Channels& channels,
                const Surroundings& surroundings = {}) noexcept;
 
 // One run on strings: what standard output and standard error received.

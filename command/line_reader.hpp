@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -14,11 +15,49 @@
 
 namespace kovra::command {
 
+// Where the lines come from: a stream buffer, or the command's channels
+// (command.hpp), which carry no stream. A failure to read throws
+// std::system_error, its code the reason.
+class LineInput {
+public:
+    virtual ~LineInput() = default;
+    // The count of bytes at hand without waiting; 0 when the next must be waited for.
+    virtual std::size_t ready() = 0;
+    // Waits for the next byte; false at the end of the input.
+    virtual bool waitForByte() = 0;
+    // Takes up to `size` bytes into `into` (at most those at hand, at least
+    // one after waitForByte); the count.
+    virtual std::size_t take(char* into, std::size_t size) = 0;
+};
+
+// A stream buffer as the line reader's input.
+class StreambufLineInput final : public LineInput {
+public:
+    explicit StreambufLineInput(std::streambuf& in) : in_(in) {}
+    std::size_t ready() override {
+        const std::streamsize ready = in_.in_avail();
+        return ready > 0 ? static_cast<std::size_t>(ready) : 0;
+    }
+    bool waitForByte() override {
+        using traits = std::streambuf::traits_type;
+        return !traits::eq_int_type(in_.sgetc(), traits::eof());
+    }
+    std::size_t take(char* into, std::size_t size) override {
+        const std::streamsize taken = in_.sgetn(into, static_cast<std::streamsize>(size));
+        return taken > 0 ? static_cast<std::size_t>(taken) : 0;
+    }
+
+private:
+    std::streambuf& in_;
+};
+
 class LineReader {
 public:
     static constexpr std::size_t kMaxLineLength = longestLine;
 
-    explicit LineReader(std::streambuf& in) : in_(in) {}
+    explicit LineReader(LineInput& in) : in_(in) {}
+    explicit LineReader(std::streambuf& in)
+        : ownInput_(std::make_unique<StreambufLineInput>(in)), in_(*ownInput_) {}
 
     // The next line without its line end; false at the end of the input.
     // The line is valid until the next call: most lines are read where they
@@ -32,7 +71,6 @@ public:
     int firstControlCharacter() const { return control_; }
 
 private:
-    using traits = std::streambuf::traits_type;
     static constexpr std::size_t kChunk = std::size_t{1} << 16;
 
     // Takes what the stream holds now, or waits for more; false at the end.
@@ -42,7 +80,8 @@ private:
     // control character among them or null; false once the line is too long.
     bool check(std::size_t sizeBefore, std::size_t size, const char* control, LineFault& fault);
 
-    std::streambuf& in_;
+    std::unique_ptr<LineInput> ownInput_;  // the adapter of a stream buffer given
+    LineInput& in_;
     char chunk_[kChunk];
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -54,15 +93,14 @@ private:
 
 template <typename BeforeWaiting>
 bool LineReader::refill(BeforeWaiting& beforeWaiting) {
-    std::streamsize ready = in_.in_avail();
-    if (ready <= 0) {
+    std::size_t ready = in_.ready();
+    if (ready == 0) {
         beforeWaiting();
-        if (traits::eq_int_type(in_.sgetc(), traits::eof())) return false;
-        ready = in_.in_avail();
-        if (ready <= 0) ready = 1;  // a stream that shows nothing ahead still has the byte sgetc saw
+        if (!in_.waitForByte()) return false;
+        ready = in_.ready();
+        if (ready == 0) ready = 1;  // an input that shows nothing ahead still has the byte it waited for
     }
-    const auto want = static_cast<std::streamsize>(kChunk);
-    end_ = static_cast<std::size_t>(in_.sgetn(chunk_, ready < want ? ready : want));
+    end_ = in_.take(chunk_, ready < kChunk ? ready : kChunk);
     begin_ = 0;
     return end_ > 0;
 }

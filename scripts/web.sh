@@ -21,7 +21,7 @@ npm_dependencies() {  # the pinned packages of web/package-lock.json
 }
 
 build() {
-  kovra_ensure_packages emscripten cmake ninja-build || exit 1
+  kovra_ensure_packages emscripten zopfli cmake ninja-build || exit 1
   command -v npm >/dev/null || kovra_ensure_packages npm || exit 1  # npm comes with some builds of nodejs
   npm_dependencies
   export NODE_PATH=/usr/share/nodejs  # the Debian emscripten's own node modules
@@ -30,7 +30,7 @@ build() {
     cat "$out/configure.log" >&2
     exit 1
   fi
-  cmake --build "$out/cmake"
+  cmake --build "$out/cmake" -j 6
 
   rm -rf "$site"
   mkdir -p "$site"
@@ -41,7 +41,14 @@ build() {
   # only from a text it holds, not from a file).
   { echo 'function kovraGlue() {'; cat "$out/cmake/kovra.js"; echo 'return createKovra;'; echo '}'
     echo 'var createKovra = kovraGlue();'; } >"$site/kovra.js"
-  { printf 'self.kovraWasmGz="'; gzip -9n -c "$out/cmake/kovra.wasm" | base64 -w0; printf '";\n'; } >"$site/kovra-wasm.js"
+  cp "$out/cmake/kovra-dialogue.js" "$site/"
+  # Each WebAssembly as gzip in base64 text, inside a script: a page opened
+  # from disk fetches no .wasm file, and the site keeps one copy of each.
+  # zopfli's gzip is a twentieth smaller than gzip -9's, and every byte of it
+  # crosses the link (base64 of gzip does not compress again).
+  pack() { zopfli -c --i15 "$1" | base64 -w0; }
+  { printf 'self.kovraWasmGz="'; pack "$out/cmake/kovra.wasm"; printf '";\n'; } >"$site/kovra-wasm.js"
+  { printf 'self.kovraDialogueWasmGz="'; pack "$out/cmake/kovra-dialogue.wasm"; printf '";\n'; } >"$site/kovra-dialogue-wasm.js"
   # xterm.js as published, without its source-map comment (the map is not shipped).
   sed '/^\/\/# sourceMappingURL=/d' web/node_modules/@xterm/xterm/lib/xterm.js >"$site/xterm.js"
   cp web/node_modules/@xterm/xterm/css/xterm.css "$site/xterm.css"

@@ -1,6 +1,8 @@
 // The last steps of the site's build (scripts/web.sh): the stylesheet into
 // the page itself, so that no stylesheet stands between the page and its
-// first paint; the site's version on each script's address and in the
+// first paint, and the loader of the programs (program.js) into its head, so
+// that the form's program is asked for while the page still arrives; the
+// site's version on each script's address and in the
 // service worker, so that a new build is fetched whole on the next visit
 // and never mixed with the files of an old one; and each file compressed
 // beside itself (name.gz, name.br) for servers that send a file's
@@ -16,21 +18,25 @@ const path = (name) => join(site, name);
 
 const stylesheet = readFileSync(path('style.css'), 'utf8');
 rmSync(path('style.css'));
+const loader = readFileSync(path('program.js'), 'utf8');
 
 const files = readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name)).sort();
 const hash = createHash('sha256');
 for (const name of files) hash.update(name).update('\0').update(readFileSync(path(name))).update('\0');
 hash.update(stylesheet);
 const version = hash.digest('hex').slice(0, 12);
+rmSync(path('program.js'));
 
 // Each script and the stylesheet of the terminal under the version's address.
 let page = readFileSync(path('index.html'), 'utf8');
 page = page.replace('<link rel="stylesheet" href="style.css">', () => `<style>\n${stylesheet.trim()}\n</style>`);
+page = page.replace('<script src="program.js"></script>',
+  () => `<script data-version="${version}">\n${loader.trim()}\n</script>`);
 page = page.replace(/<script src="([\w.-]+\.js)"/g, (all, name) => `<script src="${name}?v=${version}"`);
 writeFileSync(path('index.html'), page);
 
-const versioned = ['kovra-wasm.js', 'kovra.js', 'program.js', 'terminal.js', 'chart.js', 'form.js', 'batch.js',
-  'xterm.js', 'xterm.css'].map((name) => `${name}?v=${version}`);
+const versioned = ['kovra-wasm.js', 'kovra.js', 'kovra-dialogue-wasm.js', 'kovra-dialogue.js', 'terminal.js', 'chart.js',
+  'form.js', 'batch.js', 'xterm.js', 'xterm.css'].map((name) => `${name}?v=${version}`);
 const offline = ['./', ...versioned, 'manifest.webmanifest', 'icon.svg'];
 const worker = readFileSync(path('sw.js'), 'utf8')
   .replace(/^const SITE = .*$/m, `const SITE = ${JSON.stringify({ version, files: offline })};`);

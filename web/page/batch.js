@@ -8,7 +8,7 @@
 //
 // A page opened from disk can start a worker only from a text it holds: the
 // worker is made from the glue's source (kovraGlue, see kovra.js) and the
-// function below, and gets the program's bytes from the page.
+// function below, and gets the program the page compiled (a WebAssembly.Module).
 'use strict';
 
 (function () {
@@ -141,7 +141,11 @@
       const { wasm, runs, input, room } = event.data;
       if (!programPromise) {
         programPromise = createKovra({
-          wasmBinary: wasm,
+          // The page's compiled program, made into an instance of the worker's own.
+          instantiateWasm(imports, done) {
+            WebAssembly.instantiate(wasm, imports).then((instance) => done(instance, wasm));
+            return {};
+          },
           print() {},
           printErr() {},
           kovraReadInput: (view) => readInput(view),
@@ -488,7 +492,7 @@
     showCounts(null);
     running = { kind, calendar, outputs: {}, started: performance.now() };
     worker.postMessage({
-      wasm: wasm.slice(),
+      wasm,
       runs: ['csv', 'json'].map((format) => ({ format, args: argumentsOf(kind, calendar.name, format) })),
       input,
       // The test's stand-in for a browser whose memory is full: output beyond it is refused.
@@ -516,7 +520,7 @@
   // Ready when the worker can start and the calendars are listed.
   let pieces = 0;
   const onePiece = () => { pieces += 1; if (pieces === 2) button.disabled = false; };
-  document.addEventListener('kovra-form-ready', () => {
+  function listCalendars() {
     const program = window.kovraFormProgram;
     const aliases = JSON.parse(program.ccall('kovra_page_aliases', 'string', [], []));
     // Each other name of a calendar follows the calendar it names.
@@ -526,9 +530,12 @@
     select.replaceChildren(...calendars.map((c) => Object.assign(document.createElement('option'),
       { value: c.name, textContent: c.title })));
     onePiece();
-  }, { once: true });
-  window.kovraWasmBytes().then((bytes) => {
-    wasm = bytes;
+  }
+  // This script may come after the form's program has started.
+  if (window.kovraFormProgram) listCalendars();
+  else document.addEventListener('kovra-form-ready', listCalendars, { once: true });
+  window.kovraWasmModule('kovra').then((module) => {
+    wasm = module;
     startWorker();
     listen();
     onePiece();

@@ -24,7 +24,8 @@
 
   let chart = null;
   let table = null;  // the rows and the Julian months' names, kept to draw again at a new width
-  let pendingYear = null;
+  // A year converted before this script came (see program.js).
+  let pendingYear = window.kovraYearToMark ?? null;
   let eraName = '';  // the era of the table's years, from the program's names
 
   // The day of the Julian year, 1..366; a leap year is every fourth
@@ -266,7 +267,7 @@
   // At a new width the chart is drawn again, its mark and readout with it.
   let drawnWidth = 0;
   new ResizeObserver(() => {
-    if (!table || Math.abs(holder.clientWidth - drawnWidth) < 1) return;
+    if (!chart || Math.abs(holder.clientWidth - drawnWidth) < 1) return;
     drawnWidth = holder.clientWidth;
     chart = draw(table.rows, table.julianMonths);
     if (pendingYear !== null) window.kovraMarkYear(pendingYear);
@@ -334,15 +335,20 @@
       + `${row.date}, ${row.julianYear} (${eraName} year ${row.nabonassarYear}).`;
   };
 
-  function start() {
+  // The table of every year comes from the side worker, and each step after
+  // it is a task of its own, so that the page answers while the chart is made.
+  const nextTask = () => new Promise((resolve) => { setTimeout(resolve, 0); });
+  async function start() {
     const kovra = window.kovraFormProgram;
-    const { status, out } = window.kovraCommand(kovra, ['thoth', '--format=csv']);
+    const { status, out } = await window.kovraCommandAside(['thoth', '--format=csv']);
     if (status !== 0) return;
     const names = JSON.parse(kovra.ccall('kovra_page_names', 'string', [], []));
     [eraName] = names.calendars[0].eras;
     table = { rows: parseTable(out), julianMonths: names.julianMonths };
+    await nextTask();
     drawnWidth = holder.clientWidth;
     chart = draw(table.rows, table.julianMonths);
+    await nextTask();
     holder.setAttribute('aria-valuemin', String(table.rows[0].year));
     holder.setAttribute('aria-valuemax', String(table.rows[table.rows.length - 1].year));
     describe(chart, out);

@@ -60,12 +60,20 @@
     window.kovraTerminalMissing = true;
   }
 
-  // xterm.js (two thirds of the site) is fetched when the terminal comes
-  // near the screen or is reached by the keyboard, not before the first paint.
+  // xterm.js (the largest file of the site) and the dialogue's program are
+  // fetched when the terminal comes near the screen or is reached by the
+  // keyboard, not before the first paint, side by side.
+  // On a slow link the form's program comes first: the terminal's files
+  // wait until it is in.
   let loading = false;
   function load() {
     if (loading) return;
     loading = true;
+    window.kovraWasmModule('kovra').then(fetchTerminal, fetchTerminal);
+  }
+  function fetchTerminal() {
+    window.kovraWasmModule('kovra-dialogue').catch(() => { /* the status line says why */ });
+    window.kovraScript('kovra-dialogue.js').catch(() => { /* said when the dialogue starts */ });
     const sheet = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: `xterm.css${version}` });
     document.head.append(sheet);
     const script = Object.assign(document.createElement('script'), { src: `xterm.js${version}` });
@@ -261,7 +269,7 @@
     unsaid = '';
     let program;
     try {
-      program = await window.kovraProgram({
+      program = await window.kovraDialogue({
       kovraShow(bytes) {
         pendingWrites += 1;
         heard(bytes);

@@ -9,10 +9,9 @@
 // quotes it as typed.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <istream>
-#include <ostream>
-#include <streambuf>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -35,62 +34,56 @@ namespace {
 
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
-// The input, a slice at a time from the page; a slice the page cannot read
-// (a file changed or gone since it was chosen) is a read error, as the
-// command reports one of standard input.
-class PageInput final : public std::streambuf {
+// The page's input and output as the command's channels. A slice of input
+// the page cannot read (a file changed or gone since it was chosen) is a
+// read error, as the command reports one of standard input; output the page
+// cannot keep (its memory is full) a write error, after which it takes none.
+class PageChannels final : public kovra::command::Channels {
 public:
-    PageInput() : slice_(kPiece) {}
+    PageChannels() : slice_(kPiece) {}
 
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        if (ended_) return traits_type::eof();
+    void write(std::string_view bytes) override {
+        if (failed_) fail();
+        while (!bytes.empty()) {
+            const std::size_t size = std::min(bytes.size(), kPiece);
+            if (kovra_write_output(1, bytes.data(), static_cast<int>(size)) != 0) {
+                failed_ = true;
+                fail();
+            }
+            bytes.remove_prefix(size);
+        }
+    }
+    void flush() override {
+        if (failed_) fail();
+    }
+    void note(std::string_view line) override {
+        if (!line.empty()) kovra_write_output(2, line.data(), static_cast<int>(line.size()));
+    }
+    std::size_t ready() override { return end_ - begin_; }
+    bool waitForByte() override {
+        if (begin_ < end_) return true;
+        if (ended_) return false;
         const int count = kovra_read_input(slice_.data(), static_cast<int>(slice_.size()));
         if (count < 0) throw std::system_error(std::make_error_code(std::errc::io_error));
-        if (count == 0) {
-            ended_ = true;
-            return traits_type::eof();
-        }
-        setg(slice_.data(), slice_.data(), slice_.data() + count);
-        return traits_type::to_int_type(*gptr());
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(count);
+        ended_ = count == 0;
+        return !ended_;
+    }
+    std::size_t take(char* into, std::size_t size) override {
+        const std::size_t count = std::min(size, end_ - begin_);
+        std::memcpy(into, slice_.data() + begin_, count);
+        begin_ += count;
+        return count;
     }
 
 private:
+    [[noreturn]] static void fail() { throw std::system_error(std::make_error_code(std::errc::not_enough_memory)); }
+
     std::vector<char> slice_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
     bool ended_ = false;
-};
-
-// Output handed on to the page whenever a piece is full and when the
-// command flushes; a piece the page cannot keep (its memory is full) is a
-// write error, as the command reports one of standard output.
-class PageOutput final : public std::streambuf {
-public:
-    explicit PageOutput(int stream) : stream_(stream), piece_(kPiece) { setp(piece_.data(), piece_.data() + piece_.size()); }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (sync() != 0) return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
-    }
-    int sync() override {
-        if (failed_) return -1;
-        const auto size = static_cast<int>(pptr() - pbase());
-        setp(piece_.data(), piece_.data() + piece_.size());
-        if (size > 0 && kovra_write_output(stream_, pbase(), size) != 0) {
-            failed_ = true;
-            throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
-        }
-        return 0;
-    }
-
-private:
-    int stream_;
-    std::vector<char> piece_;
     bool failed_ = false;
 };
 
@@ -108,16 +101,8 @@ EMSCRIPTEN_KEEPALIVE int kovra_run_batch(const char* args, int count) {
         args += arguments.back().size() + 1;
     }
     try {
-        PageInput input;
-        PageOutput output(1);
-        PageOutput errors(2);
-        std::istream in(&input);
-        std::ostream out(&output);
-        std::ostream err(&errors);
-        const int status =
-            kovra::command::runCommand(arguments, in, out, err, kovra::command::Surroundings{.utf8Locale = true});
-        // The command flushes what it wrote before it returns.
-        return status;
+        PageChannels channels;
+        return kovra::command::runCommand(arguments, channels, kovra::command::Surroundings{.utf8Locale = true});
     } catch (...) {
         return kovra::kInternal;
     }

@@ -1,5 +1,5 @@
-// KOVRA on a web page: the dialogue in the page's terminal, and the one-shot
-// conversions of the command line for the page's form.
+// KOVRA on a web page: the dialogue in the page's terminal, a program of its
+// own (kovra-dialogue), apart from the command line's entry for the form.
 #include <emscripten.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // Time from opening the page (from disk, in headless Chromium) to the
 // dialogue's first prompt: navigation start to the moment the program waits
 // for its first key with the instruction screen and the month question shown.
+// The terminal is scrolled into sight as soon as the page is parsed, since
+// the page fetches the terminal when it nears the screen.
 //   node first_prompt_bench.mjs --site DIR [--runs N]
 import { parseArgs } from 'node:util';
 import { launchBrowser, openSite } from './page_driver.mjs';
@@ -14,7 +16,11 @@ const times = [];
 try {
   for (let run = 0; run < Number(options.runs); run += 1) {
     const stray = [];
-    const page = await openSite(browser, options.site, stray);
+    const page = await openSite(browser, options.site, stray, {
+      beforeLoad: (p) => p.evaluateOnNewDocument(() => {
+        document.addEventListener('DOMContentLoaded', () => document.getElementById('dialogue').scrollIntoView());
+      }),
+    });
     await page.waitForFunction(
       () => window.kovraReady && window.kovraReady()
         && window.kovraScreen()[23].startsWith('Enter Egyptian Civil month number (1-13):'),

@@ -14,7 +14,9 @@ import { UTF8 } from './form_check.mjs';
 
 const require = createRequire(import.meta.url);
 const FIRST_QUESTION = 'Enter Egyptian Civil month number (1-13):';
-const ready = (page) => page.waitForFunction(() => window.kovraFormReady, { timeout: 20000 });
+// The form's program runs, and the chart, whose table a worker makes a moment later, is drawn.
+const ready = (page) => page.waitForFunction(() => window.kovraFormReady && document.querySelector('#thoth[data-ready]'),
+  { timeout: 20000 });
 
 function native(kovra, args, input) {
   try {
@@ -295,6 +297,25 @@ export async function checkStart(browser, site, stray) {
   }
   results.push(['start: a missing xterm.js is said where the terminal stands, and the form works', problem]);
   await noTerminal.close();
+
+  // The first screen asks for the form's program alone: the dialogue's
+  // program and xterm.js come when the terminal is reached, each once.
+  const asked = [];
+  const firstScreen = await openSite(browser, site, stray, { hold: (file) => { asked.push(file); } });
+  await ready(firstScreen);
+  const beforeTerminal = [...asked];
+  await firstScreen.evaluate(() => document.getElementById('dialogue').scrollIntoView());
+  await firstScreen.waitForFunction(() => window.kovraReady(), { timeout: 20000 });
+  const terminalFiles = ['kovra-dialogue-wasm.js', 'kovra-dialogue.js', 'xterm.js', 'xterm.css'];
+  const count = (list, file) => list.filter((f) => f === file).length;
+  problem = [
+    ...terminalFiles.filter((file) => beforeTerminal.includes(file)).map((file) => `  ${file} before the terminal was reached`),
+    ...['kovra-wasm.js', 'kovra.js', 'form.js'].filter((file) => count(beforeTerminal, file) !== 1)
+      .map((file) => `  ${file} asked ${count(beforeTerminal, file)} times for the first screen`),
+    ...terminalFiles.filter((file) => count(asked, file) !== 1).map((file) => `  ${file} asked ${count(asked, file)} times`),
+  ].join('\n') || null;
+  results.push(['start: the first screen fetches the form\'s program alone, the terminal\'s when it is reached', problem]);
+  await firstScreen.close();
 
   const html = readFileSync(join(site, 'index.html'), 'utf8');
   const head = ['<noscript>', '<meta name="description"', '<link rel="icon" href="data:'].filter((tag) => !html.includes(tag));

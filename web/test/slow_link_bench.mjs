@@ -37,7 +37,7 @@ try {
     + `TBT ${median(metrics['total-blocking-time']).toFixed(0)} ms, CLS ${median(metrics['cumulative-layout-shift']).toFixed(3)}, `
     + `speed index ${median(metrics['speed-index']).toFixed(0)} ms`);
 
-  const times = { prompt: [], address: [], click: [], promptAgain: [], addressAgain: [] };
+  const times = { prompt: [], address: [], click: [], promptAgain: [], addressAgain: [], addressBytes: [], promptBytes: [] };
   for (let run = 0; run < Number(options.runs); run += 1) {
     const context = await browser.createBrowserContext();
     for (const visit of ['first', 'again']) {
@@ -52,10 +52,15 @@ try {
       });
       await page.goto(`${server.url}?form=convert&month=1&day=1&year=139&era=AD`, { waitUntil: 'domcontentloaded' });
       await page.waitForFunction(() => document.querySelector('#convert-result dd'), { polling: 5, timeout: 60000 });
+      // The bytes that crossed the link so far (headers and compressed bodies).
+      const carried = () => page.evaluate(() => performance.getEntriesByType('navigation')
+        .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0));
       const address = await page.evaluate(() => performance.now());
+      const addressBytes = await carried();
       await page.waitForFunction(() => window.kovraReady && window.kovraReady()
         && window.kovraScreen()[23].startsWith('Enter Egyptian Civil month number'), { polling: 5, timeout: 60000 });
       const prompt = await page.evaluate(() => performance.now());
+      const promptBytes = await carried();
       if (visit === 'first') {
         const click = await page.evaluate(() => new Promise((resolve) => {
           document.getElementById('convert-day').value = '2';
@@ -68,6 +73,8 @@ try {
         times.prompt.push(prompt);
         times.address.push(address);
         times.click.push(click);
+        times.addressBytes.push(addressBytes);
+        times.promptBytes.push(promptBytes);
         await page.evaluate(() => navigator.serviceWorker.ready);
       } else {
         times.promptAgain.push(prompt);
@@ -80,6 +87,8 @@ try {
   const say = (list) => `median ${median(list).toFixed(0)} ms (fastest ${Math.min(...list).toFixed(0)}, slowest ${Math.max(...list).toFixed(0)})`;
   console.log(`1.6 Mbit/s, 150 ms, first visit (${options.runs} runs): first form result of an address ${say(times.address)}, `
     + `first prompt ${say(times.prompt)}; Convert to its result ${say(times.click)}`);
+  console.log(`  bytes over the link by the first form result: median ${median(times.addressBytes)}, `
+    + `by the first prompt: median ${median(times.promptBytes)}`);
   console.log(`  the visit after (the service worker's copy): first form result ${say(times.addressAgain)}, first prompt ${say(times.promptAgain)}`);
 } finally {
   await close();
