@@ -90,6 +90,8 @@ build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER
 
 # Further stages, each a script of its own; then the fuzzing runs and the
 # package check.
+# The page's test compares with the Release and portable builds made here.
+export KOVRA_NATIVE_BUILD=build KOVRA_PORTABLE_BUILD=build-portable
 mapfile -t stage_scripts < <(find scripts -maxdepth 1 -name 'test-*.sh' | LC_ALL=C sort)
 for extra in "${stage_scripts[@]}" scripts/fuzz-smoke.sh scripts/check-package.sh; do
   if [ -x "$extra" ]; then
