@@ -148,17 +148,36 @@ def months(calendar: str = "egyptian") -> list[Record]:
     return [Record(r) for r in _kovra.months(calendar)]
 
 
-def _integer_columns(frame):
+def _frame_of(rows, names, blocks):
+    """The data frame of the library's blocks (kovra._kovra.convert_many_blocks)
+    as pandas reads the batch's CSV, each column made whole numbers where it
+    holds them: consolidated as pandas keeps a frame read, without a copy."""
     import pandas as pd
 
-    for column in frame.columns:
-        series = frame[column]
-        filled = series.dropna()
-        if series.dtype.kind == "f" and len(filled) > 0 and filled.mod(1).eq(0).all():
-            frame[column] = series.astype(pd.Int64Dtype())
-        elif series.dtype.kind == "f":  # a text column no row filled
-            frame[column] = series.astype(object).where(series.notna(), None)
-    return frame
+    columns = pd.Index(names, dtype=object)
+    index = pd.RangeIndex(rows) if rows else pd.Index([], dtype=object)
+    arrays = [(pd.arrays.IntegerArray(*values) if kind == "Int64" else values, places) for kind, values, places in blocks]
+    try:
+        return _frame_of_blocks(arrays, columns, index)
+    except (ImportError, AttributeError, TypeError, ValueError):  # a pandas whose internals are otherwise
+        series = {}
+        for values, places in arrays:
+            for row, place in enumerate(places):
+                column = values if values.ndim == 1 else values[row]
+                series[place] = pd.Series(column, index=index, dtype=column.dtype, copy=False)
+        return pd.DataFrame({names[place]: series[place] for place in range(len(names))}, index=index, columns=columns)
+
+
+def _frame_of_blocks(arrays, columns, index):
+    # pandas' own way for libraries that hand it finished blocks.
+    import pandas as pd
+    from pandas.core.internals import BlockManager
+    from pandas.core.internals.api import make_block
+
+    made = [make_block(values, placement=list(places), ndim=2) for values, places in arrays if len(places) > 0]
+    manager = BlockManager(made, [columns, index])
+    from_manager = getattr(pd.DataFrame, "_from_mgr", None)
+    return from_manager(manager, manager.axes) if from_manager is not None else pd.DataFrame(manager)
 
 
 def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str = "egyptian"):
@@ -187,9 +206,8 @@ def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str =
         lines = lines.splitlines()
     else:
         lines = [_text(line) for line in lines]
-    text = _kovra.convert_many_csv(lines, calendar)
     try:
-        import pandas as pd
+        import pandas  # noqa: F401
     except ImportError:
-        return list(_csv.DictReader(_io.StringIO(text, newline="")))
-    return _integer_columns(pd.read_csv(_io.StringIO(text), keep_default_na=False, na_values=[""]))
+        return list(_csv.DictReader(_io.StringIO(_kovra.convert_many_csv(lines, calendar), newline="")))
+    return _frame_of(*_kovra.convert_many_blocks(lines, calendar))
