@@ -143,30 +143,34 @@ py::tuple fromDayNumbers(std::string_view calendarName, const Column& dayNumbers
     return py::make_tuple(years, months, days);
 }
 
-// The lines of a list of str in UTF-8, each a view of its str's own UTF-8
-// (kept by the list). A str that UTF-8 cannot hold (a lone surrogate) is
-// given as the bytes of its surrogates, which no reading takes: a bad line.
+// The lines of a list in UTF-8, each a view of its str's own UTF-8 (kept
+// by the list); an element that is no str as its str(). A str that UTF-8
+// cannot hold (a lone surrogate) is given as the bytes of its surrogates,
+// which no reading takes: a bad line.
 struct Lines {
     std::vector<std::string_view> views;
-    std::vector<py::bytes> kept;  // the bytes of those
+    py::tuple held;                // the list's elements, whatever becomes of the list without the GIL
+    std::vector<py::object> kept;  // the texts made here
 };
 
 Lines linesOf(const py::list& list) {
     Lines lines;
-    lines.views.reserve(list.size());
-    for (const py::handle item : list) {
-        if (!PyUnicode_Check(item.ptr())) throw py::type_error("convert_many's lines are texts (str)");
+    lines.held = py::reinterpret_steal<py::tuple>(PyList_AsTuple(list.ptr()));
+    if (!lines.held) throw py::error_already_set();
+    lines.views.reserve(lines.held.size());
+    for (const py::handle element : lines.held) {
+        py::handle item = element;
+        if (!PyUnicode_Check(item.ptr())) item = lines.kept.emplace_back(py::str(item));
         Py_ssize_t size = 0;
         if (const char* utf8 = PyUnicode_AsUTF8AndSize(item.ptr(), &size)) {
             lines.views.emplace_back(utf8, static_cast<std::size_t>(size));
             continue;
         }
         PyErr_Clear();
-        const py::bytes bytes =
-            py::reinterpret_steal<py::bytes>(PyUnicode_AsEncodedString(item.ptr(), "utf-8", "surrogatepass"));
-        if (!bytes) throw py::error_already_set();
-        lines.views.emplace_back(PyBytes_AS_STRING(bytes.ptr()), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes.ptr())));
-        lines.kept.push_back(bytes);
+        PyObject* bytes = PyUnicode_AsEncodedString(item.ptr(), "utf-8", "surrogatepass");
+        if (bytes == nullptr) throw py::error_already_set();
+        lines.kept.push_back(py::reinterpret_steal<py::object>(bytes));
+        lines.views.emplace_back(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
     }
     return lines;
 }

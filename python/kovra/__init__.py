@@ -204,8 +204,8 @@ def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str =
         lines = [" ".join(row) for row in zip(*columns)]
     elif isinstance(lines, str):
         lines = lines.splitlines()
-    else:
-        lines = [_text(line) for line in lines]
+    elif not isinstance(lines, list):
+        lines = list(lines)  # each made a text, str(line), in the library's module
     try:
         import pandas  # noqa: F401
     except ImportError:

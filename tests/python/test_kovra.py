@@ -7,6 +7,7 @@ import json
 import os
 import random
 import subprocess
+import sys
 
 import numpy as np
 import pandas as pd
@@ -264,6 +265,25 @@ def test_convert_many_frame_without_pandas_internals(monkeypatch):
 
     monkeypatch.setattr(kovra, "_frame_of_blocks", otherwise)
     pd.testing.assert_frame_equal(kovra.convert_many(lines), expected, check_exact=True)
+
+
+class Written:
+    def __str__(self):
+        return "Tybi 17 139"
+
+
+def test_convert_many_takes_any_iterable_of_lines_and_each_as_its_text():
+    expected = kovra.convert_many(["Tybi 17 139", "Tybi 17 139", "not a date"])
+    for lines in (iter(["Tybi 17 139", "Tybi 17 139", "not a date"]), ("Tybi 17 139", Written(), "not a date"),
+                  "Tybi 17 139\nTybi 17 139\nnot a date\n"):
+        pd.testing.assert_frame_equal(kovra.convert_many(lines), expected, check_exact=True)
+
+
+def test_convert_many_without_pandas_is_the_csvs_dicts(monkeypatch):
+    lines = seeded_lines("alexandrian", 40)
+    batch = command("convert", "--batch", "--format=csv", "--calendar=alexandrian", stdin="\n".join(lines) + "\n")
+    monkeypatch.setitem(sys.modules, "pandas", None)  # import pandas raises ImportError
+    assert kovra.convert_many(lines, calendar="alexandrian") == list(csv.DictReader(io.StringIO(batch, newline="")))
 
 
 def test_convert_many_takes_a_text_no_utf8_holds_as_a_bad_line():
