@@ -193,7 +193,11 @@ def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str =
     for each day of each answer (two for a date on both 1 January and 31
     December); a bad line is a row with its error and the other columns
     empty (<NA>), never an exception. Blank lines and comments ("#...")
-    give no row. Without pandas, a list of dicts of the same columns (texts).
+    give no row. The columns are those pandas.read_csv gives the CSV, each
+    made whole numbers where it holds them: int64, or Int64 where some rows
+    have none; texts as objects (NaN where a row has none); a column no row
+    fills None throughout. Without pandas, a list of dicts of the same
+    columns (texts).
     """
     if lines is None:
         if month is None or day is None or year is None:
