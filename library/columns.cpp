@@ -2,10 +2,16 @@
 
 #include <bit>
 #include <charconv>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #include "library/batch_lines.hpp"
 #include "writing/output_buffer.hpp"
@@ -118,6 +124,21 @@ std::int64_t numberOf(T value) {
     return static_cast<std::int64_t>(value);
 }
 
+// Room for a block's fields, in pages of 2 MiB where the system has them:
+// a million rows are some 160 MB, which in pages of 4 KiB cost more in the
+// kernel's faults than the rows' writing.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+std::unique_ptr<Columns::Field[], Columns::Free> newBlock(std::size_t fields) {
+    const std::size_t bytes = (fields * sizeof(Columns::Field) + kLargePage - 1) / kLargePage * kLargePage;
+    void* room = std::aligned_alloc(kLargePage, bytes);
+    if (room == nullptr) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(room, bytes, MADV_HUGEPAGE);  // advice only: without it, small pages
+#endif
+    return std::unique_ptr<Columns::Field[], Columns::Free>(static_cast<Columns::Field*>(room));
+}
+
 // The rows, written a field at a time from the first column to the last
 // through a cursor into the current block.
 class Rows {
@@ -126,25 +147,25 @@ public:
 
     void begin() {
         if (table_.rows % Columns::blockRows == 0) {
-            table_.blocks.push_back(std::make_unique_for_overwrite<std::int64_t[]>(Columns::blockRows * table_.width()));
+            table_.blocks.push_back(newBlock(Columns::blockRows * table_.width()));
         }
         first_ = table_.blocks.back().get() + (table_.rows % Columns::blockRows) * table_.width();
         at_ = first_;
     }
-    void number(std::int64_t value) { *at_++ = value; }
+    void number(std::int64_t value) { store(value); }
     void name(const Padded* name) {
         if (name == nullptr || name->size == 0) return none();  // an empty field in CSV
         const std::size_t k = column();
-        *at_++ = codes_[k].ofName(*name, table_.words[k]);
+        store(codes_[k].ofName(*name, table_.words[k]));
     }
     void text(std::string_view text) {
         if (text.empty()) return none();
         const std::size_t k = column();
-        *at_++ = codes_[k].ofText(text, table_.words[k]);
+        store(codes_[k].ofText(text, table_.words[k]));
     }
     void textOfItsOwn(std::string_view text) {  // of this row alone
         const std::size_t k = column();
-        *at_++ = TextCodes::add(text, table_.words[k]);
+        store(TextCodes::add(text, table_.words[k]));
     }
     void none() {
         ++empty_[column()];
@@ -171,6 +192,15 @@ public:
 
 private:
     std::size_t column() const { return static_cast<std::size_t>(at_ - first_); }
+    // The day's numbers are those of the accepted days (years of a few
+    // thousand, day numbers of a few million), the codes and the lines'
+    // numbers fewer than the rows.
+    void store(std::int64_t field) {
+        if (field <= Columns::none || field > std::numeric_limits<Columns::Field>::max()) {
+            throw std::logic_error("a field of convertManyColumns beyond its 32 bits");
+        }
+        *at_++ = static_cast<Columns::Field>(field);
+    }
 
     template <class F>
     void field(const F& f, const DayRecord& d, bool present) {
@@ -206,8 +236,8 @@ private:
     Columns& table_;
     std::vector<TextCodes> codes_;
     std::vector<std::size_t> empty_;
-    std::int64_t* first_ = nullptr;  // the row's first field
-    std::int64_t* at_ = nullptr;
+    Columns::Field* first_ = nullptr;  // the row's first field
+    Columns::Field* at_ = nullptr;
 };
 
 // The fields of CSV text, row by row (RFC 4180: quotes only around a field
@@ -248,7 +278,12 @@ std::vector<std::vector<std::string>> csvRows(std::string_view text) {
 
 }  // namespace
 
+void Columns::Free::operator()(Field* fields) const noexcept { std::free(fields); }
+
 Columns convertManyColumns(std::span<const std::string_view> lines, const ReadOptions& options) {
+    if (lines.size() > static_cast<std::size_t>(std::numeric_limits<Columns::Field>::max())) {
+        throw std::length_error("at most 2147483647 lines at once");
+    }
     const command::Writer writer{.format = command::Format::Csv,
                                  .calendar = isDateCalendar(options.calendar)
                                                  ? static_cast<CalendarId>(options.calendar)

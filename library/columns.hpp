@@ -25,16 +25,21 @@ enum class ColumnKind : std::uint8_t {
 
 // The fields row by row, in blocks of blockRows rows (filled one after the
 // other, so that a million rows are never moved): a field is a number, a
-// flag or a text's code, or `none` where the CSV's field is empty.
+// flag or a text's code, or `none` where the CSV's field is empty. 32 bits
+// hold every field of the accepted days, and a line's number below 2^31.
 struct Columns {
-    static constexpr std::int64_t none = std::numeric_limits<std::int64_t>::min();
-    static constexpr std::size_t blockRows = 4096;
+    using Field = std::int32_t;
+    static constexpr Field none = std::numeric_limits<Field>::min();
+    static constexpr std::size_t blockRows = 8192;
 
     std::vector<std::string> names;  // the CSV header's
     std::vector<ColumnKind> kinds;
     std::vector<std::size_t> filled;  // of each column, the rows whose field is not none
     std::size_t rows = 0;
-    std::vector<std::unique_ptr<std::int64_t[]>> blocks;  // blockRows * names.size() fields each
+    struct Free {
+        void operator()(Field* fields) const noexcept;
+    };
+    std::vector<std::unique_ptr<Field[], Free>> blocks;  // blockRows * names.size() fields each
 
     // A text column's texts: each once, but one for each row where a text is
     // its row's own (an ISO date); the code is the index. UTF-8.
@@ -45,7 +50,7 @@ struct Columns {
     std::vector<Words> words;  // of each column
 
     std::size_t width() const { return names.size(); }
-    std::int64_t field(std::size_t row, std::size_t column) const {
+    Field field(std::size_t row, std::size_t column) const {
         return blocks[row / blockRows][(row % blockRows) * width() + column];
     }
     std::string_view word(std::size_t column, std::int64_t code) const {
@@ -58,6 +63,7 @@ struct Columns {
 
 // The rows of convertManyCsv(lines, options): a row for each day of each
 // line's answer, a bad line a row with only its number and its error.
+// std::length_error for 2^31 lines or more.
 Columns convertManyColumns(std::span<const std::string_view> lines, const ReadOptions& options = {});
 
 }  // namespace kovra::library
