@@ -263,7 +263,7 @@ py::tuple manyBlocks(const py::list& list, std::string_view calendar) {
     }
     // Block by block, row by row: each column's array written in order.
     for (std::size_t row = 0; row < rows; ++row) {
-        const std::int64_t* fields = &table.blocks[row / Columns::blockRows][(row % Columns::blockRows) * table.width()];
+        const Columns::Field* fields = &table.blocks[row / Columns::blockRows][(row % Columns::blockRows) * table.width()];
         for (std::size_t k = 0; k < sinks.size(); ++k) {
             Sink& sink = sinks[k];
             const std::int64_t field = fields[k];

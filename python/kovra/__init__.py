@@ -159,7 +159,7 @@ def _frame_of(rows, names, blocks):
     arrays = [(pd.arrays.IntegerArray(*values) if kind == "Int64" else values, places) for kind, values, places in blocks]
     try:
         return _frame_of_blocks(arrays, columns, index)
-    except (ImportError, AttributeError, TypeError, ValueError):  # a pandas whose internals are otherwise
+    except (ImportError, AttributeError, TypeError, ValueError, DeprecationWarning):  # internals otherwise
         series = {}
         for values, places in arrays:
             for row, place in enumerate(places):
@@ -169,15 +169,20 @@ def _frame_of(rows, names, blocks):
 
 
 def _frame_of_blocks(arrays, columns, index):
-    # pandas' own way for libraries that hand it finished blocks.
+    # pandas' own way for libraries that hand it finished blocks (its
+    # internals' api); where a pandas warns of it, _frame_of takes the columns.
+    import warnings
+
     import pandas as pd
     from pandas.core.internals import BlockManager
     from pandas.core.internals.api import make_block
 
-    made = [make_block(values, placement=list(places), ndim=2) for values, places in arrays if len(places) > 0]
-    manager = BlockManager(made, [columns, index])
-    from_manager = getattr(pd.DataFrame, "_from_mgr", None)
-    return from_manager(manager, manager.axes) if from_manager is not None else pd.DataFrame(manager)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", DeprecationWarning)
+        made = [make_block(values, placement=list(places), ndim=2) for values, places in arrays if len(places) > 0]
+        manager = BlockManager(made, [columns, index])
+        from_manager = getattr(pd.DataFrame, "_from_mgr", None)
+        return from_manager(manager, manager.axes) if from_manager is not None else pd.DataFrame(manager)
 
 
 def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str = "egyptian"):
