@@ -61,6 +61,33 @@ std::vector<std::vector<std::string>> csvFields(std::string_view text) {
     return rows;
 }
 
+// convertManyColumns's fields written as CSV writes them, against convertManyCsv.
+void expectColumnsAreTheCsv(const std::vector<std::string_view>& lines, kovra::Calendar calendar) {
+    const std::vector<std::vector<std::string>> csv = csvFields(kovra::convertManyCsv(lines, {.calendar = calendar}));
+    const kovra::library::Columns table = kovra::library::convertManyColumns(lines, {.calendar = calendar});
+    ASSERT_EQ(table.names, csv.at(0));
+    ASSERT_EQ(table.rows + 1, csv.size());
+    for (std::size_t k = 0; k < table.width(); ++k) {
+        std::size_t filled = 0;
+        for (std::size_t r = 0; r < table.rows; ++r) {
+            const std::int64_t field = table.field(r, k);
+            std::string text;
+            if (field == kovra::library::Columns::none) {
+                text = "";
+            } else if (table.kinds[k] == kovra::library::ColumnKind::text) {
+                text = table.word(k, field);
+            } else if (table.kinds[k] == kovra::library::ColumnKind::flag) {
+                text = field != 0 ? "true" : "false";
+            } else {
+                text = std::to_string(field);
+            }
+            filled += field != kovra::library::Columns::none ? 1 : 0;
+            ASSERT_EQ(text, csv[r + 1].at(k)) << table.names[k] << " of row " << r + 1;
+        }
+        EXPECT_EQ(filled, table.filled[k]) << table.names[k];
+    }
+}
+
 TEST(LibraryBatch, ColumnsAreTheBatchCsvFieldForField) {
     // Nights, the documents' note, a date on 1 January and 31 December, the
     // emperors of a day of several, bad lines, days no year has.
@@ -72,30 +99,12 @@ TEST(LibraryBatch, ColumnsAreTheBatchCsvFieldForField) {
     };
     for (const kovra::Calendar calendar : {kovra::Calendar::egyptian, kovra::Calendar::alexandrian,
                                            kovra::Calendar::armenian, kovra::Calendar::ethiopian}) {
-        const std::vector<std::vector<std::string>> csv = csvFields(kovra::convertManyCsv(lines, {.calendar = calendar}));
-        const kovra::library::Columns table = kovra::library::convertManyColumns(lines, {.calendar = calendar});
-        ASSERT_EQ(table.names, csv.at(0));
-        ASSERT_EQ(table.rows + 1, csv.size());
-        for (std::size_t k = 0; k < table.width(); ++k) {
-            std::size_t filled = 0;
-            for (std::size_t r = 0; r < table.rows; ++r) {
-                const std::int64_t field = table.field(r, k);
-                std::string text;
-                if (field == kovra::library::Columns::none) {
-                    text = "";
-                } else if (table.kinds[k] == kovra::library::ColumnKind::text) {
-                    text = table.word(k, field);
-                } else if (table.kinds[k] == kovra::library::ColumnKind::flag) {
-                    text = field != 0 ? "true" : "false";
-                } else {
-                    text = std::to_string(field);
-                }
-                filled += field != kovra::library::Columns::none ? 1 : 0;
-                EXPECT_EQ(text, csv[r + 1].at(k)) << table.names[k] << " of row " << r + 1;
-            }
-            EXPECT_EQ(filled, table.filled[k]) << table.names[k];
-        }
+        expectColumnsAreTheCsv(lines, calendar);
     }
+    // Rows over several of the columns' blocks.
+    std::vector<std::string_view> many;
+    while (many.size() < 3 * kovra::library::Columns::blockRows) many.insert(many.end(), lines.begin(), lines.end());
+    expectColumnsAreTheCsv(many, kovra::Calendar::egyptian);
 }
 
 TEST(LibraryErrors, EachFaultHasItsKindFieldAndWords) {

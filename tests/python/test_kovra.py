@@ -242,6 +242,13 @@ def test_convert_many_is_the_frame_read_from_the_commands_csv(calendar):
         assert frame.night.notna().any() and frame.documentsNote.notna().any() and frame.line.duplicated().any()
 
 
+def test_convert_many_over_many_blocks_of_rows():
+    lines = seeded_lines("alexandrian", 10000)  # rows enough for two of the library's blocks (8192 rows)
+    frame = kovra.convert_many(lines, calendar="alexandrian")
+    batch = command("convert", "--batch", "--format=csv", "--calendar=alexandrian", stdin="\n".join(lines) + "\n")
+    assert_same_frames(frame, frame_read_from_csv(batch))
+
+
 @pytest.mark.parametrize("lines", [
     ["Tybi 17 139"],  # every column filled or none: int64, no Int64
     ["Tybi 17 139", "Thoth 1 1740 A.M."],  # a flag with a row that has none
