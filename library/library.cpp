@@ -11,6 +11,7 @@
 #include "calendar/years.hpp"
 #include "answers/conversions.hpp"
 #include "kovra/kovra.hpp"
+#include "library/batch_lines.hpp"
 #include "library/json_tree.hpp"
 #include "reading/line_questions.hpp"
 #include "reading/line_rules.hpp"
@@ -33,6 +34,8 @@ using calendar::CalendarId;
 using command::DateQuestion;
 using command::OutputBuffer;
 using command::Reading;
+using library::noSuchDayError;
+using library::readLineQuestion;
 
 // The two enumerations name the same rows in the same order.
 static_assert(calendarCount == calendar::calendarCount);
@@ -96,11 +99,6 @@ Error errorOf(std::string message, std::string_view month, std::string_view day,
     return error;
 }
 
-// The command's sentence for it (command/texts.hpp).
-Error noSuchDayError() {
-    return {ErrorKind::noSuchDay, "date", {}, "no day of that year bears this date"};
-}
-
 Question questionOf(const DateQuestion& q) {
     const calendar::EraOfCalendar era = calendar::eraInfo(q.year.era);
     return {static_cast<Calendar>(q.calendar), q.month, q.day, q.year.number,
@@ -124,13 +122,6 @@ Result<Question> resultOf(Reading<DateQuestion> reading, std::string_view month,
                           std::string_view year) {
     if (!reading.value) return errorOf(std::move(reading.error), month, day, year);
     return questionOf(*reading.value);
-}
-
-// A line's date as convert --batch reads it: the usual line in one pass,
-// then its words.
-Reading<DateQuestion> readLineQuestion(CalendarId calendar, std::string_view line) {
-    if (const std::optional<DateQuestion> usual = command::usualDateQuestion(calendar, line)) return {usual, {}};
-    return command::convertQuestionOfWords(calendar, command::wordsOf(line)).question;
 }
 
 // The records of an answer: the answer's own members but its days, then a day's.
@@ -330,31 +321,10 @@ std::string convertManyCsv(const std::vector<std::string_view>& lines, const Rea
                                  .documents = true};
     OutputBuffer out;
     writer.header(out);
-    command::ConvertAnswer answer;
-    std::uint64_t number = 0;
-    for (std::string_view line : lines) {
-        ++number;
-        if (line.ends_with('\n')) line.remove_suffix(1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        unsigned char control = 0;
-        const command::LineFault fault = command::lineFaultOf(line, control);
-        if (command::isSkippedLine(line, fault)) continue;
-        std::string error = command::lineFaultText(fault, control);
-        if (error.empty()) {
-            Reading<DateQuestion> question = readLineQuestion(writer.calendar, line);
-            if (question.value) {
-                command::answerDateByDayNumbers(*question.value, answer);
-                if (answer.dayCount > 0) {
-                    writer.convert(out, number, answer);
-                    continue;
-                }
-                error = noSuchDayError().message;
-            } else {
-                error = std::move(question.error);
-            }
-        }
-        writer.error(out, number, command::displayText(error, true));
-    }
+    library::answerLines(
+        lines, writer.calendar,
+        [&](std::uint64_t number, const command::ConvertAnswer& answer) { writer.convert(out, number, answer); },
+        [&](std::uint64_t number, const std::string& error) { writer.error(out, number, error); });
     return std::string(out.view());
 }
 

@@ -5,13 +5,17 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <kovra/kovra.hpp>
+
+#include "library/columns.hpp"
 
 namespace py = pybind11;
 
@@ -139,6 +143,152 @@ py::tuple fromDayNumbers(std::string_view calendarName, const Column& dayNumbers
     return py::make_tuple(years, months, days);
 }
 
+// The lines of a list in UTF-8, each a view of its str's own UTF-8 (kept
+// by the list); an element that is no str as its str(). A str that UTF-8
+// cannot hold (a lone surrogate) is given as the bytes of its surrogates,
+// which no reading takes: a bad line.
+struct Lines {
+    std::vector<std::string_view> views;
+    py::tuple held;                // the list's elements, whatever becomes of the list without the GIL
+    std::vector<py::object> kept;  // the texts made here
+};
+
+Lines linesOf(const py::list& list) {
+    Lines lines;
+    lines.held = py::reinterpret_steal<py::tuple>(PyList_AsTuple(list.ptr()));
+    if (!lines.held) throw py::error_already_set();
+    lines.views.reserve(lines.held.size());
+    for (const py::handle element : lines.held) {
+        py::handle item = element;
+        if (!PyUnicode_Check(item.ptr())) item = lines.kept.emplace_back(py::str(item));
+        Py_ssize_t size = 0;
+        if (const char* utf8 = PyUnicode_AsUTF8AndSize(item.ptr(), &size)) {
+            lines.views.emplace_back(utf8, static_cast<std::size_t>(size));
+            continue;
+        }
+        PyErr_Clear();
+        PyObject* bytes = PyUnicode_AsEncodedString(item.ptr(), "utf-8", "surrogatepass");
+        if (bytes == nullptr) throw py::error_already_set();
+        lines.kept.push_back(py::reinterpret_steal<py::object>(bytes));
+        lines.views.emplace_back(PyBytes_AS_STRING(bytes), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes)));
+    }
+    return lines;
+}
+
+// convert_many's data frame as pandas keeps one, in blocks: (rows, names,
+// [(kind, values, positions)]), kind "object", "int64" or "bool" with a
+// two-dimensional array, a row of it for each column at those positions,
+// or "Int64" with (values, missing) for one column. The columns' types are
+// those pandas reads the batch's CSV with, made whole numbers where they
+// are (see kovra._frame_of): a number int64, Int64 where some rows have
+// none; a flag bool, objects True and False where some rows have none; a
+// text objects, NaN where a row has none; a column no row fills None.
+py::tuple manyBlocks(const py::list& list, std::string_view calendar) {
+    using kovra::library::ColumnKind;
+    using kovra::library::Columns;
+    const kovra::ReadOptions options = optionsOf(calendar);
+    const Lines lines = linesOf(list);
+    Columns table;
+    {
+        py::gil_scoped_release released;
+        table = kovra::library::convertManyColumns(lines.views, options);
+    }
+    const std::size_t rows = table.rows;
+    const auto size = static_cast<py::ssize_t>(rows);
+    const py::object nan = py::float_(std::numeric_limits<double>::quiet_NaN());
+
+    // Where each column's fields go.
+    enum class Block { object, int64, boolean, masked };
+    struct Sink {
+        Block block = Block::object;
+        std::size_t row = 0;  // in its block's array
+        PyObject* missing = Py_None;
+        std::vector<py::object> words;  // an object field's, by its code
+        std::int64_t* numbers = nullptr;
+        bool* flags = nullptr;  // a bool column's, or a masked one's missing
+        PyObject** objects = nullptr;
+    };
+    std::vector<Sink> sinks(table.width());
+    std::array<py::list, 4> places;
+    for (std::size_t k = 0; k < table.width(); ++k) {
+        Sink& sink = sinks[k];
+        const bool full = table.filled[k] == rows && rows > 0;
+        if (table.filled[k] == 0) {
+            sink.block = Block::object;
+        } else if (table.kinds[k] == ColumnKind::number) {
+            sink.block = full ? Block::int64 : Block::masked;
+        } else if (table.kinds[k] == ColumnKind::flag && full) {
+            sink.block = Block::boolean;
+        } else {
+            sink.block = Block::object;
+            sink.missing = nan.ptr();
+            if (table.kinds[k] == ColumnKind::flag) {
+                sink.words = {py::bool_(false), py::bool_(true)};
+            } else {
+                const Columns::Words& words = table.words[k];
+                sink.words.reserve(words.ends.size());
+                for (std::size_t code = 0; code < words.ends.size(); ++code) {
+                    const std::string_view word = table.word(k, static_cast<std::int64_t>(code));
+                    PyObject* text = PyUnicode_DecodeUTF8(word.data(), static_cast<Py_ssize_t>(word.size()), "replace");
+                    if (text == nullptr) throw py::error_already_set();
+                    sink.words.push_back(py::reinterpret_steal<py::object>(text));
+                }
+            }
+        }
+        py::list& placed = places[static_cast<std::size_t>(sink.block)];
+        sink.row = placed.size();
+        placed.append(k);
+    }
+    const auto count = [&](Block block) { return static_cast<py::ssize_t>(places[static_cast<std::size_t>(block)].size()); };
+    py::array objects(py::dtype("O"), {count(Block::object), size});  // cleared: no object yet
+    py::array_t<std::int64_t> numbers({count(Block::int64), size});
+    py::array_t<bool> flags({count(Block::boolean), size});
+    py::list blocks;
+    for (std::size_t k = 0; k < table.width(); ++k) {
+        Sink& sink = sinks[k];
+        const std::size_t at = sink.row * rows;  // the arrays' rows one after the other
+        switch (sink.block) {
+        case Block::object: sink.objects = static_cast<PyObject**>(objects.mutable_data()) + at; break;
+        case Block::int64: sink.numbers = numbers.mutable_data() + at; break;
+        case Block::boolean: sink.flags = flags.mutable_data() + at; break;
+        case Block::masked: {
+            py::array_t<std::int64_t> values(size);
+            py::array_t<bool> missing(size);
+            sink.numbers = values.mutable_data();
+            sink.flags = missing.mutable_data();
+            blocks.append(py::make_tuple("Int64", py::make_tuple(values, missing), py::make_tuple(k)));
+            break;
+        }
+        }
+    }
+    // Block by block, row by row: each column's array written in order.
+    for (std::size_t row = 0; row < rows; ++row) {
+        const Columns::Field* fields = &table.blocks[row / Columns::blockRows][(row % Columns::blockRows) * table.width()];
+        for (std::size_t k = 0; k < sinks.size(); ++k) {
+            Sink& sink = sinks[k];
+            const std::int64_t field = fields[k];
+            switch (sink.block) {
+            case Block::object: {
+                PyObject* object = field == Columns::none ? sink.missing : sink.words[static_cast<std::size_t>(field)].ptr();
+                Py_INCREF(object);
+                sink.objects[row] = object;
+                break;
+            }
+            case Block::int64: sink.numbers[row] = field; break;
+            case Block::boolean: sink.flags[row] = field != 0; break;
+            case Block::masked:
+                sink.numbers[row] = field == Columns::none ? 0 : field;
+                sink.flags[row] = field == Columns::none;
+                break;
+            }
+        }
+    }
+    blocks.append(py::make_tuple("object", objects, places[static_cast<std::size_t>(Block::object)]));
+    blocks.append(py::make_tuple("int64", numbers, places[static_cast<std::size_t>(Block::int64)]));
+    blocks.append(py::make_tuple("bool", flags, places[static_cast<std::size_t>(Block::boolean)]));
+    return py::make_tuple(rows, table.names, blocks);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_kovra, m) {
@@ -187,16 +337,17 @@ PYBIND11_MODULE(_kovra, m) {
     m.def("egyptian_date_of_iso", [](std::string_view iso, std::string_view calendar) {
         return pythonOf(valueOr(kovra::egyptianDateOfIso(iso, optionsOf(calendar))));
     });
-    m.def("convert_many_csv", [](const std::vector<std::string>& lines, std::string_view calendar) {
+    m.def("convert_many_csv", [](const py::list& list, std::string_view calendar) {
         const kovra::ReadOptions options = optionsOf(calendar);
+        const Lines lines = linesOf(list);
         std::string csv;
         {
             py::gil_scoped_release released;
-            const std::vector<std::string_view> views(lines.begin(), lines.end());
-            csv = kovra::convertManyCsv(views, options);
+            csv = kovra::convertManyCsv(lines.views, options);
         }
         return py::str(csv);
     });
+    m.def("convert_many_blocks", &manyBlocks);
     m.def("reigns", [] { return pythonOf(kovra::reigns()); });
     m.def("thoth", [](std::int64_t from, std::int64_t to) { return pythonOf(valueOr(kovra::thoth(from, to))); });
     m.def("months", [](std::string_view calendar) { return pythonOf(kovra::months(optionsOf(calendar).calendar)); });

@@ -5,10 +5,12 @@
 1. 10^7 day numbers to Egyptian dates and back, against a plain C++ loop
    over the same arithmetic (bench/python/plain_loop.cpp, built here);
 2. python3-convertdate per date on the same days (a sample of them);
-3. convert_many over 10^6 lines against the command's batch to a file.
+3. convert_many over 10^6 lines against the command's batch to a file, the
+   two in turn, medians of five runs each.
 """
 
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -67,7 +69,6 @@ m = 10**6
 names = ["Thoth", "Phaophi", "Hathyr", "Choiak", "Tybi", "Mecheir", "Phamenoth", "Pharmouthi", "Pachons", "Payni",
          "Epeiph", "Mesore"]
 lines = [f"{names[i % 12]} {1 + i % 30} {1 + i % 2199} AD" for i in range(m)]
-t_many = best(lambda: kovra.convert_many(lines), 1)
 with tempfile.TemporaryDirectory() as scratch:
     source = os.path.join(scratch, "dates.txt")
     with open(source, "w") as f:
@@ -79,6 +80,11 @@ with tempfile.TemporaryDirectory() as scratch:
             subprocess.run([os.path.join(build, "kovra"), "convert", "--batch", "--format=csv"], stdin=i, stdout=o,
                            check=True)
 
-    t_batch = best(batch, 1)
+    # In turn, so that a busy moment of a shared machine falls on both.
+    many_times, batch_times = [], []
+    for _ in range(5):
+        many_times.append(best(lambda: kovra.convert_many(lines), 1))
+        batch_times.append(best(batch, 1))
+    t_many, t_batch = statistics.median(many_times), statistics.median(batch_times)
 print(f"10^6 lines: kovra.convert_many to a DataFrame {t_many:.2f} s, kovra convert --batch --format=csv to a file "
-      f"{t_batch:.2f} s ({t_many / t_batch:.2f}x)")
+      f"{t_batch:.2f} s ({t_many / t_batch:.2f}x), medians of five")

@@ -148,17 +148,41 @@ def months(calendar: str = "egyptian") -> list[Record]:
     return [Record(r) for r in _kovra.months(calendar)]
 
 
-def _integer_columns(frame):
+def _frame_of(rows, names, blocks):
+    """The data frame of the library's blocks (kovra._kovra.convert_many_blocks)
+    as pandas reads the batch's CSV, each column made whole numbers where it
+    holds them: consolidated as pandas keeps a frame read, without a copy."""
     import pandas as pd
 
-    for column in frame.columns:
-        series = frame[column]
-        filled = series.dropna()
-        if series.dtype.kind == "f" and len(filled) > 0 and filled.mod(1).eq(0).all():
-            frame[column] = series.astype(pd.Int64Dtype())
-        elif series.dtype.kind == "f":  # a text column no row filled
-            frame[column] = series.astype(object).where(series.notna(), None)
-    return frame
+    columns = pd.Index(names, dtype=object)
+    index = pd.RangeIndex(rows) if rows else pd.Index([], dtype=object)
+    arrays = [(pd.arrays.IntegerArray(*values) if kind == "Int64" else values, places) for kind, values, places in blocks]
+    try:
+        return _frame_of_blocks(arrays, columns, index)
+    except (ImportError, AttributeError, TypeError, ValueError, DeprecationWarning):  # internals otherwise
+        series = {}
+        for values, places in arrays:
+            for row, place in enumerate(places):
+                column = values if values.ndim == 1 else values[row]
+                series[place] = pd.Series(column, index=index, dtype=column.dtype, copy=False)
+        return pd.DataFrame({names[place]: series[place] for place in range(len(names))}, index=index, columns=columns)
+
+
+def _frame_of_blocks(arrays, columns, index):
+    # pandas' own way for libraries that hand it finished blocks (its
+    # internals' api); where a pandas warns of it, _frame_of takes the columns.
+    import warnings
+
+    import pandas as pd
+    from pandas.core.internals import BlockManager
+    from pandas.core.internals.api import make_block
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", DeprecationWarning)
+        made = [make_block(values, placement=list(places), ndim=2) for values, places in arrays if len(places) > 0]
+        manager = BlockManager(made, [columns, index])
+        from_manager = getattr(pd.DataFrame, "_from_mgr", None)
+        return from_manager(manager, manager.axes) if from_manager is not None else pd.DataFrame(manager)
 
 
 def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str = "egyptian"):
@@ -174,7 +198,11 @@ def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str =
     for each day of each answer (two for a date on both 1 January and 31
     December); a bad line is a row with its error and the other columns
     empty (<NA>), never an exception. Blank lines and comments ("#...")
-    give no row. Without pandas, a list of dicts of the same columns (texts).
+    give no row. The columns are those pandas.read_csv gives the CSV, each
+    made whole numbers where it holds them: int64, or Int64 where some rows
+    have none; texts as objects (NaN where a row has none); a column no row
+    fills None throughout. Without pandas, a list of dicts of the same
+    columns (texts).
     """
     if lines is None:
         if month is None or day is None or year is None:
@@ -185,11 +213,10 @@ def convert_many(lines=None, *, month=None, day=None, year=None, calendar: str =
         lines = [" ".join(row) for row in zip(*columns)]
     elif isinstance(lines, str):
         lines = lines.splitlines()
-    else:
-        lines = [_text(line) for line in lines]
-    text = _kovra.convert_many_csv(lines, calendar)
+    elif not isinstance(lines, list):
+        lines = list(lines)  # each made a text, str(line), in the library's module
     try:
-        import pandas as pd
+        import pandas  # noqa: F401
     except ImportError:
-        return list(_csv.DictReader(_io.StringIO(text, newline="")))
-    return _integer_columns(pd.read_csv(_io.StringIO(text), keep_default_na=False, na_values=[""]))
+        return list(_csv.DictReader(_io.StringIO(_kovra.convert_many_csv(lines, calendar), newline="")))
+    return _frame_of(*_kovra.convert_many_blocks(lines, calendar))

@@ -9,6 +9,7 @@
 
 #include "command/command.hpp"
 #include "kovra/kovra.hpp"
+#include "library/columns.hpp"
 
 namespace {
 
@@ -34,6 +35,76 @@ TEST(LibraryBatch, ConvertManyIsTheCommandsBatchCsvLineForLine) {
     EXPECT_EQ(kovra::readLine(tooLong).error().message, "the line is longer than 1000 characters");
     EXPECT_EQ(kovra::readLine("Tybi\x7F 17 139").error().message, "the line holds the control character 0x7F");
     EXPECT_TRUE(kovra::readLine(longest));
+}
+
+// CSV text's fields, row by row: quotes around a field that needs them, "" within.
+std::vector<std::vector<std::string>> csvFields(std::string_view text) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == ',' || c == '\r')) {
+            rows.back().push_back(std::move(field));
+            field.clear();
+            if (c == '\r') rows.emplace_back(), ++i;  // the LF after it
+        } else {
+            field += c;
+        }
+    }
+    rows.pop_back();  // after the last line end
+    return rows;
+}
+
+// convertManyColumns's fields written as CSV writes them, against convertManyCsv.
+void expectColumnsAreTheCsv(const std::vector<std::string_view>& lines, kovra::Calendar calendar) {
+    const std::vector<std::vector<std::string>> csv = csvFields(kovra::convertManyCsv(lines, {.calendar = calendar}));
+    const kovra::library::Columns table = kovra::library::convertManyColumns(lines, {.calendar = calendar});
+    ASSERT_EQ(table.names, csv.at(0));
+    ASSERT_EQ(table.rows + 1, csv.size());
+    for (std::size_t k = 0; k < table.width(); ++k) {
+        std::size_t filled = 0;
+        for (std::size_t r = 0; r < table.rows; ++r) {
+            const std::int64_t field = table.field(r, k);
+            std::string text;
+            if (field == kovra::library::Columns::none) {
+                text = "";
+            } else if (table.kinds[k] == kovra::library::ColumnKind::text) {
+                text = table.word(k, field);
+            } else if (table.kinds[k] == kovra::library::ColumnKind::flag) {
+                text = field != 0 ? "true" : "false";
+            } else {
+                text = std::to_string(field);
+            }
+            filled += field != kovra::library::Columns::none ? 1 : 0;
+            ASSERT_EQ(text, csv[r + 1].at(k)) << table.names[k] << " of row " << r + 1;
+        }
+        EXPECT_EQ(filled, table.filled[k]) << table.names[k];
+    }
+}
+
+TEST(LibraryBatch, ColumnsAreTheBatchCsvFieldForField) {
+    // Nights, the documents' note, a date on 1 January and 31 December, the
+    // emperors of a day of several, bad lines, days no year has.
+    const std::vector<std::string_view> lines = {
+        "Tybi 17 139",         "Thoth 29/30 139 AD",   "Tybi 5 year 3 of Hadrian", "6 16 140",     "not a date",
+        "Epag. 6 1740 A.M.",   "# a comment",          "Tybi\x01 17 139",          "Phaophi 10 193 AD",
+        "Mecheir 16 140 AD",   "Navasard 1 1470 Armenian", "Meskerem 1 2017 Amete Mihret", "Pagume 6 2015 Amete Mihret",
+        "Thoth 1 284 AD",      "Tybi 40 139",          "Pharmouthi 30/1 238 BC",  "Thoth 1 4299 BC", "Mesore 30 2199 AD",
+    };
+    for (const kovra::Calendar calendar : {kovra::Calendar::egyptian, kovra::Calendar::alexandrian,
+                                           kovra::Calendar::armenian, kovra::Calendar::ethiopian}) {
+        expectColumnsAreTheCsv(lines, calendar);
+    }
+    // Rows over several of the columns' blocks.
+    std::vector<std::string_view> many;
+    while (many.size() < 3 * kovra::library::Columns::blockRows) many.insert(many.end(), lines.begin(), lines.end());
+    expectColumnsAreTheCsv(many, kovra::Calendar::egyptian);
 }
 
 TEST(LibraryErrors, EachFaultHasItsKindFieldAndWords) {

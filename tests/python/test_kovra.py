@@ -5,7 +5,9 @@ import csv
 import io
 import json
 import os
+import random
 import subprocess
+import sys
 
 import numpy as np
 import pandas as pd
@@ -175,6 +177,127 @@ def test_convert_many_takes_columns_and_other_calendars():
     frame = kovra.convert_many(month=["Thoth", "Tybi"], day=[1, 5], year=["284 AD", "1740 A.M."], calendar="alexandrian")
     assert list(frame.alexandrianYear) == [1, 1740]
     assert frame.columns[1] == "alexandrianYear"
+
+
+def frame_read_from_csv(text):
+    """The batch's CSV as pandas reads it, each column of whole numbers made
+    Int64 where some rows have none and a column no row fills None: the data
+    frame convert_many gives."""
+    frame = pd.read_csv(io.StringIO(text), keep_default_na=False, na_values=[""])
+    for column in frame.columns:
+        series = frame[column]
+        filled = series.dropna()
+        if series.dtype.kind == "f" and len(filled) > 0 and filled.mod(1).eq(0).all():
+            frame[column] = series.astype(pd.Int64Dtype())
+        elif series.dtype.kind == "f":
+            frame[column] = series.astype(object).where(series.notna(), None)
+    return frame
+
+
+def assert_same_frames(frame, expected):
+    pd.testing.assert_frame_equal(frame, expected, check_exact=True)
+    for column in frame.columns:  # NaN and None alike to pandas, not to the user
+        assert list(map(type, frame[column])) == list(map(type, expected[column])), column
+    assert frame._mgr.is_consolidated()  # as a frame read is: no copy of it to come
+
+
+# Of each calendar: its months' names and numbers, days within and beyond a
+# month, nights; years of its eras, Julian years (one where a date falls on 1
+# January and 31 December), regnal years of the Canon (of a Roman emperor,
+# with the documents' note), years outside the accepted ones, words that
+# are none.
+MONTHS = {calendar: [record.name for record in kovra.months(calendar)] + ["1", "13", "14", "Tybi"]
+          for calendar in ("egyptian", "alexandrian", "armenian", "ethiopian")}
+DAYS = ["1", "5", "16", "17", "30", "31", "0", "6", "29/30", "1/2", "x"]
+YEARS = {
+    "egyptian": ["139 AD", "140 AD", "238 BC", "510 NE", "year 9 of Ptolemy III", "year 3 of Hadrian",
+                 "year 20 of Augustus", "747 BC", "4299 BC", "2200 AD", "-237", "1 Philip", "year 40 of Nobody"],
+    "alexandrian": ["1740 A.M.", "284 AD", "139 AD", "year 3 of Hadrian", "1 A.M.", "238 BC", "9999 A.M."],
+    "armenian": ["1470 Armenian", "552 AD", "553 AD", "1 Armenian", "2199 AD", "0 Armenian"],
+    "ethiopian": ["2017 Amete Mihret", "7517 Amete Alem", "2015 Amete Mihret", "8 AD", "1 BC", "99999 Amete Mihret"],
+}
+ODD_LINES = ["", "   ", "# a comment, Tybi 17 139", "not a date", "Tybi 17", "x" * 1001, "Tybi\x1b 17 139",
+             "Tybi 17 139\r", "17 Tybi year 9 of Ptolemy III", "Tybi, 17, 139 AD", "\t6 16 140"]
+
+
+def seeded_lines(calendar, count=300):
+    rng = random.Random(f"convert_many {calendar}")
+    lines = [f"{rng.choice(MONTHS[calendar])} {rng.choice(DAYS)} {rng.choice(YEARS[calendar])}" for _ in range(count)]
+    for line in ODD_LINES:
+        lines.insert(rng.randrange(len(lines) + 1), line)
+    return lines
+
+
+@pytest.mark.parametrize("calendar", ["egyptian", "alexandrian", "armenian", "ethiopian"])
+def test_convert_many_is_the_frame_read_from_the_commands_csv(calendar):
+    lines = seeded_lines(calendar)
+    frame = kovra.convert_many(lines, calendar=calendar)
+    batch = command("convert", "--batch", "--format=csv", f"--calendar={calendar}", stdin="\n".join(lines) + "\n")
+    expected = frame_read_from_csv(batch)
+    assert_same_frames(frame, expected)
+    # The table holds good and bad lines, and every kind of column filled and empty.
+    assert 0.2 < frame.error.isna().mean() < 0.9
+    assert {"int64", "Int64", "object"} <= {str(dtype) for dtype in frame.dtypes}
+    if calendar == "egyptian":
+        assert frame.night.notna().any() and frame.documentsNote.notna().any() and frame.line.duplicated().any()
+
+
+def test_convert_many_over_many_blocks_of_rows():
+    lines = seeded_lines("alexandrian", 10000)  # rows enough for two of the library's blocks (8192 rows)
+    frame = kovra.convert_many(lines, calendar="alexandrian")
+    batch = command("convert", "--batch", "--format=csv", "--calendar=alexandrian", stdin="\n".join(lines) + "\n")
+    assert_same_frames(frame, frame_read_from_csv(batch))
+
+
+@pytest.mark.parametrize("lines", [
+    ["Tybi 17 139"],  # every column filled or none: int64, no Int64
+    ["Tybi 17 139", "Thoth 1 1740 A.M."],  # a flag with a row that has none
+    ["# nothing but a comment", ""],  # no row
+    ["not a date"],  # no day: every column but line and error None
+])
+def test_convert_many_frames_of_few_rows(lines):
+    for calendar in ("egyptian", "alexandrian"):
+        frame = kovra.convert_many(lines, calendar=calendar)
+        batch = command("convert", "--batch", "--format=csv", f"--calendar={calendar}", stdin="\n".join(lines) + "\n")
+        assert_same_frames(frame, frame_read_from_csv(batch))
+
+
+def test_convert_many_frame_without_pandas_internals(monkeypatch):
+    """Where pandas keeps its blocks otherwise, the frame is made of its columns."""
+    lines = seeded_lines("egyptian", 60)
+    expected = kovra.convert_many(lines)
+
+    def otherwise(*args):
+        raise ImportError("no such internals")
+
+    monkeypatch.setattr(kovra, "_frame_of_blocks", otherwise)
+    pd.testing.assert_frame_equal(kovra.convert_many(lines), expected, check_exact=True)
+
+
+class Written:
+    def __str__(self):
+        return "Tybi 17 139"
+
+
+def test_convert_many_takes_any_iterable_of_lines_and_each_as_its_text():
+    expected = kovra.convert_many(["Tybi 17 139", "Tybi 17 139", "not a date"])
+    for lines in (iter(["Tybi 17 139", "Tybi 17 139", "not a date"]), ("Tybi 17 139", Written(), "not a date"),
+                  "Tybi 17 139\nTybi 17 139\nnot a date\n"):
+        pd.testing.assert_frame_equal(kovra.convert_many(lines), expected, check_exact=True)
+
+
+def test_convert_many_without_pandas_is_the_csvs_dicts(monkeypatch):
+    lines = seeded_lines("alexandrian", 40)
+    batch = command("convert", "--batch", "--format=csv", "--calendar=alexandrian", stdin="\n".join(lines) + "\n")
+    monkeypatch.setitem(sys.modules, "pandas", None)  # import pandas raises ImportError
+    assert kovra.convert_many(lines, calendar="alexandrian") == list(csv.DictReader(io.StringIO(batch, newline="")))
+
+
+def test_convert_many_takes_a_text_no_utf8_holds_as_a_bad_line():
+    frame = kovra.convert_many(["Tybi 17 139", "Tybi \udc80 139", "Tybi 17 \ud800 139"])
+    assert list(frame.line) == [1, 2, 3]
+    assert frame.error.isna().tolist() == [True, False, False]
+    assert list(frame.error[1:].str.startswith("day ")) == [True, False]
 
 
 def test_help_reads_well():
