@@ -46,12 +46,12 @@ with tempfile.TemporaryDirectory() as scratch:
     subprocess.run(["c++", "-O2", "-std=c++20", f"-I{root}", f"-I{root}/include", os.path.join(here, "plain_loop.cpp"),
                     "-o", plain], check=True)
     out = subprocess.run([plain, str(n)], check=True, capture_output=True, text=True).stdout.split()
-    c_from, c_to = float(out[0]), float(out[1])
+    c_from, c_to, c_checked = float(out[0]), float(out[1]), float(out[2])
 
 print(f"10^7 day numbers to Egyptian dates: kovra.egyptian.from_jdn {t_from:.3f} s, plain C++ loop {c_from:.3f} s "
       f"({t_from / c_from:.2f}x)")
 print(f"10^7 Egyptian dates to day numbers: kovra.egyptian.to_jdn {t_to:.3f} s, plain C++ loop {c_to:.3f} s "
-      f"({t_to / c_to:.2f}x)")
+      f"({t_to / c_to:.2f}x), with the checks to_jdn makes {c_checked:.3f} s ({t_to / c_checked:.2f}x)")
 
 try:
     from convertdate import coptic, julian
