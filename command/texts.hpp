@@ -105,46 +105,50 @@ inline constexpr BuiltText sixthDayTitles = listed(" and ", [](const calendar::C
     return info.hasSixthAddedDay != nullptr ? info.title : std::string_view{};
 });
 
+// The other calendars' items parted by ", ": `write` adds the item of each
+// calendar that `takes` takes.
+template <class Takes, class Write>
+constexpr BuiltText eachOtherCalendar(Takes takes, Write write) {
+    BuiltText text;
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!isOtherDateCalendar(info) || !takes(info)) continue;
+        if (text.size > 0) text.add(", ");
+        write(text, info);
+    }
+    return text;
+}
 // "Armenian names with --calendar=armenian, ...": the calendars whose
 // months have names of their own.
 constexpr BuiltText ownMonthNamesText() {
-    BuiltText text;
-    for (const calendar::CalendarInfo& info : calendar::calendars) {
-        if (!isOtherDateCalendar(info) || info.monthOfName == calendar::calendars[0].monthOfName) continue;
-        if (text.size > 0) text.add(", ");
-        text.add(info.title);
-        text.add(" names with --calendar=");
-        text.add(info.name);
-    }
-    return text;
+    return eachOtherCalendar(
+        [](const calendar::CalendarInfo& info) { return info.monthOfName != calendar::calendars[0].monthOfName; },
+        [](BuiltText& text, const calendar::CalendarInfo& info) {
+            text.add(info.title);
+            text.add(" names with --calendar=");
+            text.add(info.name);
+        });
 }
 // "with --calendar=alexandrian \"1740 A.M.\", ...": a year of each
 // calendar's own era.
 constexpr BuiltText eraYearExamplesText() {
-    BuiltText text;
-    for (const calendar::CalendarInfo& info : calendar::calendars) {
-        if (!isOtherDateCalendar(info) || info.eraYearExample.empty()) continue;
-        if (text.size > 0) text.add(", ");
-        text.add("with --calendar=");
-        text.add(info.name);
-        text.add(" ");
-        text.add(info.eraYearExample);
-    }
-    return text;
+    return eachOtherCalendar([](const calendar::CalendarInfo& info) { return !info.eraYearExample.empty(); },
+                             [](BuiltText& text, const calendar::CalendarInfo& info) {
+                                 text.add("with --calendar=");
+                                 text.add(info.name);
+                                 text.add(" ");
+                                 text.add(info.eraYearExample);
+                             });
 }
 // "the Alexandrian 1 Thoth, the Armenian 1 Navasard, ...": each calendar's
 // first day of the year.
 constexpr BuiltText firstDaysText() {
-    BuiltText text;
-    for (const calendar::CalendarInfo& info : calendar::calendars) {
-        if (!isOtherDateCalendar(info)) continue;
-        if (text.size > 0) text.add(", ");
-        text.add("the ");
-        text.add(info.title);
-        text.add(" 1 ");
-        text.add(info.monthNames()[0]);
-    }
-    return text;
+    return eachOtherCalendar([](const calendar::CalendarInfo&) { return true; },
+                             [](BuiltText& text, const calendar::CalendarInfo& info) {
+                                 text.add("the ");
+                                 text.add(info.title);
+                                 text.add(" 1 ");
+                                 text.add(info.monthNames()[0]);
+                             });
 }
 // "for the Egyptian and Alexandrian years ...; for the Armenian year ...":
 // the names each calendar reads, those that read the same named together.
