@@ -85,6 +85,8 @@
   const early = [];        // what was typed before the program ran, as the terminal would send it
   let firstRunning = false;
   let firstSeen = false;   // the first screen was read in the frame
+  // Where a key typed into the first screen goes: kept, and once the program runs, to it.
+  let handOver = (bytes) => { early.push(bytes); };
   // The keys' bytes as xterm.js sends them (its default modes).
   const keyBytes = {
     Enter: '\r', Backspace: '\x7f', Tab: '\t', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
@@ -112,12 +114,12 @@
       const bytes = bytesOfKey(event);
       if (bytes === null) return;
       event.preventDefault();
-      early.push(bytes);
+      handOver(bytes);
     });
     // A paste's line ends as the terminal sends them.
     first.addEventListener('paste', (event) => {
       event.preventDefault();
-      early.push(event.clipboardData.getData('text/plain').replace(/\r?\n/g, '\r'));
+      handOver(event.clipboardData.getData('text/plain').replace(/\r?\n/g, '\r'));
     });
   }
 
@@ -165,11 +167,9 @@
     lineHeight: 1.15,
     theme: themeNow(),
   });
-  // The terminal takes the first screen's place, and its focus.
-  const hadFocus = first && first === document.activeElement;
-  if (first) first.remove();
+  // The terminal opens behind the first screen, which stays until the
+  // program has written its own (reveal).
   term.open(host);
-  if (hadFocus) term.focus();
   frame.style.minHeight = '0';  // the room kept for it is the terminal's own now
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
 
@@ -344,6 +344,7 @@
       },
       kovraNextKeys(capacity) {
         speak();
+        if (first && first.isConnected) term.write('', reveal);
         return new Promise((resolve) => {
           waiter = { capacity, resolve };
           deliver();
@@ -359,7 +360,8 @@
     // What was typed before the program ran is its first input, in order.
     if (!firstRunning) {
       firstRunning = true;
-      for (const data of early.splice(0)) if (running) take(data);
+      handOver = (data) => { if (running) take(data); };
+      for (const data of early.splice(0)) handOver(data);
     }
     // The first run leaves the focus where it is (the page opens at its top);
     // a run started again takes it.
@@ -368,6 +370,15 @@
     if (thisRun !== runNumber) return;
     speak();
     finish(endTexts[status] || 'The program ended.');
+  }
+
+  // The terminal takes the first screen's place, and its focus, once the
+  // program's own first screen is on it.
+  function reveal() {
+    if (!first.isConnected) return;
+    const hadFocus = first === document.activeElement;
+    first.remove();
+    if (hadFocus) term.focus();
   }
 
   function finish(text) {
