@@ -624,6 +624,8 @@ function kovraFormResults(doc, kovra, command, base) {
   }
 
   function startConversion(prefix) {
+    // A conversion asked for replaces the example's answer: nothing is left to take over.
+    if (prefix === 'typed') delete prerendered.dataset.example;
     clearErrors(forms[prefix]);
     document.getElementById(`${prefix}-result`).replaceChildren();
   }
@@ -856,6 +858,8 @@ function kovraFormResults(doc, kovra, command, base) {
     window.kovraStarted();
     window.kovraFormProgram = kovra;
     document.dispatchEvent(new Event('kovra-form-ready'));
+    // The example's answer made again is a task of its own, as the steps above.
+    await nextTask();
     takeOverExample();
     openAddress();
     window.kovraFormReady = true;
