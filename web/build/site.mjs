@@ -6,15 +6,41 @@
 // service worker, so that a new build is fetched whole on the next visit
 // and never mixed with the files of an old one; and each file compressed
 // beside itself (name.gz, name.br) for servers that send a file's
-// precompressed twin.
+// precompressed twin. Before all that, what the page shows before its
+// programs have come: the form's filled-in example with its answer, and the
+// dialogue's first screen, each made by the program itself (prerender.mjs).
 //   node site.mjs SITE_DIR
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync, brotliCompressSync, constants } from 'node:zlib';
+import { formExample, dialogueScreen } from './prerender.mjs';
 
 const site = process.argv[2];
 const path = (name) => join(site, name);
+
+// Puts `text` in the page in place of `mark`, which the page must hold once.
+function fill(page, mark, text) {
+  const at = page.indexOf(mark);
+  if (at < 0 || page.indexOf(mark, at + 1) >= 0) throw new Error(`index.html holds ${JSON.stringify(mark)} ${at < 0 ? 'nowhere' : 'twice'}`);
+  return page.slice(0, at) + text + page.slice(at + mark.length);
+}
+const escapeAttribute = (text) => text.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+
+{
+  const example = await formExample(site);
+  const screen = await dialogueScreen(site);
+  let page = readFileSync(path('index.html'), 'utf8');
+  page = fill(page, '<select id="typed-calendar" name="calendar" aria-describedby="typed-calendar-error"></select>',
+    `<select id="typed-calendar" name="calendar" aria-describedby="typed-calendar-error">`
+    + `<option value="${escapeAttribute(example.calendar.value)}">${escapeAttribute(example.calendar.title)}</option></select>`);
+  page = fill(page, '<input id="typed-date" name="date" type="text"',
+    `<input id="typed-date" name="date" type="text" value="${escapeAttribute(example.date)}"`);
+  page = fill(page, '<div class="result" id="typed-result" aria-live="polite"></div>',
+    `<div class="result" id="typed-result" aria-live="polite" data-example="0">${example.html}</div>`);
+  page = fill(page, '<pre class="screen-first" tabindex="0"></pre>', `<pre class="screen-first" tabindex="0">${screen}</pre>`);
+  writeFileSync(path('index.html'), page);
+}
 
 const stylesheet = readFileSync(path('style.css'), 'utf8');
 rmSync(path('style.css'));

@@ -15,6 +15,9 @@
   const own = document.currentScript;
   const version = own && own.dataset.version ? `?v=${own.dataset.version}`
     : (own && own.src ? new URL(own.src).search : '');
+  // A page opened at a typed date's address hides the example's answer,
+  // which the page holds from its build, until the form answers the address.
+  if (new URLSearchParams(location.search).get('form') === 'typed') document.documentElement.dataset.opens = 'typed';
   const modules = {};
   const scripts = {};
   const packedNames = { kovra: 'kovraWasmGz', 'kovra-dialogue': 'kovraDialogueWasmGz' };

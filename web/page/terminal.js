@@ -9,6 +9,11 @@
 // terminal has the focus; what it wrote before the user came in is read once
 // on entering, so that the page's other parts are not talked over.
 //
+// Until xterm.js and the program have come, the frame shows the dialogue's
+// first screen as the program writes it (the build runs the program for it,
+// web/build/prerender.mjs), and the keys typed into it are kept: the
+// program gets them, in order, when it starts, as a terminal's type-ahead.
+//
 // Test hooks: window.kovraScreen() gives the 25 visible rows without their
 // trailing blanks; window.kovraReady() is true while the program waits for a
 // key; window.kovraLeaveKey() names the key that leaves the terminal.
@@ -43,6 +48,7 @@
   const version = document.currentScript ? new URL(document.currentScript.src).search : '';
 
   window.kovraScreen = () => Array.from({ length: ROWS }, () => '');
+  window.kovraKeysKept = () => early.length;
   window.kovraReady = () => false;
   window.kovraLeaveKey = () => LEAVE_KEY;
   window.kovraEnded = () => false;
@@ -58,6 +64,63 @@
     host.replaceWith(note);
     document.getElementById('terminal-keys').hidden = true;
     window.kovraTerminalMissing = true;
+  }
+
+  // The next (or, backwards, the previous) control of the page after the terminal.
+  function leaveTerminal(backwards) {
+    // What a closed <details> holds, beside its summary, takes no focus.
+    const shut = (el) => el.tagName !== 'SUMMARY' && el.closest('details:not([open])');
+    const controls = [...document.querySelectorAll('a[href], button, input, select, textarea, summary, [tabindex]')]
+      .filter((el) => !el.disabled && el.tabIndex >= 0 && !host.contains(el) && el.getClientRects().length && !shut(el));
+    const after = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const before = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_PRECEDING);
+    const target = backwards ? (before[before.length - 1] || after[after.length - 1])
+      : (after[0] || before[0]);
+    if (target) target.focus();
+  }
+
+  // --- the first screen, before the terminal --------------------------------
+
+  const first = host.querySelector('.screen-first');
+  const early = [];        // what was typed before the program ran, as the terminal would send it
+  let firstRunning = false;
+  let firstSeen = false;   // the first screen was read in the frame
+  // Where a key typed into the first screen goes: kept, and once the program runs, to it.
+  let handOver = (bytes) => { early.push(bytes); };
+  // The keys' bytes as xterm.js sends them (its default modes).
+  const keyBytes = {
+    Enter: '\r', Backspace: '\x7f', Tab: '\t', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
+    ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Insert: '\x1b[2~', Delete: '\x1b[3~',
+    PageUp: '\x1b[5~', PageDown: '\x1b[6~', F1: '\x1bOP', F2: '\x1bOQ', F3: '\x1bOR', F4: '\x1bOS', F5: '\x1b[15~',
+    F7: '\x1b[18~', F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~', F12: '\x1b[24~',
+  };
+  function bytesOfKey(event) {
+    if (event.altKey || event.metaKey) return null;
+    if (event.key === 'Tab' && event.shiftKey) return '\x1b[Z';
+    if (event.ctrlKey) return /^[a-z]$/i.test(event.key) ? String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 31) : null;
+    if (keyBytes[event.key]) return keyBytes[event.key];
+    return [...event.key].length === 1 ? event.key : null;
+  }
+  if (first) {
+    first.addEventListener('focus', () => { firstSeen = true; });
+    first.addEventListener('keydown', (event) => {
+      if (event.key === LEAVE_KEY && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        leaveTerminal(event.shiftKey);
+        return;
+      }
+      // A selection copies with Ctrl-C, as in the terminal.
+      if (event.ctrlKey && (event.key === 'c' || event.key === 'C') && String(window.getSelection())) return;
+      const bytes = bytesOfKey(event);
+      if (bytes === null) return;
+      event.preventDefault();
+      handOver(bytes);
+    });
+    // A paste's line ends as the terminal sends them.
+    first.addEventListener('paste', (event) => {
+      event.preventDefault();
+      handOver(event.clipboardData.getData('text/plain').replace(/\r?\n/g, '\r'));
+    });
   }
 
   // xterm.js (the largest file of the site) and the dialogue's program are
@@ -104,6 +167,8 @@
     lineHeight: 1.15,
     theme: themeNow(),
   });
+  // The terminal opens behind the first screen, which stays until the
+  // program has written its own (reveal).
   term.open(host);
   frame.style.minHeight = '0';  // the room kept for it is the terminal's own now
   darkScheme.addEventListener('change', () => { term.options.theme = themeNow(); });
@@ -139,19 +204,6 @@
   term.onRender(followCursor);
   new ResizeObserver(fitToWidth).observe(frame.parentElement);
   fitToWidth();
-
-  // The next (or, backwards, the previous) control of the page after the terminal.
-  function leaveTerminal(backwards) {
-    // What a closed <details> holds, beside its summary, takes no focus.
-    const shut = (el) => el.tagName !== 'SUMMARY' && el.closest('details:not([open])');
-    const controls = [...document.querySelectorAll('a[href], button, input, select, textarea, summary, [tabindex]')]
-      .filter((el) => !el.disabled && el.tabIndex >= 0 && !host.contains(el) && el.getClientRects().length && !shut(el));
-    const after = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING);
-    const before = controls.filter((el) => host.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_PRECEDING);
-    const target = backwards ? (before[before.length - 1] || after[after.length - 1])
-      : (after[0] || before[0]);
-    if (target) target.focus();
-  }
 
   term.attachCustomKeyEventHandler((event) => {
     if (event.type !== 'keydown') return true;
@@ -202,6 +254,12 @@
       unspoken = '';
       return;
     }
+    // The first screen, read already in the frame before the terminal came, is not read again.
+    if (firstSeen) {
+      firstSeen = false;
+      unspoken = '';
+      return;
+    }
     const lines = unspoken
       .replace(/\x1b\[[0-9;?]*[ -\/]*[@-~]/g, '')
       .replace(/[\x00-\x09\x0b-\x1f\x7f]/g, '')
@@ -227,7 +285,13 @@
   let runNumber = 0;
 
   term.onData((data) => {
-    if (!running) return;
+    if (!running) {
+      if (!firstRunning) early.push(data);
+      return;
+    }
+    take(data);
+  });
+  function take(data) {
     // Ctrl-C interrupts the program, as in a terminal: it ends where it stands.
     if (data === '\x03') {
       interrupt();
@@ -235,7 +299,7 @@
     }
     keys.push(encoder.encode(data));
     deliver();
-  });
+  }
 
   function deliver() {
     if (!waiter || keys.length === 0) return;
@@ -280,6 +344,7 @@
       },
       kovraNextKeys(capacity) {
         speak();
+        if (first && first.isConnected) term.write('', reveal);
         return new Promise((resolve) => {
           waiter = { capacity, resolve };
           deliver();
@@ -292,6 +357,12 @@
     if (thisRun !== runNumber) return;
     window.kovraStarted();
     running = true;
+    // What was typed before the program ran is its first input, in order.
+    if (!firstRunning) {
+      firstRunning = true;
+      handOver = (data) => { if (running) take(data); };
+      for (const data of early.splice(0)) handOver(data);
+    }
     // The first run leaves the focus where it is (the page opens at its top);
     // a run started again takes it.
     if (thisRun > 1) term.focus();
@@ -299,6 +370,15 @@
     if (thisRun !== runNumber) return;
     speak();
     finish(endTexts[status] || 'The program ended.');
+  }
+
+  // The terminal takes the first screen's place, and its focus, once the
+  // program's own first screen is on it.
+  function reveal() {
+    if (!first.isConnected) return;
+    const hadFocus = first === document.activeElement;
+    first.remove();
+    if (hadFocus) term.focus();
   }
 
   function finish(text) {

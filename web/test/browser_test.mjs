@@ -1,7 +1,8 @@
 // The web page against the console program: every golden transcript's
 // answers and the console's key rules typed into the page's terminal and
 // into the native kovra in tmux, the visible rows compared after every step;
-// the form against `kovra convert` and `kovra egyptian`; no request outside
+// the form against `kovra convert` and `kovra egyptian`; what the page shows
+// before its programs come (first_paint_check.mjs); no request outside
 // the site folder; screenshots for a person to look at.
 //
 //   node browser_test.mjs --site DIR --kovra BIN --transcripts DIR --shots DIR
@@ -14,6 +15,7 @@ import { TmuxReference } from './tmux_reference.mjs';
 import { KEYS, launchBrowser, openSite, PageTerminal } from './page_driver.mjs';
 import { formCases, checkForm } from './form_check.mjs';
 import { checkTyped } from './typed_check.mjs';
+import { checkFirstPaint } from './first_paint_check.mjs';
 import {
   checkKeyboard, checkCopy, checkStart, checkAccessibility, checkLayouts, checkAddresses, checkBatch,
   checkOneSourceOfNames, checkChart, checkStreamedBatch, checkPrintAndTheme, checkOffline,
@@ -239,6 +241,7 @@ async function main() {
       offline: () => checkOffline(browser, options.site, strayRequests),
       chart: () => checkChart(browser, options.site, options.kovra, strayRequests),
       typed: () => checkTyped(browser, options.site, options.kovra, strayRequests),
+      first: () => checkFirstPaint(browser, options.site, options.kovra, strayRequests, reference),
       names: async () => checkOneSourceOfNames(repositoryRoot, options.kovra),
     };
     for (const [group, check] of Object.entries(pageChecks)) {

@@ -338,6 +338,7 @@ export async function checkAccessibility(browser, site, stray) {
     await page.click('#convert-form button[type=submit]');
     await page.click('#egyptian-form button[type=submit]');
     await page.select('#typed-calendar', 'alexandrian');
+    await page.$eval('#typed-date', (input) => { input.value = ''; });  // the page opens with an example in it
     await page.type('#typed-date', 'Thoth 1 year 2 of Lucius Verus');
     await page.click('#typed-form button[type=submit]');
     await page.waitForSelector('#typed-result table.calendars');
