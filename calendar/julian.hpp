@@ -52,16 +52,36 @@ constexpr DayNumber dayNumberOf(const JulianDate& date) {
     return julianMarchEpoch + julianDaysFromMarchOfYearZero(date);
 }
 
+// The date of day [0, 1460] of a 4-year cycle that begins on March 1 of a
+// year before a leap year, its year counted from the cycle's first (0 to 4:
+// January and February belong to the year after the March they follow).
+constexpr JulianDate dateInJulianCycle(int dayOfCycle) {
+    const int yearOfCycle = (dayOfCycle - dayOfCycle / 1460) / 365;  // [0, 3]
+    const int dayOfYear = dayOfCycle - 365 * yearOfCycle;            // [0, 365]
+    const int marchMonth = (5 * dayOfYear + 2) / 153;                // [0, 11]
+    const int month = monthOfMarchMonth(marchMonth);                 // [1, 12]
+    return {yearOfCycle + (month <= 2 ? 1 : 0), month, dayOfYear - daysBeforeMarchMonth(marchMonth) + 1};
+}
+
+// The dates of every day of the cycle, year << 9 | month << 5 | day, made
+// from the arithmetic above when the program is compiled: for the dates of
+// a whole array of days a look-up costs a third of the arithmetic's three
+// divisions (2.7 against 8.5 ns a date, BENCHMARKS.md).
+inline constexpr std::array<std::uint16_t, 1461> julianCycleDates = [] {
+    std::array<std::uint16_t, 1461> dates{};
+    for (int day = 0; day < 1461; ++day) {
+        const JulianDate date = dateInJulianCycle(day);
+        dates[static_cast<std::size_t>(day)] = static_cast<std::uint16_t>(date.year << 9 | date.month << 5 | date.day);
+    }
+    return dates;
+}();
+
 // Exact for day numbers within ±9 × 10^18 (the 64-bit range less the epoch).
 constexpr JulianDate julianDateOf(DayNumber dayNumber) {
-    const DayNumber days = dayNumber - julianMarchEpoch;                      // from March 1, 1 B.C.
-    const std::int64_t cycle = floorDiv(days, 1461);                          // 4-year cycles
-    const std::int64_t dayOfCycle = days - cycle * 1461;                      // [0, 1460]
-    const std::int64_t yearOfCycle = (dayOfCycle - dayOfCycle / 1460) / 365;  // [0, 3]
-    const int dayOfYear = static_cast<int>(dayOfCycle - 365 * yearOfCycle);   // [0, 365]
-    const int marchMonth = (5 * dayOfYear + 2) / 153;                         // [0, 11]
-    const int month = monthOfMarchMonth(marchMonth);                          // [1, 12]
-    return {cycle * 4 + yearOfCycle + (month <= 2 ? 1 : 0), month, dayOfYear - daysBeforeMarchMonth(marchMonth) + 1};
+    const DayNumber days = dayNumber - julianMarchEpoch;  // from March 1, 1 B.C.
+    const std::int64_t cycle = floorDiv(days, 1461);      // 4-year cycles
+    const unsigned date = julianCycleDates[static_cast<std::size_t>(days - cycle * 1461)];
+    return {cycle * 4 + (date >> 9), static_cast<int>(date >> 5 & 15), static_cast<int>(date & 31)};
 }
 
 }  // namespace kovra::calendar

@@ -54,14 +54,17 @@ print(f"10^7 Egyptian dates to day numbers: kovra.egyptian.to_jdn {t_to:.3f} s, 
       f"({t_to / c_to:.2f}x), with the checks to_jdn makes {c_checked:.3f} s ({t_to / c_checked:.2f}x)")
 
 try:
-    from convertdate import coptic, julian
+    from convertdate import armenian, coptic, gregorian, julian
 except ImportError:
     julian = None
 if julian is not None:
-    sample = days[:200000].tolist()
-    for name, theirs in (("julian", julian), ("alexandrian", coptic)):
+    # convertdate's Armenian dates begin with the era, 11 July A.D. 552.
+    armenian_days = days[days >= 1922868]
+    for name, theirs, ours in (("julian", julian, days), ("gregorian", gregorian, days),
+                               ("alexandrian", coptic, days), ("armenian", armenian, armenian_days)):
+        sample = ours[:200000].tolist()
         t_theirs = best(lambda: [theirs.from_jd(float(d)) for d in sample], 1) / len(sample)
-        t_ours = best(lambda: getattr(kovra, name).from_jdn(days)) / n
+        t_ours = best(lambda: getattr(kovra, name).from_jdn(ours)) / len(ours)
         print(f"{name} from the day number per date: convertdate {t_theirs * 1e9:.0f} ns, kovra arrays "
               f"{t_ours * 1e9:.1f} ns ({t_theirs / t_ours:.0f}x)")
 
