@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <span>
@@ -31,6 +32,14 @@ constexpr Folding foldings[] = {
     // k'aloc', folded with the ASCII letters).
     {"\u2019", '\0'}, {"\u2018", '\0'},
 };
+
+// The first bytes of those letters: a letter of any other (the Greek,
+// Coptic and Armenian alphabets) is looked for among them no further.
+constexpr std::array<bool, 256> foldingLeads = [] {
+    std::array<bool, 256> leads{};
+    for (const Folding& f : foldings) leads[static_cast<unsigned char>(f.letter.front())] = true;
+    return leads;
+}();
 
 // Names as they are written, each folded before comparison.
 struct NamedMonth {
@@ -309,8 +318,10 @@ void foldInto(std::string_view text, Sink& folded) {
             continue;
         }
         const Folding* folding = nullptr;
-        for (const Folding& f : foldings) {
-            if (f.letter.front() == c && text.substr(i, f.letter.size()) == f.letter) folding = &f;
+        if (foldingLeads[static_cast<unsigned char>(c)]) {
+            for (const Folding& f : foldings) {
+                if (f.letter.front() == c && text.substr(i, f.letter.size()) == f.letter) folding = &f;
+            }
         }
         if (folding != nullptr) {
             if (folding->base != '\0') folded.add(folding->base);
@@ -474,12 +485,47 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
-void FoldedNameTable::add(std::string_view name, int number) { names_.emplace(foldedName(name), number); }
+std::size_t FoldedNameTable::hashOf(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+void FoldedNameTable::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    count_ = 0;
+    for (Slot& slot : old) {
+        if (slot.used) place(std::move(slot.name), slot.number);
+    }
+}
+
+void FoldedNameTable::place(std::string folded, int number) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+        Slot& slot = slots_[k];
+        if (!slot.used) {
+            slot = Slot{std::move(folded), number, true};
+            ++count_;
+            return;
+        }
+        if (slot.name == folded) return;  // the first number given stays
+    }
+}
+
+void FoldedNameTable::add(std::string_view name, int number) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    place(foldedName(name), number);
+}
 
 std::optional<int> FoldedNameTable::find(std::string_view folded) const {
-    const auto found = names_.find(folded);
-    if (found == names_.end()) return std::nullopt;
-    return found->second;
+    if (slots_.empty()) return std::nullopt;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+        const Slot& slot = slots_[k];
+        if (!slot.used) return std::nullopt;
+        if (slot.name == folded) return slot.number;
+    }
 }
 
 FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::string_view>> rows) {

@@ -16,8 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -182,11 +180,19 @@ public:
     std::optional<int> find(std::string_view folded) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Open addressing over a power of two of slots, at most half of them
+    // full: a look-up of a short name is one hash of its bytes and a
+    // comparison or two, without the standard map's nodes and divisions.
+    struct Slot {
+        std::string name;
+        int number = 0;
+        bool used = false;
     };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> names_;
+    static std::size_t hashOf(std::string_view text);
+    void grow();
+    void place(std::string folded, int number);
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
 
 // The same rows folded once, for a calendar's file to keep: monthOf reads as

@@ -148,6 +148,38 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
     return std::nullopt;
 }
 
+// A month by one word of a name the calendar reads ("Thoth", "Θώθ",
+// "Navasard"), as the general readers look it up; the word ends at a blank.
+std::optional<int> monthNameOf(Cursor& c, CalendarId calendar) {
+    const char* const start = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    const std::string_view word(start, static_cast<std::size_t>(c.p - start));
+    if (word.empty() || word.size() > 64) return std::nullopt;
+    return calendar::calendarInfo(calendar).monthOfName(word);
+}
+
+// DAY, or a night as evening/morning ("29/30"), within the month's days.
+std::optional<int> dayOf(Cursor& c, CalendarId calendar, int month, bool& night) {
+    const int last = calendar::mostDaysIn(calendar, month);
+    const std::optional<int> day = numberOf(c, 2, true);
+    if (!day || *day < 1 || *day > last) return std::nullopt;
+    night = c.p != c.end && *c.p == '/';
+    if (!night) return day;
+    ++c.p;
+    const std::optional<int> morning = numberOf(c, 2, true);
+    if (!morning || *morning != *day + 1 || *morning > last) return std::nullopt;
+    return day;
+}
+
+// "2025 Gregorian", "2025Gregorian": a year of the Gregorian calendar, A.D.
+std::optional<int> gregorianYearOf(Cursor& c) {
+    const std::optional<int> number = numberOf(c, 4, false);
+    if (!number || *number > calendar::lastAcceptedYear.number + 1) return std::nullopt;
+    c.skipBlanks();
+    if (!foldedWordIs(c, "gregorian")) return std::nullopt;
+    return number;
+}
+
 bool lineEnds(Cursor& c) {
     c.skipBlanks();
     return c.atEnd();
@@ -158,31 +190,43 @@ bool lineEnds(Cursor& c) {
 std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_view line) {
     Cursor c{line.data(), line.data() + line.size()};
     c.skipBlanks();
+    const Cursor start = c;
     std::optional<int> month = numberOf(c, 2, true);
     if (!month) {
-        if (!calendar::calendarInfo(calendar).seasonNotation) return std::nullopt;
-        month = seasonMonthOf(c);
+        c = start;
+        if (calendar::calendarInfo(calendar).seasonNotation) month = seasonMonthOf(c);
+        if (!month) {
+            c = start;
+            month = monthNameOf(c, calendar);
+        }
     }
     if (!month || *month < 1 || *month > 13 || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
-    const std::optional<int> day = numberOf(c, 2, true);
-    const int last = calendar::mostDaysIn(calendar, *month);
-    if (!day || *day < 1 || *day > last || !c.blankHere()) return std::nullopt;
+    bool night = false;
+    const std::optional<int> day = dayOf(c, calendar, *month, night);
+    if (!day || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
     DateQuestion question{calendar, *month, *day, {}};
+    question.night = night;
     const Cursor year = c;
     if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
         if (!calendar::isAcceptedJulianYear(*julian)) return std::nullopt;
         question.year = calendar::eraYearOfAstronomical(*julian);
     } else {
         c = year;
-        const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar);
-        if (!eraYear || !lineEnds(c)) return std::nullopt;
-        question.year = *eraYear;
+        if (const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar); eraYear && lineEnds(c)) {
+            question.year = *eraYear;
+        } else {
+            c = year;
+            const std::optional<int> gregorian = gregorianYearOf(c);
+            if (!gregorian || !lineEnds(c)) return std::nullopt;
+            question.year = calendar::EraYear{*gregorian, Era::AD};
+            question.gregorianYear = true;
+        }
     }
     // An Egyptian date in an accepted Julian year always falls on accepted
     // days; every other question is checked as the general reader does.
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
     if (!julianYear || calendar != CalendarId::Egyptian) {
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;
