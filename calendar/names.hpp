@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <optional>
@@ -172,6 +173,41 @@ std::vector<AcceptedName> acceptedArmenianMonthNames();
 // calendar's file gives them: the month that a text names in any row, or
 // its number (1..13), folded as above; and every name of the rows, row by row.
 std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text);
+// The runs of equal names in a sorted table, found by one hash of a name: a
+// look-up of a short name hashes its length and its first and last eight
+// bytes and compares a name or two, where a search of the sorted table
+// compares a dozen.
+class NameRuns {
+public:
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;  // 0: no such name
+    };
+    // `names` sorted, or at least each name's entries side by side.
+    template <typename Names>
+    explicit NameRuns(const Names& names) {
+        std::size_t slots = 64;
+        while (slots < 2 * std::size(names)) slots *= 2;
+        slots_.assign(slots, Slot{});
+        for (std::size_t begin = 0; begin < std::size(names);) {
+            std::size_t end = begin;
+            while (end < std::size(names) && std::string_view(names[end]) == std::string_view(names[begin])) ++end;
+            place(names[begin], Run{begin, end - begin});
+            begin = end;
+        }
+    }
+    Run find(std::string_view name) const;
+    static std::size_t hashOf(std::string_view text);
+
+private:
+    struct Slot {
+        std::string name;
+        Run run;
+    };
+    void place(std::string_view name, Run run);
+    std::vector<Slot> slots_;
+};
+
 // Names folded once, each with a number; a name given twice keeps the first
 // number it was given. Looked up by a folded text, in one hash.
 class FoldedNameTable {

@@ -1,11 +1,15 @@
 #include "reading/usual_line.hpp"
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "calendar/month_names.hpp"
 #include "calendar/years.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
+#include "reading/word_groups.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 
@@ -185,6 +189,57 @@ bool lineEnds(Cursor& c) {
     return c.atEnd();
 }
 
+// Any other YEAR the general readers read, a regnal year above all ("9
+// Ptolemy III", "year 3 of Hadrian"), read by them from the rest of the
+// line, where its words are those they would join: single blanks between
+// them, and no more of them than a date's year has.
+bool wordedYearOf(Cursor c, CalendarId calendar, DateQuestion& question) {
+    while (c.end != c.p && isBlank(c.end[-1])) --c.end;
+    if (c.atEnd()) return false;
+    std::array<std::string_view, kMostYearWords> words;
+    std::size_t count = 0;
+    const char* start = c.p;
+    for (const char* p = c.p;; ++p) {  // the last byte is no blank: p[1] lies within
+        if (p != c.end && !isBlank(*p)) continue;
+        if (count == words.size()) return false;
+        words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+        if (p == c.end) break;
+        if (*p != ' ' || isBlank(p[1])) return false;  // a tab, or blanks doubled
+        start = p + 1;
+    }
+    const DateYearReading y = readDateYearOfWords({c.p, static_cast<std::size_t>(c.end - c.p)},
+                                                  std::span<const std::string_view>(words.data(), count), calendar);
+    if (!y.year.value) return false;
+    question.year = *y.year.value;
+    question.emperor = y.emperor;
+    question.emperorYear = y.emperorYear;
+    question.gregorianYear = y.gregorianYear;
+    question.canonReign = y.canonReign;
+    return true;
+}
+
+// YEAR to the line's end, the simple forms first, into the question.
+bool yearOf(const Cursor year, CalendarId calendar, DateQuestion& question) {
+    Cursor c = year;
+    if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
+        if (!calendar::isAcceptedJulianYear(*julian)) return false;
+        question.year = calendar::eraYearOfAstronomical(*julian);
+        return true;
+    }
+    c = year;
+    if (const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar); eraYear && lineEnds(c)) {
+        question.year = *eraYear;
+        return true;
+    }
+    c = year;
+    if (const std::optional<int> gregorian = gregorianYearOf(c); gregorian && lineEnds(c)) {
+        question.year = calendar::EraYear{*gregorian, Era::AD};
+        question.gregorianYear = true;
+        return true;
+    }
+    return wordedYearOf(year, calendar, question);
+}
+
 }  // namespace
 
 std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_view line) {
@@ -208,22 +263,7 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     c.skipBlanks();
     DateQuestion question{calendar, *month, *day, {}};
     question.night = night;
-    const Cursor year = c;
-    if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
-        if (!calendar::isAcceptedJulianYear(*julian)) return std::nullopt;
-        question.year = calendar::eraYearOfAstronomical(*julian);
-    } else {
-        c = year;
-        if (const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar); eraYear && lineEnds(c)) {
-            question.year = *eraYear;
-        } else {
-            c = year;
-            const std::optional<int> gregorian = gregorianYearOf(c);
-            if (!gregorian || !lineEnds(c)) return std::nullopt;
-            question.year = calendar::EraYear{*gregorian, Era::AD};
-            question.gregorianYear = true;
-        }
-    }
+    if (!yearOf(c, calendar, question)) return std::nullopt;
     // An Egyptian date in an accepted Julian year always falls on accepted
     // days; every other question is checked as the general reader does.
     const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
