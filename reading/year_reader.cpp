@@ -88,16 +88,19 @@ std::optional<std::string_view> yearNumberOf(std::string_view word) {
     return number;
 }
 
-// A word of the year's forms ("year", "of", "gregorian"), folded; a word
-// whose first letter is ASCII and another is told at once.
+// A word of the year's forms ("year", "of", "gregorian"), folded. The
+// ASCII letters before any other character fold to their lower case, so
+// that a word differs at the first of them that differs; a word with other
+// characters is folded where they begin it.
 bool isWord(std::string_view word, std::string_view folded) {
-    if (word.empty() || folded.empty()) return word == folded;
-    const char first = word.front();
-    if (static_cast<unsigned char>(first) < 0x80 && first != '\'' && first != ' ' && first != '\t' &&
-        lowerOf(first) != folded.front()) {
-        return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const char c = word[k];
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\'' || c == ' ' || c == '\t') {
+            return calendar::FoldedText(word).view() == folded;
+        }
+        if (k == folded.size() || lowerOf(c) != folded[k]) return false;
     }
-    return calendar::FoldedText(word).view() == folded;
+    return word.size() == folded.size();
 }
 
 // A year's words as views of its text, without the heap for the most a

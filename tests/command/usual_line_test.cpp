@@ -48,7 +48,9 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
         "463 after  alexander", "1740 anno martyrum", "1740 Diocletian", "1470 Armenian", "1470armenian",
         "2017 Amete Mihret", "2017 amete\tmihret", "7500 Amete Alem", "2017 Amete", "1740 A.M", "887 N\u2019E",
         "2025 Gregorian", "2025gregorian", "2025  GREGORIAN", "2200 Gregorian", "2201 Gregorian", "0 Gregorian",
-        "02025 Gregorian", "Gregorian 2025", "2025 Gregorians"};
+        "02025 Gregorian", "Gregorian 2025", "2025 Gregorians", "9 Ptolemy III Euergetes", "year 9 of Ptolemy III",
+        "year  9 of Ptolemy III", "1st year of Mardokempad", "year 3 of Hadrian", "Hadrian year 3", "year 2 of Aurelian",
+        "year 3 of Aurelian", "year 30 of Hadrian", "3 Hadrian", "year 1 of Philip", "Ptolemy III 9", "9 Ptolemy\tIII"};
     int usual = 0;
     for (const CalendarId calendar :
          {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian, CalendarId::Ethiopian}) {
@@ -81,6 +83,10 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     }
     EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "Koiak 29 2025 Gregorian"));
     EXPECT_TRUE(usualDateQuestion(CalendarId::Armenian, "Navasard 1 1470 Armenian"));
+    // A regnal year of the Canon or of an emperor.
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "1 1 9 Ptolemy III Euergetes"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "Thoth 1 1st year of Mardokempad"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "Phaophi 12 year 3 of Hadrian"));
 }
 
 TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
