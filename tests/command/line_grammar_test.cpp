@@ -13,6 +13,7 @@
 #include "reading/line_grammar.hpp"
 #include "reading/line_questions.hpp"
 #include "reading/plain_text.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 namespace {
@@ -87,6 +88,48 @@ TEST(LineGrammar, GivesTheDateOfTheReadersOfEverySplit) {
         }
         EXPECT_EQ(differing, 0) << info.name;
         // The lines hold good dates enough that the comparison is of dates too.
+        EXPECT_GT(read, 1000) << info.name;
+    }
+}
+
+// A comma after the day, or after a day named whole, as the sources write
+// it: on seeded lines of every form, the line with the comma reads as the
+// date the line without it reads as, and a comma anywhere else in the date
+// leaves no date.
+TEST(LineGrammar, ACommaAfterTheDayIsTheBlankBeforeTheYear) {
+    std::mt19937 random(20250302);
+    const auto pick = [&random](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info)) continue;
+        const std::vector<std::string> months = monthTexts(info);
+        int read = 0;
+        int differing = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const bool dayFirst = i % 3 == 0;  // a day named whole: "17 Tybi"
+            const std::string date = dayFirst ? pick(dayWords) + " " + pick(months) : pick(months) + " " + pick(dayWords);
+            const std::string year = pick(yearTexts);
+            const ConvertReading plain = convertQuestionOfWords(info.id, wordsOf(date + " " + year));
+            const ConvertReading comma = convertQuestionOfWords(info.id, wordsOf(date + ", " + year));
+            // A comma inside the date's words, or before the day, is no blank.
+            const std::size_t blank = date.find(' ');
+            const std::string misplaced = date.substr(0, blank) + "," + date.substr(blank) + " " + year;
+            const ConvertReading elsewhere = convertQuestionOfWords(info.id, wordsOf(misplaced));
+            if (comma.question.value) ++read;
+            // Without the comma a line whose year is none may split elsewhere
+            // ("Birth of Seth" "5 AD"); with it, it is no date.
+            const bool goodYear = readDateYear(year, info.id).year.value.has_value();
+            const bool same = (goodYear ? comma.question.value == plain.question.value : !comma.question.value) &&
+                              !elsewhere.question.value;
+            if (!same && ++differing <= 10) {
+                ADD_FAILURE() << info.name << " '" << date << ", " << year << "': "
+                              << (comma.question.value ? "a date" : comma.question.error) << "; without the comma: "
+                              << (plain.question.value ? "a date" : plain.question.error) << "; '" << misplaced
+                              << "': " << (elsewhere.question.value ? "a date" : elsewhere.question.error);
+            }
+        }
+        EXPECT_EQ(differing, 0) << info.name;
         EXPECT_GT(read, 1000) << info.name;
     }
 }
