@@ -240,28 +240,69 @@ bool yearOf(const Cursor year, CalendarId calendar, DateQuestion& question) {
     return wordedYearOf(year, calendar, question);
 }
 
+// MONTH DAY and a blank after them: the month by its number, the season
+// notation or one word of its name; a comma may end the day.
+bool monthThenDay(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
+    const Cursor start = c;
+    std::optional<int> m = numberOf(c, 2, true);
+    if (!m) {
+        c = start;
+        if (calendar::calendarInfo(calendar).seasonNotation) m = seasonMonthOf(c);
+        if (!m) {
+            c = start;
+            m = monthNameOf(c, calendar);
+        }
+    }
+    if (!m || *m < 1 || *m > 13 || !c.blankHere()) return false;
+    c.skipBlanks();
+    const std::optional<int> d = dayOf(c, calendar, *m, night);
+    if (d && c.p != c.end && *c.p == ',') ++c.p;  // "Tybi 17, 139", as the sources write it
+    if (!d || !c.blankHere()) return false;
+    month = *m;
+    day = *d;
+    return true;
+}
+
+// DAY MONTH, a day named whole as the sources write it ("17 Tybi"), and a
+// blank after it: the day a number or a night, the month one word of its
+// name, a comma after it or not. The general readers take it so: no year of
+// every word after the day is read, for a day's number alone is no date.
+bool dayThenMonth(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
+    const char* const dayStart = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    Cursor dayWord{dayStart, c.p};
+    if (!c.blankHere()) return false;
+    c.skipBlanks();
+    const char* const nameStart = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    std::string_view name(nameStart, static_cast<std::size_t>(c.p - nameStart));
+    if (!name.empty() && name.back() == ',') name.remove_suffix(1);  // "17 Tybi, year 9 of Ptolemy III"
+    // A day named whole names its month by a name: "14 1" is no day.
+    if (name.empty() || name.size() > 64 || isDigits(name) || !c.blankHere()) return false;
+    const std::optional<int> m = calendar::calendarInfo(calendar).monthOfName(name);
+    if (!m) return false;
+    const std::optional<int> d = dayOf(dayWord, calendar, *m, night);
+    if (!d || !dayWord.atEnd()) return false;
+    month = *m;
+    day = *d;
+    return true;
+}
+
 }  // namespace
 
 std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_view line) {
     Cursor c{line.data(), line.data() + line.size()};
     c.skipBlanks();
     const Cursor start = c;
-    std::optional<int> month = numberOf(c, 2, true);
-    if (!month) {
-        c = start;
-        if (calendar::calendarInfo(calendar).seasonNotation) month = seasonMonthOf(c);
-        if (!month) {
-            c = start;
-            month = monthNameOf(c, calendar);
-        }
-    }
-    if (!month || *month < 1 || *month > 13 || !c.blankHere()) return std::nullopt;
-    c.skipBlanks();
+    int month = 0;
+    int day = 0;
     bool night = false;
-    const std::optional<int> day = dayOf(c, calendar, *month, night);
-    if (!day || !c.blankHere()) return std::nullopt;
+    if (!monthThenDay(c, calendar, month, day, night)) {
+        c = start;
+        if (!dayThenMonth(c, calendar, month, day, night)) return std::nullopt;
+    }
     c.skipBlanks();
-    DateQuestion question{calendar, *month, *day, {}};
+    DateQuestion question{calendar, month, day, {}};
     question.night = night;
     if (!yearOf(c, calendar, question)) return std::nullopt;
     // An Egyptian date in an accepted Julian year always falls on accepted

@@ -20,6 +20,7 @@ using calendar::CalendarId;
 
 // What the batch gives for a convert line without the one-pass readers.
 std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::string& line) {
+    if (const auto comma = commaQuestion(calendar, wordsOf(line))) return comma->value;  // "Tybi 17, 139"
     return convertQuestionByPlacesAndGroups(calendar, wordsOf(line)).question.value;
 }
 
@@ -31,7 +32,9 @@ std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId ki
 
 const std::vector<std::string> dayTexts = {"0", "1", "01", "5", "6", "29", "30", "31", "001", "1x"};
 // A night, evening and morning: "29/30".
-const std::vector<std::string> nightTexts = {"29/30", "1/2", "30/31", "5/6", "4/5", "2/2", "01/02", "1/3", "/2", "1/"};
+const std::vector<std::string> nightTexts = {"29/30", "1/2", "30/31", "5/6", "4/5", "2/2", "01/02", "1/3", "/2", "1/",
+                                             // a comma after the day, as the sources write it
+                                             "17,", "29/30,", "5,", "31,", "17,,", ",", "1,7"};
 
 TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     const std::vector<std::string> months = {"0",        "1",        "06",       "12",     "13",      "14",
@@ -58,11 +61,14 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
             for (const std::vector<std::string>* days : {&dayTexts, &nightTexts}) {
               for (const std::string& day : *days) {
                 for (const std::string& year : years) {
-                    const std::string line = " " + month + "  " + day + "\t" + year;
-                    const std::optional<DateQuestion> fast = usualDateQuestion(calendar, line);
-                    if (!fast) continue;
-                    ++usual;
-                    EXPECT_EQ(fast, generalDateQuestion(calendar, line)) << line;
+                    // MONTH DAY, and DAY MONTH as a day named whole ("17 Tybi"), with a comma or not
+                    for (const std::string& line : {" " + month + "  " + day + "\t" + year, day + " " + month + " " + year,
+                                                    day + " " + month + ", " + year}) {
+                        const std::optional<DateQuestion> fast = usualDateQuestion(calendar, line);
+                        if (!fast) continue;
+                        ++usual;
+                        EXPECT_EQ(fast, generalDateQuestion(calendar, line)) << line;
+                    }
                 }
               }
             }
@@ -87,6 +93,11 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "1 1 9 Ptolemy III Euergetes"));
     EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "Thoth 1 1st year of Mardokempad"));
     EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "Phaophi 12 year 3 of Hadrian"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "Tybi 17, 139"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "II Peret 15, 887 N.E."));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "17 Tybi year 9 of Ptolemy III"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "17 Tybi, year 9 of Ptolemy III"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "29/30 Thoth 139"));
 }
 
 TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
