@@ -108,24 +108,37 @@ TEST(LineGrammar, ACommaAfterTheDayIsTheBlankBeforeTheYear) {
         int differing = 0;
         for (int i = 0; i < 20000; ++i) {
             const bool dayFirst = i % 3 == 0;  // a day named whole: "17 Tybi"
-            const std::string date = dayFirst ? pick(dayWords) + " " + pick(months) : pick(months) + " " + pick(dayWords);
+            const std::string month = pick(months);
+            const std::string day = pick(dayWords);
+            const std::string date = dayFirst ? day + " " + month : month + " " + day;
             const std::string year = pick(yearTexts);
             const ConvertReading plain = convertQuestionOfWords(info.id, wordsOf(date + " " + year));
             const ConvertReading comma = convertQuestionOfWords(info.id, wordsOf(date + ", " + year));
+            // The date as the arguments' places give it: MONTH DAY YEAR where the
+            // words before the comma's are a month ("Tybi" "17" "139"), else a
+            // day named whole and YEAR ("17 Tybi" "139").
+            const std::size_t last = date.rfind(' ');
+            const std::optional<Reading<DateQuestion>> byParts =
+                placedQuestion(info.id, {date.substr(0, last), date.substr(last + 1), year});
+            const std::optional<Reading<DateQuestion>> byWhole = placedQuestion(info.id, {date, year});
+            std::optional<DateQuestion> expected = byParts ? byParts->value : std::nullopt;
+            if (!expected && byWhole) expected = byWhole->value;
             // A comma inside the date's words, or before the day, is no blank.
             const std::size_t blank = date.find(' ');
             const std::string misplaced = date.substr(0, blank) + "," + date.substr(blank) + " " + year;
             const ConvertReading elsewhere = convertQuestionOfWords(info.id, wordsOf(misplaced));
             if (comma.question.value) ++read;
-            // Without the comma a line whose year is none may split elsewhere
-            // ("Birth of Seth" "5 AD"); with it, it is no date.
+            // Without the comma a line may split elsewhere ("Birth of Seth" "5 AD");
+            // where it reads with a year that reads alone, it is the same date.
             const bool goodYear = readDateYear(year, info.id).year.value.has_value();
-            const bool same = (goodYear ? comma.question.value == plain.question.value : !comma.question.value) &&
+            const bool same = comma.question.value == expected &&
+                              (!goodYear || !plain.question.value || plain.question.value == expected) &&
                               !elsewhere.question.value;
             if (!same && ++differing <= 10) {
                 ADD_FAILURE() << info.name << " '" << date << ", " << year << "': "
                               << (comma.question.value ? "a date" : comma.question.error) << "; without the comma: "
-                              << (plain.question.value ? "a date" : plain.question.error) << "; '" << misplaced
+                              << (plain.question.value ? "a date" : plain.question.error) << "; by places: "
+                              << (expected ? "a date" : "none") << "; '" << misplaced
                               << "': " << (elsewhere.question.value ? "a date" : elsewhere.question.error);
             }
         }
