@@ -11,8 +11,8 @@
 # `cat` writes into a pipe of KOVRA's size: perl enlarges its standard
 # output and then becomes `cat`. Prints, for each form, the medians of the
 # processor time (user and system of both processes of the pipeline) of
-# KOVRA and of `cat`, their ratio, and that ratio against the glued usual
-# line's, the first form. The two sides alternate, so that a change in the
+# KOVRA and of `cat`, the output's size, KOVRA's time over `cat`'s, and
+# KOVRA's time over its time for the glued usual line, the first form. The two sides alternate, so that a change in the
 # machine's load falls on both. Needs bash, coreutils, awk and perl.
 #
 #   scripts/bench-forms-cat.sh
@@ -52,8 +52,8 @@ timed() {
 }
 median() { sort -n | awk '{ t[NR] = $1 } END { printf "%.3f", t[int((NR + 1) / 2)] }'; }
 
-printf '| line | command | kovra cpu s | cat cpu s | × cat | × the glued line |\n|---|---|---|---|---|---|\n'
-first_ratio=
+printf '| line | command | MB | kovra cpu s | cat cpu s | × cat | × the glued line |\n|---|---|---|---|---|---|---|\n'
+first=
 for entry in "${forms[@]}"; do
   options=${entry%%|*}
   line=${entry#*|}
@@ -72,8 +72,9 @@ for entry in "${forms[@]}"; do
   done
   k=$(median <"$work/kovra")
   c=$(median <"$work/cat")
-  ratio=$(awk -v a="$k" -v b="$c" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
-  [ -n "$first_ratio" ] || first_ratio=$ratio
-  printf '| `%s` | `%s` | %s | %s | %s | %s |\n' "$line" "$options" "$k" "$c" "$ratio" \
-    "$(awk -v a="$ratio" -v b="$first_ratio" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')"
+  [ -n "$first" ] || first=$k
+  printf '| `%s` | `%s` | %s | %s | %s | %s | %s |\n' "$line" "$options" \
+    "$(wc -c <"$work/out" | awk '{ printf "%.0f", $1 / 1e6 }')" "$k" "$c" \
+    "$(awk -v a="$k" -v b="$c" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')" \
+    "$(awk -v a="$k" -v b="$first" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')"
 done
