@@ -60,7 +60,7 @@ void datesOfQuestion(ConvertAnswer& answer) {
 void nightOf(ConvertAnswer& answer) {
     const std::size_t evenings = answer.dayCount;
     for (std::size_t k = evenings; k-- > 0;) {
-        answer.days[2 * k] = answer.days[k];
+        if (k != 0) answer.days[2 * k] = answer.days[k];
         answer.days[2 * k].night = NightPart::Evening;
         answer.days[2 * k + 1] = dayRecordOf(answer.question.calendar, answer.days[k].dayNumber + 1);
         answer.days[2 * k + 1].night = NightPart::Morning;
@@ -222,10 +222,18 @@ DocumentsDate documentsDateOf(const DateQuestion& q) {
     const std::int64_t regnal = q.year.number - reign.firstYear + 1;
     if (q.year.era != Era::Nabonassar || regnal < 1 || regnal > reign.years) return documents;
     // The first row of that name in the table's order is the emperor himself
-    // (Gaius is Caligula before Avidius Cassius, Claudius before Claudius II).
-    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(reign.name);
-    if (named.empty()) return documents;
-    documents.emperor = named.front();
+    // (Gaius is Caligula before Avidius Cassius, Claudius before Claudius II);
+    // looked up once for every reign.
+    static const auto emperorOfReign = [] {
+        std::array<const calendar::Emperor*, std::size(calendar::canonOfKingsRows)> rows{};
+        for (std::size_t k = firstRoman; k < rows.size(); ++k) {
+            const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(calendar::canonOfKingsRows[k].name);
+            if (!named.empty()) rows[k] = named.front();
+        }
+        return rows;
+    }();
+    documents.emperor = emperorOfReign[static_cast<std::size_t>(q.canonReign)];
+    if (documents.emperor == nullptr) return documents;
     documents.year = static_cast<int>(regnal);
     const calendar::RegnalDay day = calendar::dayOfRegnalDate(*documents.emperor, documents.year, q.month, q.day);
     documents.found = day.error == calendar::RegnalDateError::none;
@@ -250,12 +258,17 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
     answer.question = question;
     answer.dayCount = 0;
     answer.documents = {};
-    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian && !question.night &&
-        calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
-        egyptianDateInJulianYearByDayNumbers(answer);
+    if (inJulianYear(question) && question.calendar == CalendarId::Egyptian) {
+        if (calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
+            egyptianDateInJulianYearByDayNumbers(answer);
+        } else {
+            egyptianDateInJulianYear(answer);
+        }
     } else {
-        answer = answerDate(question);
+        datesOfQuestion(answer);
     }
+    if (question.night) nightOf(answer);
+    if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
 }
 
 DayRecord answerDay(const DayQuestion& question) { return dayRecordOf(question.calendar, question.dayNumber); }

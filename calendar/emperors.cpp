@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "calendar/names.hpp"
@@ -108,28 +110,60 @@ std::vector<std::string_view> namesIn(std::string_view list) {
     return names;
 }
 
-std::vector<const Emperor*> emperorsNamed(std::string_view text) {
-    // Every folded name with the place of a row it names, sorted, made once.
-    static const std::vector<std::pair<std::string, std::size_t>> names = [] {
-        std::vector<std::pair<std::string, std::size_t>> all;
+namespace {
+
+// Every folded name with the place of a row it names and whether it is the
+// row's own, sorted, made once; a name both own and shared is own.
+struct RowName {
+    std::string name;
+    std::size_t row;
+    bool own;
+};
+const std::vector<RowName>& rowNames() {
+    static const std::vector<RowName> names = [] {
+        std::vector<RowName> all;
         for (std::size_t r = 0; r < romanEmperors.size(); ++r) {
             const Emperor& e = romanEmperors[r];
-            all.emplace_back(foldedName(e.name), r);
-            for (const std::string_view alias : namesIn(e.aliases)) all.emplace_back(foldedName(alias), r);
-            for (const std::string_view shared : namesIn(e.ambiguousNames)) all.emplace_back(foldedName(shared), r);
+            all.push_back({foldedName(e.name), r, true});
+            for (const std::string_view alias : namesIn(e.aliases)) all.push_back({foldedName(alias), r, true});
+            for (const std::string_view shared : namesIn(e.ambiguousNames)) all.push_back({foldedName(shared), r, false});
         }
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
+        std::sort(all.begin(), all.end(), [](const RowName& a, const RowName& b) {
+            return std::tie(a.name, a.row, b.own) < std::tie(b.name, b.row, a.own);
+        });
+        const auto same = [](const RowName& a, const RowName& b) { return a.name == b.name && a.row == b.row; };
+        all.erase(std::unique(all.begin(), all.end(), same), all.end());
         return all;
     }();
-    std::vector<const Emperor*> found;
+    return names;
+}
+
+}  // namespace
+
+EmperorRows emperorRowsNamed(std::string_view text) {
+    const std::vector<RowName>& names = rowNames();
+    static const NameRuns runs = [&names] {
+        std::vector<std::string_view> all;
+        for (const RowName& entry : names) all.push_back(entry.name);
+        return NameRuns(all);
+    }();
+    EmperorRows found;
     const FoldedText folded(text);
     const std::string_view wanted = folded.view();
     if (wanted.empty()) return found;
-    const auto first = std::lower_bound(names.begin(), names.end(), wanted,
-                                        [](const auto& entry, std::string_view name) { return entry.first < name; });
-    for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&romanEmperors[it->second]);
-    return found;  // in the table's order: the places sort after the equal names
+    const NameRuns::Run run = runs.find(wanted);
+    // In the table's order: the places sort after the equal names.
+    for (std::size_t k = run.first; k < run.first + run.count && found.count < kMostRowsOfAName; ++k) {
+        found.rows[found.count] = &romanEmperors[names[k].row];
+        found.own[found.count] = names[k].own;
+        ++found.count;
+    }
+    return found;
+}
+
+std::vector<const Emperor*> emperorsNamed(std::string_view text) {
+    const EmperorRows named = emperorRowsNamed(text);
+    return {named.rows.begin(), named.rows.begin() + static_cast<std::ptrdiff_t>(named.count)};
 }
 
 std::vector<const Emperor*> emperorsNearest(std::string_view text) {

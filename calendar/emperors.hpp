@@ -175,6 +175,16 @@ constexpr const Emperor& countOwnerOf(const Emperor& e) {
 // among them (Florian, Quintillus, Achilleus), so that a caller can say so.
 std::vector<const Emperor*> emperorsNamed(std::string_view text);
 
+// The same rows without the heap, and for each whether the name is the
+// row's own (its table name or an alias) and not only one it shares.
+inline constexpr std::size_t kMostRowsOfAName = 16;
+struct EmperorRows {
+    std::array<const Emperor*, kMostRowsOfAName> rows{};
+    std::array<bool, kMostRowsOfAName> own{};
+    std::size_t count = 0;
+};
+EmperorRows emperorRowsNamed(std::string_view text);
+
 // Those of emperorsNamed(text) that have a year N: "year 3 of Aurelian" is
 // the corrected count, "year 2 of Aurelian" the first.
 std::vector<const Emperor*> emperorsNamedWithYear(std::string_view text, int year);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <span>
@@ -31,6 +33,14 @@ constexpr Folding foldings[] = {
     // k'aloc', folded with the ASCII letters).
     {"\u2019", '\0'}, {"\u2018", '\0'},
 };
+
+// The first bytes of those letters: a letter of any other (the Greek,
+// Coptic and Armenian alphabets) is looked for among them no further.
+constexpr std::array<bool, 256> foldingLeads = [] {
+    std::array<bool, 256> leads{};
+    for (const Folding& f : foldings) leads[static_cast<unsigned char>(f.letter.front())] = true;
+    return leads;
+}();
 
 // Names as they are written, each folded before comparison.
 struct NamedMonth {
@@ -309,8 +319,10 @@ void foldInto(std::string_view text, Sink& folded) {
             continue;
         }
         const Folding* folding = nullptr;
-        for (const Folding& f : foldings) {
-            if (f.letter.front() == c && text.substr(i, f.letter.size()) == f.letter) folding = &f;
+        if (foldingLeads[static_cast<unsigned char>(c)]) {
+            for (const Folding& f : foldings) {
+                if (f.letter.front() == c && text.substr(i, f.letter.size()) == f.letter) folding = &f;
+            }
         }
         if (folding != nullptr) {
             if (folding->base != '\0') folded.add(folding->base);
@@ -339,12 +351,13 @@ std::string foldedName(std::string_view text) {
 }
 
 FoldedText::FoldedText(std::string_view text) {
-    // Most texts are one word of ASCII: each byte in lower case is its fold.
-    if (text.size() <= small_.size()) {
+    // Most texts are words of ASCII with a blank between each two: each
+    // byte in lower case is its fold.
+    if (text.size() <= small_.size() && !text.empty() && text.front() != ' ' && text.back() != ' ') {
         std::size_t k = 0;
         for (; k < text.size(); ++k) {
             const char c = text[k];
-            if (static_cast<unsigned char>(c) >= 0x80 || c == ' ' || c == '\t' || c == '\'') break;
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\t' || c == '\'' || (c == ' ' && text[k - 1] == ' ')) break;
             small_[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         }
         if (k == text.size()) {
@@ -474,12 +487,75 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
-void FoldedNameTable::add(std::string_view name, int number) { names_.emplace(foldedName(name), number); }
+std::size_t NameRuns::hashOf(std::string_view text) {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), 8);
+    if (n != 0) {
+        std::memcpy(&head, text.data(), n);
+        std::memcpy(&tail, text.data() + text.size() - n, n);
+    }
+    // Names that share a beginning ("ptolemy ii", "ptolemy iii") differ at the end.
+    const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+void NameRuns::place(std::string_view name, Run run) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
+        if (slots_[k].run.count == 0) {
+            slots_[k] = Slot{std::string(name), run};
+            return;
+        }
+    }
+}
+
+NameRuns::Run NameRuns::find(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
+        const Slot& slot = slots_[k];
+        if (slot.run.count == 0) return {};
+        if (slot.name == name) return slot.run;
+    }
+}
+
+std::size_t FoldedNameTable::hashOf(std::string_view text) { return NameRuns::hashOf(text); }
+
+void FoldedNameTable::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    count_ = 0;
+    for (Slot& slot : old) {
+        if (slot.used) place(std::move(slot.name), slot.number);
+    }
+}
+
+void FoldedNameTable::place(std::string folded, int number) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+        Slot& slot = slots_[k];
+        if (!slot.used) {
+            slot = Slot{std::move(folded), number, true};
+            ++count_;
+            return;
+        }
+        if (slot.name == folded) return;  // the first number given stays
+    }
+}
+
+void FoldedNameTable::add(std::string_view name, int number) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    place(foldedName(name), number);
+}
 
 std::optional<int> FoldedNameTable::find(std::string_view folded) const {
-    const auto found = names_.find(folded);
-    if (found == names_.end()) return std::nullopt;
-    return found->second;
+    if (slots_.empty()) return std::nullopt;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+        const Slot& slot = slots_[k];
+        if (!slot.used) return std::nullopt;
+        if (slot.name == folded) return slot.number;
+    }
 }
 
 FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::string_view>> rows) {

@@ -11,13 +11,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -174,6 +173,41 @@ std::vector<AcceptedName> acceptedArmenianMonthNames();
 // calendar's file gives them: the month that a text names in any row, or
 // its number (1..13), folded as above; and every name of the rows, row by row.
 std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::string_view>> rows, std::string_view text);
+// The runs of equal names in a sorted table, found by one hash of a name: a
+// look-up of a short name hashes its length and its first and last eight
+// bytes and compares a name or two, where a search of the sorted table
+// compares a dozen.
+class NameRuns {
+public:
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;  // 0: no such name
+    };
+    // `names` sorted, or at least each name's entries side by side.
+    template <typename Names>
+    explicit NameRuns(const Names& names) {
+        std::size_t slots = 64;
+        while (slots < 2 * std::size(names)) slots *= 2;
+        slots_.assign(slots, Slot{});
+        for (std::size_t begin = 0; begin < std::size(names);) {
+            std::size_t end = begin;
+            while (end < std::size(names) && std::string_view(names[end]) == std::string_view(names[begin])) ++end;
+            place(names[begin], Run{begin, end - begin});
+            begin = end;
+        }
+    }
+    Run find(std::string_view name) const;
+    static std::size_t hashOf(std::string_view text);
+
+private:
+    struct Slot {
+        std::string name;
+        Run run;
+    };
+    void place(std::string_view name, Run run);
+    std::vector<Slot> slots_;
+};
+
 // Names folded once, each with a number; a name given twice keeps the first
 // number it was given. Looked up by a folded text, in one hash.
 class FoldedNameTable {
@@ -182,11 +216,19 @@ public:
     std::optional<int> find(std::string_view folded) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Open addressing over a power of two of slots, at most half of them
+    // full: a look-up of a short name is one hash of its bytes and a
+    // comparison or two, without the standard map's nodes and divisions.
+    struct Slot {
+        std::string name;
+        int number = 0;
+        bool used = false;
     };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> names_;
+    static std::size_t hashOf(std::string_view text);
+    void grow();
+    void place(std::string folded, int number);
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
 
 // The same rows folded once, for a calendar's file to keep: monthOf reads as

@@ -1,9 +1,12 @@
 #include "calendar/reigns.hpp"
 
+#include "calendar/names.hpp"
 #include "calendar/nearest_names.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,11 +60,22 @@ std::vector<std::string_view> aliasesOf(const Reign& reign) {
     return aliases;
 }
 
-std::vector<const Reign*> reignsNamed(std::string_view text) {
-    // Every name of every reign, normal, with its reign's place: sorted once,
-    // so that a look-up folds only the text it is given.
-    static const std::vector<std::pair<std::string, std::size_t>> names = [] {
-        std::vector<std::pair<std::string, std::size_t>> all;
+namespace {
+
+// Every normal name of every reign (its name, its Canon name, its aliases)
+// with the reigns it names in the Canon's order, made once.
+class ReignNames {
+public:
+    ReignNames() : ReignNames(sortedNames()) {}
+    std::span<const Reign* const> find(std::string_view normal) const {
+        const NameRuns::Run run = runs_.find(normal);
+        return std::span<const Reign* const>(rows_).subspan(run.first, run.count);
+    }
+
+private:
+    using Names = std::vector<std::pair<std::string, std::size_t>>;
+    static Names sortedNames() {
+        Names all;
         for (std::size_t k = 0; k < std::size(canonOfKings); ++k) {
             const Reign& reign = canonOfKings[k];
             all.emplace_back(normalName(reign.name), k);
@@ -70,11 +84,36 @@ std::vector<const Reign*> reignsNamed(std::string_view text) {
         }
         std::sort(all.begin(), all.end());
         all.erase(std::unique(all.begin(), all.end()), all.end());
-        return all;
-    }();
-    std::vector<const Reign*> found;
-    // The text made normal in a buffer of its own where it fits, as normalName makes it.
+        return all;  // the places sort after the equal names: the Canon's order
+    }
+    explicit ReignNames(const Names& all) : runs_(namesOf(all)) {
+        for (const auto& [name, k] : all) rows_.push_back(&canonOfKings[k]);
+    }
+    static std::vector<std::string_view> namesOf(const Names& all) {
+        std::vector<std::string_view> names;
+        for (const auto& entry : all) names.push_back(entry.first);
+        return names;
+    }
+    NameRuns runs_;
+    std::vector<const Reign*> rows_;
+};
+
+}  // namespace
+
+std::span<const Reign* const> reignRowsNamed(std::string_view text) {
+    static const ReignNames names;
+    // The text made normal in a buffer of its own where it fits, as normalName
+    // makes it: at once where its words have one blank between each two.
     std::array<char, 64> buffer;
+    if (!text.empty() && text.size() <= buffer.size() && text.front() != ' ' && text.back() != ' ') {
+        std::size_t k = 0;
+        for (; k < text.size(); ++k) {
+            const char c = text[k];
+            if (c == '\t' || (c == ' ' && text[k - 1] == ' ')) break;
+            buffer[k] = lowerAscii(c);
+        }
+        if (k == text.size()) return names.find(std::string_view(buffer.data(), k));
+    }
     std::size_t size = 0;
     bool space = false;
     for (const char c : text) {
@@ -92,12 +131,13 @@ std::vector<const Reign*> reignsNamed(std::string_view text) {
     }
     const std::string longer = size > buffer.size() ? normalName(text) : std::string();
     const std::string_view wanted = size > buffer.size() ? std::string_view(longer) : std::string_view(buffer.data(), size);
-    if (wanted.empty()) return found;
-    const auto first = std::lower_bound(names.begin(), names.end(), wanted,
-                                        [](const auto& entry, std::string_view name) { return entry.first < name; });
-    // The places sort after the equal names: the Canon's order.
-    for (auto it = first; it != names.end() && it->first == wanted; ++it) found.push_back(&canonOfKings[it->second]);
-    return found;
+    if (wanted.empty()) return {};
+    return names.find(wanted);
+}
+
+std::vector<const Reign*> reignsNamed(std::string_view text) {
+    const std::span<const Reign* const> rows = reignRowsNamed(text);
+    return {rows.begin(), rows.end()};
 }
 
 }  // namespace kovra::calendar

@@ -39,6 +39,8 @@ std::optional<std::int64_t> nabonassarYearOf(const Reign& reign, std::int64_t re
 // text, case-insensitive, with spaces trimmed and runs of spaces taken as
 // one: "Ptolemy III", "euergetes", "Alexandros" (two reigns).
 std::vector<const Reign*> reignsNamed(std::string_view text);
+// The same reigns without the heap: a view of a table made once.
+std::span<const Reign* const> reignRowsNamed(std::string_view text);
 
 // The reigns whose names come nearest a text that names none, in the Canon's
 // order: those with a word of a name that a word of the text (of three

@@ -175,13 +175,16 @@ std::vector<std::string_view> wordsOfArguments(const std::vector<std::string_vie
 // stands unless the words read. Empty: a usage error (the count of arguments).
 std::optional<Reading<DateQuestion>> convertQuestionOfArguments(calendar::CalendarId calendar,
                                                                 const std::vector<std::string_view>& args) {
+    // A comma after the day reads as in a batch line, whatever the arguments.
+    const std::vector<std::string_view> words = wordsOfArguments(args);
+    if (std::optional<Reading<DateQuestion>> comma = commaQuestion(calendar, words)) return comma;
     std::optional<Reading<DateQuestion>> placed = placedQuestion(calendar, args);
     if (placed && placed->value) return placed;
-    ConvertReading words = convertQuestionOfWords(calendar, wordsOfArguments(args));
-    if (words.question.value) return std::move(words.question);
+    ConvertReading read = convertQuestionOfWords(calendar, words);
+    if (read.question.value) return std::move(read.question);
     if (placed) return placed;
-    if (words.wordCount) return std::nullopt;
-    return std::move(words.question);
+    if (read.wordCount) return std::nullopt;
+    return std::move(read.question);
 }
 
 int runOneShot(const Invocation& invocation, Output& output, Channels& err, const Surroundings& surroundings) {

@@ -314,7 +314,8 @@ constexpr BuiltParagraph convertCalendarsText() {
     BuiltParagraph day;
     day.add("1 to 30, 1 to 5 in month 13 (6 in the ");
     day.add(sixthDayTitles);
-    day.add(" years) or MONTH DAY as one day: \"II Peret 15\", \"17 Tybi\", \"Birth of Seth\"");
+    day.add(" years) or MONTH DAY as one day: \"II Peret 15\", \"17 Tybi\", \"Birth of Seth\"; a comma "
+            "may end either, as the sources write it: \"Tybi 17, 139\", \"17 Tybi, year 9 of Ptolemy III\"");
     text.add(wrapped("  DAY    ", day.view(), "         ", 76));
     BuiltParagraph year;
     year.add("139, 139AD, 139CE, \"139 A.D.\", 4000BC, 4000BCE, \"4000 B.C.\" (a bare number is A.D.), -746 "

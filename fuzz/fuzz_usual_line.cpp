@@ -31,6 +31,7 @@ using kovra::calendar::CalendarId;
 // The batch's general route: the words of the line (reading/line_questions.hpp),
 // without the one-split reading.
 std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::vector<std::string_view>& words) {
+    if (const auto comma = commaQuestion(calendar, words)) return comma->value;  // "Tybi 17, 139"
     return convertQuestionByPlacesAndGroups(calendar, words).question.value;
 }
 std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId kind,

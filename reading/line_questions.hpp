@@ -30,6 +30,17 @@ struct ConvertReading {
     bool wordCount = false;
 };
 ConvertReading convertQuestionOfWords(calendar::CalendarId calendar, const std::vector<std::string_view>& words);
+// A comma as the sources write it after the day or after the day and its
+// month ("Tybi 17, 139", "17 Tybi, year 9 of Ptolemy III", "II Peret 15, 887
+// N.E."): where the first comma of the words ends a word, words follow it,
+// and the words before it are a month that reads and a day's number, or a
+// day named whole, they are the date and the words after it the year; their
+// reading, good or bad, is the line's. None for any other words, which read
+// as before: a comma elsewhere ("Tybi, 17 139", "17,139") is part of the
+// word it is in, and a comma inside a name ("Aurelian (first count,
+// 270-272)") stays the name's.
+std::optional<Reading<DateQuestion>> commaQuestion(calendar::CalendarId calendar,
+                                                   const std::vector<std::string_view>& words);
 // The same without the one-split reading of a good date (reading/line_grammar.hpp)
 // that convertQuestionOfWords tries first: what that reading must agree with.
 ConvertReading convertQuestionByPlacesAndGroups(calendar::CalendarId calendar,

@@ -1,11 +1,15 @@
 #include "reading/usual_line.hpp"
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "calendar/month_names.hpp"
 #include "calendar/years.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
+#include "reading/word_groups.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 
@@ -148,9 +152,140 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
     return std::nullopt;
 }
 
+// A month by one word of a name the calendar reads ("Thoth", "Θώθ",
+// "Navasard"), as the general readers look it up; the word ends at a blank.
+std::optional<int> monthNameOf(Cursor& c, CalendarId calendar) {
+    const char* const start = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    const std::string_view word(start, static_cast<std::size_t>(c.p - start));
+    if (word.empty() || word.size() > 64) return std::nullopt;
+    return calendar::calendarInfo(calendar).monthOfName(word);
+}
+
+// DAY, or a night as evening/morning ("29/30"), within the month's days.
+std::optional<int> dayOf(Cursor& c, CalendarId calendar, int month, bool& night) {
+    const int last = calendar::mostDaysIn(calendar, month);
+    const std::optional<int> day = numberOf(c, 2, true);
+    if (!day || *day < 1 || *day > last) return std::nullopt;
+    night = c.p != c.end && *c.p == '/';
+    if (!night) return day;
+    ++c.p;
+    const std::optional<int> morning = numberOf(c, 2, true);
+    if (!morning || *morning != *day + 1 || *morning > last) return std::nullopt;
+    return day;
+}
+
+// "2025 Gregorian", "2025Gregorian": a year of the Gregorian calendar, A.D.
+std::optional<int> gregorianYearOf(Cursor& c) {
+    const std::optional<int> number = numberOf(c, 4, false);
+    if (!number || *number > calendar::lastAcceptedYear.number + 1) return std::nullopt;
+    c.skipBlanks();
+    if (!foldedWordIs(c, "gregorian")) return std::nullopt;
+    return number;
+}
+
 bool lineEnds(Cursor& c) {
     c.skipBlanks();
     return c.atEnd();
+}
+
+// Any other YEAR the general readers read, a regnal year above all ("9
+// Ptolemy III", "year 3 of Hadrian"), read by them from the rest of the
+// line, where its words are those they would join: single blanks between
+// them, and no more of them than a date's year has.
+bool wordedYearOf(Cursor c, CalendarId calendar, DateQuestion& question) {
+    while (c.end != c.p && isBlank(c.end[-1])) --c.end;
+    if (c.atEnd()) return false;
+    std::array<std::string_view, kMostYearWords> words;
+    std::size_t count = 0;
+    const char* start = c.p;
+    for (const char* p = c.p;; ++p) {  // the last byte is no blank: p[1] lies within
+        if (p != c.end && !isBlank(*p)) continue;
+        if (count == words.size()) return false;
+        words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+        if (p == c.end) break;
+        if (*p != ' ' || isBlank(p[1])) return false;  // a tab, or blanks doubled
+        start = p + 1;
+    }
+    const DateYearReading y = readDateYearOfWords({c.p, static_cast<std::size_t>(c.end - c.p)},
+                                                  std::span<const std::string_view>(words.data(), count), calendar);
+    if (!y.year.value) return false;
+    question.year = *y.year.value;
+    question.emperor = y.emperor;
+    question.emperorYear = y.emperorYear;
+    question.gregorianYear = y.gregorianYear;
+    question.canonReign = y.canonReign;
+    return true;
+}
+
+// YEAR to the line's end, the simple forms first, into the question.
+bool yearOf(const Cursor year, CalendarId calendar, DateQuestion& question) {
+    Cursor c = year;
+    if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
+        if (!calendar::isAcceptedJulianYear(*julian)) return false;
+        question.year = calendar::eraYearOfAstronomical(*julian);
+        return true;
+    }
+    c = year;
+    if (const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar); eraYear && lineEnds(c)) {
+        question.year = *eraYear;
+        return true;
+    }
+    c = year;
+    if (const std::optional<int> gregorian = gregorianYearOf(c); gregorian && lineEnds(c)) {
+        question.year = calendar::EraYear{*gregorian, Era::AD};
+        question.gregorianYear = true;
+        return true;
+    }
+    return wordedYearOf(year, calendar, question);
+}
+
+// MONTH DAY and a blank after them: the month by its number, the season
+// notation or one word of its name; a comma may end the day.
+bool monthThenDay(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
+    const Cursor start = c;
+    std::optional<int> m = numberOf(c, 2, true);
+    if (!m) {
+        c = start;
+        if (calendar::calendarInfo(calendar).seasonNotation) m = seasonMonthOf(c);
+        if (!m) {
+            c = start;
+            m = monthNameOf(c, calendar);
+        }
+    }
+    if (!m || *m < 1 || *m > 13 || !c.blankHere()) return false;
+    c.skipBlanks();
+    const std::optional<int> d = dayOf(c, calendar, *m, night);
+    if (d && c.p != c.end && *c.p == ',') ++c.p;  // "Tybi 17, 139", as the sources write it
+    if (!d || !c.blankHere()) return false;
+    month = *m;
+    day = *d;
+    return true;
+}
+
+// DAY MONTH, a day named whole as the sources write it ("17 Tybi"), and a
+// blank after it: the day a number or a night, the month one word of its
+// name, a comma after it or not. The general readers take it so: no year of
+// every word after the day is read, for a day's number alone is no date.
+bool dayThenMonth(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
+    const char* const dayStart = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    Cursor dayWord{dayStart, c.p};
+    if (!c.blankHere()) return false;
+    c.skipBlanks();
+    const char* const nameStart = c.p;
+    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    std::string_view name(nameStart, static_cast<std::size_t>(c.p - nameStart));
+    if (!name.empty() && name.back() == ',') name.remove_suffix(1);  // "17 Tybi, year 9 of Ptolemy III"
+    // A day named whole names its month by a name: "14 1" is no day.
+    if (name.empty() || name.size() > 64 || isDigits(name) || !c.blankHere()) return false;
+    const std::optional<int> m = calendar::calendarInfo(calendar).monthOfName(name);
+    if (!m) return false;
+    const std::optional<int> d = dayOf(dayWord, calendar, *m, night);
+    if (!d || !dayWord.atEnd()) return false;
+    month = *m;
+    day = *d;
+    return true;
 }
 
 }  // namespace
@@ -158,31 +293,21 @@ bool lineEnds(Cursor& c) {
 std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_view line) {
     Cursor c{line.data(), line.data() + line.size()};
     c.skipBlanks();
-    std::optional<int> month = numberOf(c, 2, true);
-    if (!month) {
-        if (!calendar::calendarInfo(calendar).seasonNotation) return std::nullopt;
-        month = seasonMonthOf(c);
+    const Cursor start = c;
+    int month = 0;
+    int day = 0;
+    bool night = false;
+    if (!monthThenDay(c, calendar, month, day, night)) {
+        c = start;
+        if (!dayThenMonth(c, calendar, month, day, night)) return std::nullopt;
     }
-    if (!month || *month < 1 || *month > 13 || !c.blankHere()) return std::nullopt;
     c.skipBlanks();
-    const std::optional<int> day = numberOf(c, 2, true);
-    const int last = calendar::mostDaysIn(calendar, *month);
-    if (!day || *day < 1 || *day > last || !c.blankHere()) return std::nullopt;
-    c.skipBlanks();
-    DateQuestion question{calendar, *month, *day, {}};
-    const Cursor year = c;
-    if (const std::optional<std::int64_t> julian = julianYearOf(c, true); julian && lineEnds(c)) {
-        if (!calendar::isAcceptedJulianYear(*julian)) return std::nullopt;
-        question.year = calendar::eraYearOfAstronomical(*julian);
-    } else {
-        c = year;
-        const std::optional<calendar::EraYear> eraYear = ownEraYearOf(c, calendar);
-        if (!eraYear || !lineEnds(c)) return std::nullopt;
-        question.year = *eraYear;
-    }
+    DateQuestion question{calendar, month, day, {}};
+    question.night = night;
+    if (!yearOf(c, calendar, question)) return std::nullopt;
     // An Egyptian date in an accepted Julian year always falls on accepted
     // days; every other question is checked as the general reader does.
-    const bool julianYear = question.year.era == Era::BC || question.year.era == Era::AD;
+    const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
     if (!julianYear || calendar != CalendarId::Egyptian) {
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
@@ -85,7 +88,57 @@ std::optional<std::string_view> yearNumberOf(std::string_view word) {
     return number;
 }
 
-bool isWord(std::string_view word, std::string_view folded) { return calendar::FoldedText(word).view() == folded; }
+// A word of the year's forms ("year", "of", "gregorian"), folded. The
+// ASCII letters before any other character fold to their lower case, so
+// that a word differs at the first of them that differs; a word with other
+// characters is folded where they begin it.
+bool isWord(std::string_view word, std::string_view folded) {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        const char c = word[k];
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\'' || c == ' ' || c == '\t') {
+            return calendar::FoldedText(word).view() == folded;
+        }
+        if (k == folded.size() || lowerOf(c) != folded[k]) return false;
+    }
+    return word.size() == folded.size();
+}
+
+// A year's words as views of its text, without the heap for the most a
+// year has and a few more.
+class YearWords {
+public:
+    explicit YearWords(std::string_view text) {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && isBlank(text[i])) ++i;
+            const std::size_t start = i;
+            while (i < text.size() && !isBlank(text[i])) ++i;
+            if (i == start) break;
+            if (count_ == small_.size()) {
+                large_ = wordsOf(text);
+                break;
+            }
+            small_[count_++] = text.substr(start, i - start);
+        }
+        words_ = large_.empty() ? std::span<const std::string_view>(small_.data(), count_)
+                                : std::span<const std::string_view>(large_);
+    }
+    // Words a caller has split already, views of the text.
+    explicit YearWords(std::span<const std::string_view> words) : words_(words) {}
+    YearWords(const YearWords&) = delete;
+    YearWords& operator=(const YearWords&) = delete;
+    std::size_t size() const { return words_.size(); }
+    bool empty() const { return words_.empty(); }
+    std::string_view operator[](std::size_t k) const { return words_[k]; }
+    std::string_view front() const { return words_.front(); }
+    std::string_view back() const { return words_.back(); }
+
+private:
+    std::array<std::string_view, 16> small_;
+    std::size_t count_ = 0;
+    std::vector<std::string_view> large_;
+    std::span<const std::string_view> words_;
+};
 
 bool yearInRange(EraYear year) {
     return calendar::isAcceptedJulianYear(calendar::astronomicalYearOf(year));
@@ -138,25 +191,29 @@ bool signedWithEra(std::string_view whole) {
 // emperor's. A name several rows share is his whose count has that year,
 // where only one has it ("year 3 of Aurelian" the corrected count).
 std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_view number) {
-    const std::vector<const calendar::Emperor*> named = calendar::emperorsNamed(name);
-    if (named.empty()) return std::nullopt;
+    const calendar::EmperorRows named = calendar::emperorRowsNamed(name);
+    if (named.count == 0) return std::nullopt;
     const std::optional<int> year = wholeNumberOf(number);
-    std::vector<const calendar::Emperor*> withYear =
-        year ? calendar::emperorsNamedWithYear(name, *year) : std::vector<const calendar::Emperor*>{};
-    // A name that is a row's own (its name or an alias) names that row before
-    // the rows that share it: "Hadrianus" is Hadrian, though Antoninus Pius
-    // bore it too.
-    const calendar::FoldedText folded(name);
-    const auto ownName = [&folded](const calendar::Emperor* e) {
-        if (calendar::FoldedText(e->name).view() == folded.view()) return true;
-        for (const std::string_view alias : calendar::namesIn(e->aliases)) {
-            if (calendar::FoldedText(alias).view() == folded.view()) return true;
+    // The rows whose count has that year; a name that is a row's own (its
+    // name or an alias) names that row before the rows that share it:
+    // "Hadrianus" is Hadrian, though Antoninus Pius bore it too.
+    calendar::EmperorRows withYear;
+    bool own = false;
+    for (std::size_t k = 0; year && k < named.count; ++k) {
+        if (!calendar::spanOfYear(*named.rows[k], *year)) continue;
+        withYear.rows[withYear.count] = named.rows[k];
+        withYear.own[withYear.count++] = named.own[k];
+        own = own || named.own[k];
+    }
+    if (own) {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < withYear.count; ++k) {
+            if (withYear.own[k]) withYear.rows[kept++] = withYear.rows[k];
         }
-        return false;
-    };
-    if (std::count_if(withYear.begin(), withYear.end(), ownName) >= 1) std::erase_if(withYear, std::not_fn(ownName));
-    if (withYear.size() == 1) {
-        const calendar::Emperor& e = *withYear.front();
+        withYear.count = kept;
+    }
+    if (withYear.count == 1) {
+        const calendar::Emperor& e = *withYear.rows.front();
         const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
         DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
         found.emperor = &e;
@@ -164,13 +221,15 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
         return found;
     }
     std::vector<const calendar::Emperor*> counted;
-    for (const calendar::Emperor* e : named) {
-        if (e->counted()) counted.push_back(e);
+    for (std::size_t k = 0; k < named.count; ++k) {
+        if (named.rows[k]->counted()) counted.push_back(named.rows[k]);
     }
-    const std::vector<const calendar::Emperor*>& listed = withYear.size() > 1 ? withYear : counted;
+    const std::vector<const calendar::Emperor*> listed =
+        withYear.count > 1 ? std::vector<const calendar::Emperor*>(withYear.rows.begin(), withYear.rows.begin() + static_cast<std::ptrdiff_t>(withYear.count))
+                           : counted;
     const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (listed.size() > 1) return failed(Fault{.kind = FaultKind::emperorsShared, .text = name, .emperors = listed});
-    if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.front()});
+    if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.rows.front()});
     return failed(Fault{.kind = FaultKind::emperorYearOutside, .text = number, .emperor = counted.front()});
 }
 
@@ -180,13 +239,13 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     if (calendar::calendarInfo(calendar).emperorYears) {
         if (auto emperor = emperorYearOf(name, number)) return emperor;
     }
-    const std::vector<const calendar::Reign*> reigns = calendar::reignsNamed(name);
+    const std::span<const calendar::Reign* const> reigns = calendar::reignRowsNamed(name);
     if (reigns.empty()) return std::nullopt;
     const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
     if (!calendar::calendarInfo(calendar).regnalYears) {
         return failed(Fault{.kind = FaultKind::canonInAnotherCalendar, .calendar = calendar});
     }
-    if (reigns.size() > 1) return failed(Fault{.kind = FaultKind::reignsShared, .text = name, .reigns = reigns});
+    if (reigns.size() > 1) return failed(Fault{.kind = FaultKind::reignsShared, .text = name, .reigns = {reigns.begin(), reigns.end()}});
     const calendar::Reign& reign = *reigns.front();
     const std::optional<int> regnal = wholeNumberOf(number);
     const std::optional<std::int64_t> nabonassar =
@@ -221,13 +280,13 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
 // reign: they begin with a letter, hold no number, are no more than a name
 // of the Canon has, and do not begin with a word of an era ("139 AD extra").
 bool isNameShaped(std::string_view name) {
-    const std::vector<std::string_view> words = wordsOf(name);
+    const YearWords words(name);
     if (words.empty() || words.size() > calendar::kMostReignNameWords) return false;
     const char first = words.front().front();
     if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
     if (eraOf(words.front()) || isEraShaped(words.front()) || calendarEraOf(words.front())) return false;
-    for (const std::string_view word : words) {
-        if (isDigits(word)) return false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (isDigits(words[k])) return false;
     }
     return true;
 }
@@ -325,6 +384,26 @@ std::optional<Era> calendarEraOf(std::string_view word) {
         return begins;
     }();
     if (!mayBegin[static_cast<unsigned char>(word.front())]) return std::nullopt;
+    // Two first bytes of ASCII that the fold keeps (no blank, no apostrophe)
+    // begin the folded text in their lower case: a pair that begins no era's
+    // word is none ("Ptolemy III" beside "Philip").
+    static const std::bitset<1 << 16> pairs = [] {
+        std::bitset<1 << 16> begins;
+        for (const calendar::CalendarInfo& info : calendar::calendars) {
+            for (const calendar::EraInfo& era : info.eras) {
+                for (const std::string_view entry : era.words) {
+                    if (entry.size() < 2) return begins.set();  // a word of one letter: every pair may begin one
+                    begins.set(static_cast<unsigned char>(entry[0]) << 8 | static_cast<unsigned char>(entry[1]));
+                }
+            }
+        }
+        return begins;
+    }();
+    const auto kept = [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '\t' && c != '\''; };
+    if (word.size() >= 2 && kept(word[0]) && kept(word[1]) &&
+        !pairs.test(static_cast<unsigned char>(lowerOf(word[0])) << 8 | static_cast<unsigned char>(lowerOf(word[1])))) {
+        return std::nullopt;
+    }
     const calendar::FoldedText folded(word);
     for (const calendar::CalendarInfo& info : calendar::calendars) {
         for (const calendar::EraInfo& era : info.eras) {
@@ -389,11 +468,11 @@ Reading<EraYear> readYearInRange(std::string_view text) {
     return reading.year;
 }
 
-DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
-    const std::string_view whole = trimmed(text);
-    // Digits alone are a Julian year and nothing else.
-    if (isDigits(whole)) return julianDateYear(text, whole);
-    const std::vector<std::string_view> words = wordsOf(whole);
+namespace {
+
+// readDateYear of the text trimmed and its words.
+DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, const YearWords& words,
+                                CalendarId calendar) {
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
     const auto before = [&whole](std::string_view word) {
         return trimmed(whole.substr(0, static_cast<std::size_t>(word.data() - whole.data())));
@@ -479,6 +558,21 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
         }
     }
     return julianDateYear(text, whole);
+}
+
+}  // namespace
+
+DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
+    const std::string_view whole = trimmed(text);
+    // Digits alone are a Julian year and nothing else.
+    if (isDigits(whole)) return julianDateYear(text, whole);
+    return dateYearOfWords(text, whole, YearWords(whole), calendar);
+}
+
+DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
+                                    CalendarId calendar) {
+    if (words.size() == 1 && isDigits(text)) return julianDateYear(text, text);
+    return dateYearOfWords(text, text, YearWords(words), calendar);
 }
 
 }  // namespace kovra::command

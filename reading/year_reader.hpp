@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,10 @@ struct DateYearReading {
     std::int16_t canonReign = -1;
 };
 DateYearReading readDateYear(std::string_view text, calendar::CalendarId calendar);
+// The same of a text with no blank at either end and its words, views of it,
+// that a caller has split already.
+DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
+                                    calendar::CalendarId calendar);
 
 // "Egyptian", "Alexandrian", "Armenian": the calendar as a message names it.
 std::string_view calendarTitle(calendar::CalendarId calendar);

@@ -27,31 +27,7 @@ instructions() {
   awk '/^summary:/ { print $2 }' "$work/out"
 }
 
-# The forms: the command's options, then the line.
-forms=(
-  "convert|1 1 139"
-  "convert|1 1 4218BC"
-  "convert|1 1 139 A.D."
-  "convert|1 1 4218 B.C."
-  "convert|1 1 A.D. 139"
-  "convert|II Peret 15 139 A.D."
-  "convert|Thoth 1 139"
-  "convert|Θώθ 1 139"
-  "convert|Tūt 1 139"
-  "convert|Thoth 29/30 139"
-  "convert|1 1 887 N.E."
-  "convert --calendar=alexandrian|1 1 1740 A.M."
-  "convert --calendar=ethiopian|1 1 2017 Amete Mihret"
-  "convert --calendar=armenian|Navasard 1 1470 Armenian"
-  "convert|1 1 9 Ptolemy III Euergetes"
-  "convert|Thoth 1 1st year of Mardokempad"
-  "convert --calendar=alexandrian|Phaophi 12 year 3 of Hadrian"
-  "convert --calendar=alexandrian|Koiak 29 2025 Gregorian"
-  "egyptian --julian|139 7 20"
-  "egyptian --julian|139 Sept. 5"
-  "egyptian --iso|0139-07-19"
-  "egyptian --jdn|1772028"
-)
+source scripts/bench-forms-list.sh
 printf '| form | command | instructions per line |\n|---|---|---|\n'
 for entry in "${forms[@]}"; do
   options=${entry%%|*}

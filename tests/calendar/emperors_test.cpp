@@ -337,8 +337,17 @@ TEST(Emperors, LookupByNameAliasAndSharedName) {
         for (const std::string_view name : all) {
             const auto found = calendar::emperorsNamed(name);
             EXPECT_NE(std::find(found.begin(), found.end(), &e), found.end()) << name;
+            // The list without the heap holds every row a name names, with room to spare.
+            EXPECT_LT(found.size(), calendar::kMostRowsOfAName) << name;
         }
     }
+    // Whether the name is a row's own: "Hadrianus" is Hadrian's alias and a
+    // name Antoninus Pius shares.
+    const calendar::EmperorRows hadrianus = calendar::emperorRowsNamed("hadrianus");
+    ASSERT_EQ(hadrianus.count, 2u);
+    EXPECT_EQ(hadrianus.rows[0]->name, "Hadrian");
+    EXPECT_TRUE(hadrianus.own[0]);
+    EXPECT_FALSE(hadrianus.own[1]);
 }
 
 // A day where four counts meet, and the edges of the table.

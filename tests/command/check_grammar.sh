@@ -93,6 +93,49 @@ err=$("$kovra" egyptian --jdn "${minus}5" 2>&1)
 [ "$err" = "kovra: egyptian: day number -5 lies outside 151214 to 2524607, the days from Julian January 1, 4299 B.C. to Julian December 31, 2199 A.D.$see" ] ||
   fail "egyptian --jdn ${minus}5: $err"
 
+# A comma after the day, or after a day named whole, as the sources write
+# it: OPTIONS, the line with its comma, the same date without it. Each is
+# asked as arguments (split into words, and as the date's and the year's two
+# arguments) and as a batch line, and must answer as the line without the
+# comma does.
+while IFS='|' read -r options with without; do
+  opts=()
+  [ "$options" = - ] || opts=("$options")
+  read -ra plain <<<"$without"
+  expected=$("$kovra" convert "${opts[@]}" "${plain[@]}" 2>&1) || fail "convert $without: status $?"
+  expected_batch=$(printf '%s\n' "$without" | "$kovra" convert --batch "${opts[@]}" 2>&1)
+  read -ra words <<<"$with"
+  count=$((count + 3))
+  got=$("$kovra" convert "${opts[@]}" "${words[@]}" 2>&1) || fail "convert $with: status $?"
+  [ -n "$expected" ] && [ "$got" = "$expected" ] || fail "convert $with: $got, expected $expected"
+  got=$("$kovra" convert "${opts[@]}" "${with%%,*}," "${with#*, }" 2>&1) || fail "convert '${with%%,*},' '${with#*, }': status $?"
+  [ "$got" = "$expected" ] || fail "convert '${with%%,*},' '${with#*, }': $got, expected $expected"
+  got=$(printf '%s\n' "$with" | "$kovra" convert --batch "${opts[@]}" 2>&1)
+  [ "$got" = "$expected_batch" ] || fail "batch line '$with': $got, expected $expected_batch"
+done <<'EOF_COMMAS'
+-|17 Tybi, year 9 of Ptolemy III|17 Tybi year 9 of Ptolemy III
+-|Tybi 17, 139|Tybi 17 139
+-|Tybi 17, 139 A.D.|Tybi 17 139 A.D.
+-|II Peret 15, 887 N.E.|II Peret 15 887 N.E.
+-|Thoth 29/30, 139|Thoth 29/30 139
+-|1 1, 139|1 1 139
+-|Birth of Osiris, 139|Birth of Osiris 139
+-|Thoth 1, 1st year of Mardokempad|Thoth 1 1st year of Mardokempad
+--calendar=alexandrian|Phaophi 12, year 3 of Hadrian|Phaophi 12 year 3 of Hadrian
+--calendar=alexandrian|Phaophi 12, year 2 of Aurelian|Phaophi 12 year 2 of Aurelian
+--calendar=alexandrian|Koiak 29, 2025 Gregorian|Koiak 29 2025 Gregorian
+--calendar=armenian|Navasard 1, 1470 Armenian|Navasard 1 1470 Armenian
+--calendar=ethiopian|Meskerem 1, 2017 Amete Mihret|Meskerem 1 2017 Amete Mihret
+EOF_COMMAS
+# A wrong day or year before or after the comma is named without it; a
+# comma anywhere else is part of the word it ends, as before.
+fault - "day '31' is not a day of I Peret (Tybi) (1 to 30)" Tybi 31, 139
+fault - "year 5000 A.D. lies outside 4299 B.C. to 2199 A.D." Tybi 17, 5000
+fault - "'Ptolemy' is not a reign of the Canon of Kings; the nearest are $ptolemies; $lists" 17 Tybi, year 9 of Ptolemy
+fault - "month 'Tybi,' is not 1 to 13, an Egyptian month name such as Thoth, or epagomenal" Tybi, 17 139
+fault - "year '139,' is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC" Tybi 17 139,
+fault - "day '17,,' is not a day of I Peret (Tybi) (1 to 30)" Tybi 17,, 139
+
 # Random lines of the forms' words (seeded), as arguments and as a batch
 # through the real program: the same message, or a date in both (a count of
 # arguments stands for the batch's count of words).

@@ -114,19 +114,24 @@ TEST(Conversions, TheBatchRouteWritesTheEnginesAnswers) {
     for (std::int64_t year = calendar::firstAcceptedAstronomicalYear; year <= calendar::lastAcceptedAstronomicalYear;
          year += stride) {
         kovra::test::forEveryEgyptianDate([&](int month, int day) {
-            const DateQuestion question{CalendarId::Egyptian, month, day, calendar::eraYearOfAstronomical(year)};
-            const ConvertAnswer expected = answerDate(question);
-            ConvertAnswer found;
-            answerDateByDayNumbers(question, found);
-            ASSERT_EQ(found.dayCount, expected.dayCount) << month << " " << day << " " << year;
-            engine.clear();
-            batch.clear();
-            for (const Writer& writer : writers) {
-                writer.convert(engine, 1, expected);
-                writer.convert(batch, 1, found);
+            // The date, and the night that it is the evening of ("29/30").
+            for (const bool night : {false, true}) {
+                if (night && day == calendar::mostDaysIn(CalendarId::Egyptian, month)) continue;
+                DateQuestion question{CalendarId::Egyptian, month, day, calendar::eraYearOfAstronomical(year)};
+                question.night = night;
+                const ConvertAnswer expected = answerDate(question);
+                ConvertAnswer found;
+                answerDateByDayNumbers(question, found);
+                ASSERT_EQ(found.dayCount, expected.dayCount) << month << " " << day << " " << year << " " << night;
+                engine.clear();
+                batch.clear();
+                for (const Writer& writer : writers) {
+                    writer.convert(engine, 1, expected);
+                    writer.convert(batch, 1, found);
+                }
+                ASSERT_EQ(batch.view(), engine.view()) << month << " " << day << " " << year << " " << night;
+                if (!night) ++compared;
             }
-            ASSERT_EQ(batch.view(), engine.view()) << month << " " << day << " " << year;
-            ++compared;
         });
     }
     if (stride == 1) {

@@ -13,6 +13,7 @@
 #include "reading/line_grammar.hpp"
 #include "reading/line_questions.hpp"
 #include "reading/plain_text.hpp"
+#include "reading/year_reader.hpp"
 
 namespace kovra::command {
 namespace {
@@ -87,6 +88,61 @@ TEST(LineGrammar, GivesTheDateOfTheReadersOfEverySplit) {
         }
         EXPECT_EQ(differing, 0) << info.name;
         // The lines hold good dates enough that the comparison is of dates too.
+        EXPECT_GT(read, 1000) << info.name;
+    }
+}
+
+// A comma after the day, or after a day named whole, as the sources write
+// it: on seeded lines of every form, the line with the comma reads as the
+// date the line without it reads as, and a comma anywhere else in the date
+// leaves no date.
+TEST(LineGrammar, ACommaAfterTheDayIsTheBlankBeforeTheYear) {
+    std::mt19937 random(20250302);
+    const auto pick = [&random](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        if (!calendar::isDateCalendar(info)) continue;
+        const std::vector<std::string> months = monthTexts(info);
+        int read = 0;
+        int differing = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const bool dayFirst = i % 3 == 0;  // a day named whole: "17 Tybi"
+            const std::string month = pick(months);
+            const std::string day = pick(dayWords);
+            const std::string date = dayFirst ? day + " " + month : month + " " + day;
+            const std::string year = pick(yearTexts);
+            const ConvertReading plain = convertQuestionOfWords(info.id, wordsOf(date + " " + year));
+            const ConvertReading comma = convertQuestionOfWords(info.id, wordsOf(date + ", " + year));
+            // The date as the arguments' places give it: MONTH DAY YEAR where the
+            // words before the comma's are a month ("Tybi" "17" "139"), else a
+            // day named whole and YEAR ("17 Tybi" "139").
+            const std::size_t last = date.rfind(' ');
+            const std::optional<Reading<DateQuestion>> byParts =
+                placedQuestion(info.id, {date.substr(0, last), date.substr(last + 1), year});
+            const std::optional<Reading<DateQuestion>> byWhole = placedQuestion(info.id, {date, year});
+            std::optional<DateQuestion> expected = byParts ? byParts->value : std::nullopt;
+            if (!expected && byWhole) expected = byWhole->value;
+            // A comma inside the date's words, or before the day, is no blank.
+            const std::size_t blank = date.find(' ');
+            const std::string misplaced = date.substr(0, blank) + "," + date.substr(blank) + " " + year;
+            const ConvertReading elsewhere = convertQuestionOfWords(info.id, wordsOf(misplaced));
+            if (comma.question.value) ++read;
+            // Without the comma a line may split elsewhere ("Birth of Seth" "5 AD");
+            // where it reads with a year that reads alone, it is the same date.
+            const bool goodYear = readDateYear(year, info.id).year.value.has_value();
+            const bool same = comma.question.value == expected &&
+                              (!goodYear || !plain.question.value || plain.question.value == expected) &&
+                              !elsewhere.question.value;
+            if (!same && ++differing <= 10) {
+                ADD_FAILURE() << info.name << " '" << date << ", " << year << "': "
+                              << (comma.question.value ? "a date" : comma.question.error) << "; without the comma: "
+                              << (plain.question.value ? "a date" : plain.question.error) << "; by places: "
+                              << (expected ? "a date" : "none") << "; '" << misplaced
+                              << "': " << (elsewhere.question.value ? "a date" : elsewhere.question.error);
+            }
+        }
+        EXPECT_EQ(differing, 0) << info.name;
         EXPECT_GT(read, 1000) << info.name;
     }
 }

@@ -20,6 +20,7 @@ using calendar::CalendarId;
 
 // What the batch gives for a convert line without the one-pass readers.
 std::optional<DateQuestion> generalDateQuestion(CalendarId calendar, const std::string& line) {
+    if (const auto comma = commaQuestion(calendar, wordsOf(line))) return comma->value;  // "Tybi 17, 139"
     return convertQuestionByPlacesAndGroups(calendar, wordsOf(line)).question.value;
 }
 
@@ -30,11 +31,16 @@ std::optional<DayQuestion> generalDayQuestion(CalendarId calendar, CalendarId ki
 }
 
 const std::vector<std::string> dayTexts = {"0", "1", "01", "5", "6", "29", "30", "31", "001", "1x"};
+// A night, evening and morning: "29/30".
+const std::vector<std::string> nightTexts = {"29/30", "1/2", "30/31", "5/6", "4/5", "2/2", "01/02", "1/3", "/2", "1/",
+                                             // a comma after the day, as the sources write it
+                                             "17,", "29/30,", "5,", "31,", "17,,", ",", "1,7"};
 
 TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     const std::vector<std::string> months = {"0",        "1",        "06",       "12",     "13",      "14",
                                              "013",      "I Akhet",  "ii peret", "IV\tShemu", "V Akhet", "I",
-                                             "Thoth",    "IV Shemux"};
+                                             "Thoth",    "IV Shemux", "thoth",  "Θώθ",     "Tūt",    "Koiak",
+                                             "Navasard", "Meskerem", "epagomenal", "Nasie", "Thothx", "Θ"};
     const std::vector<std::string> years = {
         "139",      "139 ",   "0139",     "0",          "1BC",       "4299BC",    "4299bce", "4300BC",
         "2199",     "2200",   "139AD",    "139Ce",      "139 AD",    "139A.D.",   "139BC AD", "139bc.",
@@ -43,19 +49,28 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
         "-746",     "12345", "139 A.D.", "4218 B.C.", "4218  b.c.e.", "139 C.E. AD", "A.D. 139", "bc 4218", "AD 0139",
         "AD  139", "A.D.139", "AD 139 BC", "887 N.E.", "887 n.e", "887 Nabonassar", "463 after the death of Alexander",
         "463 after  alexander", "1740 anno martyrum", "1740 Diocletian", "1470 Armenian", "1470armenian",
-        "2017 Amete Mihret", "2017 amete\tmihret", "7500 Amete Alem", "2017 Amete", "1740 A.M", "887 N\u2019E"};
+        "2017 Amete Mihret", "2017 amete\tmihret", "7500 Amete Alem", "2017 Amete", "1740 A.M", "887 N\u2019E",
+        "2025 Gregorian", "2025gregorian", "2025  GREGORIAN", "2200 Gregorian", "2201 Gregorian", "0 Gregorian",
+        "02025 Gregorian", "Gregorian 2025", "2025 Gregorians", "9 Ptolemy III Euergetes", "year 9 of Ptolemy III",
+        "year  9 of Ptolemy III", "1st year of Mardokempad", "year 3 of Hadrian", "Hadrian year 3", "year 2 of Aurelian",
+        "year 3 of Aurelian", "year 30 of Hadrian", "3 Hadrian", "year 1 of Philip", "Ptolemy III 9", "9 Ptolemy\tIII"};
     int usual = 0;
     for (const CalendarId calendar :
          {CalendarId::Egyptian, CalendarId::Alexandrian, CalendarId::Armenian, CalendarId::Ethiopian}) {
         for (const std::string& month : months) {
-            for (const std::string& day : dayTexts) {
+            for (const std::vector<std::string>* days : {&dayTexts, &nightTexts}) {
+              for (const std::string& day : *days) {
                 for (const std::string& year : years) {
-                    const std::string line = " " + month + "  " + day + "\t" + year;
-                    const std::optional<DateQuestion> fast = usualDateQuestion(calendar, line);
-                    if (!fast) continue;
-                    ++usual;
-                    EXPECT_EQ(fast, generalDateQuestion(calendar, line)) << line;
+                    // MONTH DAY, and DAY MONTH as a day named whole ("17 Tybi"), with a comma or not
+                    for (const std::string& line : {" " + month + "  " + day + "\t" + year, day + " " + month + " " + year,
+                                                    day + " " + month + ", " + year}) {
+                        const std::optional<DateQuestion> fast = usualDateQuestion(calendar, line);
+                        if (!fast) continue;
+                        ++usual;
+                        EXPECT_EQ(fast, generalDateQuestion(calendar, line)) << line;
+                    }
                 }
+              }
             }
         }
     }
@@ -68,6 +83,21 @@ TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "1 1 1740 A.M."));
     EXPECT_TRUE(usualDateQuestion(CalendarId::Ethiopian, "1 1 2017 Amete Mihret"));
     EXPECT_TRUE(usualDateQuestion(CalendarId::Armenian, "1 1 1470 Armenian"));
+    // A month by one word of its name in any script, a night, a Gregorian year.
+    for (const char* line : {"Thoth 1 139", "Θώθ 1 139", "Tūt 1 139", "Thoth 29/30 139", "Koiak 29 2025 Gregorian"}) {
+        EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, line)) << line;
+    }
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "Koiak 29 2025 Gregorian"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Armenian, "Navasard 1 1470 Armenian"));
+    // A regnal year of the Canon or of an emperor.
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "1 1 9 Ptolemy III Euergetes"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "Thoth 1 1st year of Mardokempad"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Alexandrian, "Phaophi 12 year 3 of Hadrian"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "Tybi 17, 139"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "II Peret 15, 887 N.E."));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "17 Tybi year 9 of Ptolemy III"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "17 Tybi, year 9 of Ptolemy III"));
+    EXPECT_TRUE(usualDateQuestion(CalendarId::Egyptian, "29/30 Thoth 139"));
 }
 
 TEST(UsualLine, EgyptianLinesReadAsTheGeneralReadersReadThem) {
