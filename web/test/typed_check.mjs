@@ -14,6 +14,8 @@ const ready = (page) => page.waitForFunction(() => window.kovraFormReady, { time
 const GOOD = [
   ['egyptian', 'II Peret 15 887 N.E.'],
   ['egyptian', 'Tybi 17 year 9 of Ptolemy III'],
+  ['egyptian', '17 Tybi, year 9 of Ptolemy III'], // as the sources write it, with the comma
+  ['alexandrian', 'Phaophi 12, year 3 of Hadrian'],
   ['egyptian', '17 Tybi 9 Euergetes'],
   ['egyptian', 'Thoth 1 1st year of Mardokempad'],
   ['egyptian', 'Thoth 29/30 139 A.D.'],          // the night: evening and morning
