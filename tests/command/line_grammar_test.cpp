@@ -14,6 +14,7 @@
 #include "reading/line_questions.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/year_reader.hpp"
+#include "support/emulation.hpp"
 
 namespace kovra::command {
 namespace {
@@ -62,14 +63,21 @@ std::string lineOf(std::mt19937& random, const std::vector<std::string>& months)
     return line;
 }
 
+// Seeded lines for each calendar: every fourth count under an emulator.
+int seededLines() {
+    static const int lines = 20000 / kovra::test::emulatorStride(4, "seeded lines of each calendar");
+    return lines;
+}
+
 TEST(LineGrammar, GivesTheDateOfTheReadersOfEverySplit) {
     std::mt19937 random(20250301);
     for (const calendar::CalendarInfo& info : calendar::calendars) {
         if (!calendar::isDateCalendar(info)) continue;
         const std::vector<std::string> months = monthTexts(info);
+        const int lines = seededLines();
         int read = 0;
         int differing = 0;
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < lines; ++i) {
             const std::string line = lineOf(random, months);
             const std::vector<std::string_view> words = wordsOf(line);
             const ConvertReading careful = convertQuestionByPlacesAndGroups(info.id, words);
@@ -88,7 +96,7 @@ TEST(LineGrammar, GivesTheDateOfTheReadersOfEverySplit) {
         }
         EXPECT_EQ(differing, 0) << info.name;
         // The lines hold good dates enough that the comparison is of dates too.
-        EXPECT_GT(read, 1000) << info.name;
+        EXPECT_GT(read, lines / 20) << info.name;
     }
 }
 
@@ -104,9 +112,10 @@ TEST(LineGrammar, ACommaAfterTheDayIsTheBlankBeforeTheYear) {
     for (const calendar::CalendarInfo& info : calendar::calendars) {
         if (!calendar::isDateCalendar(info)) continue;
         const std::vector<std::string> months = monthTexts(info);
+        const int lines = seededLines();
         int read = 0;
         int differing = 0;
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < lines; ++i) {
             const bool dayFirst = i % 3 == 0;  // a day named whole: "17 Tybi"
             const std::string month = pick(months);
             const std::string day = pick(dayWords);
@@ -143,7 +152,7 @@ TEST(LineGrammar, ACommaAfterTheDayIsTheBlankBeforeTheYear) {
             }
         }
         EXPECT_EQ(differing, 0) << info.name;
-        EXPECT_GT(read, 1000) << info.name;
+        EXPECT_GT(read, lines / 20) << info.name;
     }
 }
 
