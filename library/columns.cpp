@@ -14,6 +14,7 @@
 #endif
 
 #include "library/batch_lines.hpp"
+#include "writing/csv_columns.hpp"
 #include "writing/output_buffer.hpp"
 #include "writing/record.hpp"
 #include "writing/writers.hpp"
@@ -26,18 +27,6 @@ using namespace command::record;
 using calendar::CalendarId;
 using command::ConvertAnswer;
 using command::DayRecord;
-
-// A day's columns as the CSV writer has them (writing/csv_writer.cpp), over
-// the one description of the record: the asked calendar's date and names,
-// the Julian and Gregorian dates, the day, the eras and the reign, the
-// emperors, the calendar's own fields. The names come from the writer's
-// header, and their count is checked against these.
-template <CalendarId Id>
-inline constexpr auto dayColumnsOf = std::tuple_cat(
-    std::tuple{groupWithKey(calendarKeys[static_cast<std::size_t>(Id)], always,
-                            std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>())),
-               julianDate, gregorianDate},
-    dayFields, eraFields, extraFieldsOf<Id>());
 
 // After a day's columns: night, documentsNote, documentsJulianDayNumber, error.
 constexpr std::size_t trailingColumns = 4;
@@ -297,7 +286,7 @@ Columns convertManyColumns(std::span<const std::string_view> lines, const ReadOp
     return calendar::withCalendar(writer.calendar, [&](auto id) {
         constexpr CalendarId calendarId = id.value;
         std::vector<ColumnKind> kinds{ColumnKind::number};  // line
-        appendKinds(kinds, dayColumnsOf<calendarId>);
+        appendKinds(kinds, command::csv::dayColumnsOf<calendarId>);
         const std::size_t dayColumns = kinds.size() - 1;
         kinds.insert(kinds.end(), {ColumnKind::text, ColumnKind::text, ColumnKind::number, ColumnKind::text});
         if (names.size() != 1 || names[0].size() != kinds.size()) {
@@ -325,7 +314,7 @@ Columns convertManyColumns(std::span<const std::string_view> lines, const ReadOp
                 for (std::size_t k = 0; k < answer.dayCount; ++k) {
                     rows.begin();
                     rows.number(static_cast<std::int64_t>(number));
-                    rows.fields(dayColumnsOf<calendarId>, answer.days[k], true);
+                    rows.fields(command::csv::dayColumnsOf<calendarId>, answer.days[k], true);
                     if (plain) {
                         rows.nones(trailingColumns);
                     } else {

@@ -1,5 +1,6 @@
 // The English sentences of the readers' faults, all in one place; each names
 // the text it concerns as the user gave it (reading/display_text.hpp).
+#include <span>
 #include <string>
 
 #include "calendar/gregorian.hpp"
@@ -27,6 +28,18 @@ std::string isoRange() {
     const calendar::GregorianDate latest = calendar::gregorianDateOf(calendar::lastAcceptedDay);
     return "the days from " + isoDateText(earliest.year, earliest.month, earliest.day) + " to " +
            isoDateText(latest.year, latest.month, latest.day);
+}
+
+// "; the nearest is Hadrian", "; the nearest are A, B": the rulers a name
+// comes near, or nothing where it comes near none.
+template <class Ruler>
+std::string nearestOnes(std::span<const Ruler* const> rulers) {
+    std::string text;
+    for (std::size_t i = 0; i < rulers.size(); ++i) {
+        text += i == 0 ? (rulers.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
+        text += rulers[i]->name;
+    }
+    return text;
 }
 
 std::string throughLast(std::int64_t last) { return "(1 to " + std::to_string(last) + ")"; }
@@ -72,14 +85,9 @@ std::string messageOf(const Fault& f) {
         }
         return message;
     }
-    case FaultKind::notAnEmperor: {
-        std::string message = quotedText(trimmed(f.text)) + " is not an emperor of Roman Egypt";
-        for (std::size_t i = 0; i < f.emperors.size(); ++i) {
-            message += i == 0 ? (f.emperors.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
-            message += f.emperors[i]->name;
-        }
-        return message + "; 'kovra reigns --calendar=alexandrian' lists them all";
-    }
+    case FaultKind::notAnEmperor:
+        return quotedText(trimmed(f.text)) + " is not an emperor of Roman Egypt" + nearestOnes(f.emperors) +
+               "; 'kovra reigns --calendar=alexandrian' lists them all";
     case FaultKind::emperorYearOutside: {
         const std::string name(f.emperor->name);
         return "year " + quoted + " of " + name + " lies outside " + name + "'s years " +
@@ -142,14 +150,9 @@ std::string messageOf(const Fault& f) {
     case FaultKind::notAnEraOf:
         return quotedText(trimmed(f.text)) + " is not an era of the " + std::string(calendarTitle(f.calendar)) +
                " calendar, such as " + std::string(calendar::calendarInfo(f.calendar).eraYearExample);
-    case FaultKind::notAReign: {
-        std::string message = quotedText(trimmed(f.text)) + " is not a reign of the Canon of Kings";
-        for (std::size_t i = 0; i < f.reigns.size(); ++i) {
-            message += i == 0 ? (f.reigns.size() == 1 ? "; the nearest is " : "; the nearest are ") : ", ";
-            message += f.reigns[i]->name;
-        }
-        return message + "; 'kovra reigns' lists them all";
-    }
+    case FaultKind::notAReign:
+        return quotedText(trimmed(f.text)) + " is not a reign of the Canon of Kings" + nearestOnes(f.reigns) +
+               "; 'kovra reigns' lists them all";
     case FaultKind::dateBeforeJanuaryFirst:
         return std::to_string(f.extra) + " " + monthTitleOf(f.calendar, f.month) + " falls in no day of " +
                yearText(f.year) + ", the Julian year before a leap year: it falls on January 1 of the next year";

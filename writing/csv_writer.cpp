@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "writing/csv_columns.hpp"
 #include "writing/output_text.hpp"
 #include "writing/record.hpp"
 
@@ -11,19 +12,9 @@ namespace {
 
 using namespace record;
 
-// Every column of a day, in order: the asked calendar's own date and names,
-// the Julian and Gregorian dates, the day, the eras and the reign, and the
-// fields only that calendar's dates have. `f(fields)` is called once.
-template <calendar::CalendarId Id>
-inline constexpr auto columnsOf = std::tuple_cat(
-    std::tuple{groupWithKey(calendarKeys[static_cast<std::size_t>(Id)], always,
-                            std::tuple_cat(yearOfDate, monthAndDay, namesOf<Id>())),
-               julianDate, gregorianDate},
-    dayFields, eraFields, extraFieldsOf<Id>());
-
 template <class F>
 decltype(auto) withColumns(calendar::CalendarId id, F&& f) {
-    return withCalendar(id, [&](auto calendarId) -> decltype(auto) { return f(columnsOf<calendarId.value>); });
+    return withCalendar(id, [&](auto calendarId) -> decltype(auto) { return f(dayColumnsOf<calendarId.value>); });
 }
 
 // --- the header ---------------------------------------------------------------
