@@ -33,8 +33,23 @@ constexpr DayNumber wanderingDayNumber(DayNumber epoch, const WanderingDate& dat
     return epoch + (date.year - 1) * wanderingYearDays + (date.month - 1) * monthDays + (date.day - 1);
 }
 
+// Days within this many years of an epoch (the accepted days and far beyond)
+// are dated in unsigned 32-bit arithmetic, counted from the first day of
+// the window: a cheaper division than the 64-bit floor division, and one a
+// loop over a column of days, told that they lie there, makes several at a
+// time.
+inline constexpr std::int64_t wanderingNearYears = 4'000'000;
+inline constexpr DayNumber wanderingNearDays = wanderingNearYears * wanderingYearDays;  // < 2^31
+
 constexpr WanderingDate wanderingDateOf(DayNumber epoch, DayNumber dayNumber) {
     const DayNumber days = dayNumber - epoch;
+    if (days >= -wanderingNearDays && days < wanderingNearDays) {
+        const auto fromFirst = static_cast<std::uint32_t>(days + wanderingNearDays);  // [0, 2^32)
+        const std::uint32_t yearsBefore = fromFirst / wanderingYearDays;
+        const std::uint32_t dayOfYear = fromFirst - yearsBefore * wanderingYearDays;  // [0, 364]
+        return {static_cast<std::int64_t>(yearsBefore) - wanderingNearYears + 1, static_cast<int>(dayOfYear / monthDays) + 1,
+                static_cast<int>(dayOfYear % monthDays) + 1};
+    }
     const std::int64_t yearsBefore = floorDiv(days, wanderingYearDays);
     const int dayOfYear = static_cast<int>(days - yearsBefore * wanderingYearDays);  // [0, 364]
     return {yearsBefore + 1, dayOfYear / monthDays + 1, dayOfYear % monthDays + 1};  // [1, 13], [1, 30]

@@ -221,17 +221,53 @@ std::size_t toDayNumbers(Calendar calendar, std::span<const std::int64_t> years,
     });
 }
 
+// The wandering year's days (Egyptian, Armenian) a block at a time: the
+// block's days checked first, then dated knowing that they are accepted
+// days, so that the year's 32-bit arithmetic for the days near its epoch is
+// the only one left (see wanderingDateOf) and the loop, with no way out,
+// dates several days at a time. A block holding a day outside them is dated
+// day by day up to that day. The other calendars' 64-bit arithmetic is
+// faster day by day, each day checked as it comes.
+constexpr std::size_t kBlockDays = 512;
+
+constexpr bool datedByBlocks(CalendarId id) { return id == CalendarId::Egyptian || id == CalendarId::Armenian; }
+
 std::size_t fromDayNumbers(Calendar calendar, std::span<const std::int64_t> dayNumbers, std::span<std::int64_t> years,
                            std::span<std::int64_t> months, std::span<std::int64_t> days) noexcept {
     const std::size_t n = std::min({dayNumbers.size(), years.size(), months.size(), days.size()});
     return calendar::withCalendar(idOf(calendar), [&](auto id) -> std::size_t {
         constexpr auto dateOf = calendar::calendarInfo(id.value).dateOf;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!accepted(dayNumbers[i])) return i;
-            const calendar::CalendarDate date = dateOf(dayNumbers[i]);
-            years[i] = date.year;
-            months[i] = date.month;
-            days[i] = date.day;
+        if constexpr (!datedByBlocks(id.value)) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!accepted(dayNumbers[i])) return i;
+                const calendar::CalendarDate date = dateOf(dayNumbers[i]);
+                years[i] = date.year;
+                months[i] = date.month;
+                days[i] = date.day;
+            }
+            return n;
+        }
+        for (std::size_t start = 0; start < n; start += kBlockDays) {
+            const std::size_t end = std::min(n, start + kBlockDays);
+            bool all = true;
+            for (std::size_t i = start; i < end; ++i) all &= accepted(dayNumbers[i]);
+            if (!all) {
+                for (std::size_t i = start;; ++i) {
+                    if (!accepted(dayNumbers[i])) return i;
+                    const calendar::CalendarDate date = dateOf(dayNumbers[i]);
+                    years[i] = date.year;
+                    months[i] = date.month;
+                    days[i] = date.day;
+                }
+            }
+            for (std::size_t i = start; i < end; ++i) {
+                const std::int64_t dayNumber = dayNumbers[i];
+                if (!accepted(dayNumber)) __builtin_unreachable();  // checked above
+                const calendar::CalendarDate date = dateOf(dayNumber);
+                years[i] = date.year;
+                months[i] = date.month;
+                days[i] = date.day;
+            }
         }
         return n;
     });

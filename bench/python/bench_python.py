@@ -4,7 +4,8 @@
 
 1. 10^7 day numbers to Egyptian dates and back, against a plain C++ loop
    over the same arithmetic (bench/python/plain_loop.cpp, built here);
-2. python3-convertdate per date on the same days (a sample of them);
+2. python3-convertdate per date on the same days (a sample of them), best
+   of three as kovra's figures;
 3. convert_many over 10^6 lines against the command's batch to a file, the
    two in turn, medians of five runs each.
 """
@@ -43,7 +44,8 @@ t_to = best(lambda: kovra.egyptian.to_jdn(years, months, mdays))
 
 with tempfile.TemporaryDirectory() as scratch:
     plain = os.path.join(scratch, "plain_loop")
-    subprocess.run(["c++", "-O2", "-std=c++20", f"-I{root}", f"-I{root}/include", os.path.join(here, "plain_loop.cpp"),
+    # At the optimisation of the module's Release build (-O3), as the library's loops are compiled.
+    subprocess.run(["c++", "-O3", "-std=c++20", f"-I{root}", f"-I{root}/include", os.path.join(here, "plain_loop.cpp"),
                     "-o", plain], check=True)
     out = subprocess.run([plain, str(n)], check=True, capture_output=True, text=True).stdout.split()
     c_from, c_to, c_checked = float(out[0]), float(out[1]), float(out[2])
@@ -63,7 +65,7 @@ if julian is not None:
     for name, theirs, ours in (("julian", julian, days), ("gregorian", gregorian, days),
                                ("alexandrian", coptic, days), ("armenian", armenian, armenian_days)):
         sample = ours[:200000].tolist()
-        t_theirs = best(lambda: [theirs.from_jd(float(d)) for d in sample], 1) / len(sample)
+        t_theirs = best(lambda: [theirs.from_jd(float(d)) for d in sample]) / len(sample)  # best of three, as ours
         t_ours = best(lambda: getattr(kovra, name).from_jdn(ours)) / len(ours)
         print(f"{name} from the day number per date: convertdate {t_theirs * 1e9:.0f} ns, kovra arrays "
               f"{t_ours * 1e9:.1f} ns ({t_theirs / t_ours:.0f}x)")

@@ -10,6 +10,7 @@
 #include "calendar/gregorian.hpp"
 #include "calendar/julian.hpp"
 #include "calendar/julian_day_number.hpp"
+#include "calendar/wandering_year.hpp"
 #include "support/egyptian_oracle.hpp"
 
 namespace kovra::calendar {
@@ -111,6 +112,31 @@ TEST(DayNumber, EgyptianYearsOfTheEraOfNabonassar) {
             }
         }
     }
+}
+
+// Near its epoch a wandering date is reckoned in 32 bits, farther off in 64:
+// every day across both ends of that window, and far beyond them, steps one
+// day on the calendar and comes back to its day number.
+TEST(DayNumber, WanderingDatesAcrossTheEndsOfThe32BitWindow) {
+    constexpr DayNumber epoch = firstThothOfNabonassar;
+    for (const DayNumber edge : {epoch - wanderingNearDays, epoch + wanderingNearDays, epoch - 400 * wanderingNearDays,
+                                 epoch + 400 * wanderingNearDays}) {
+        WanderingDate expected = wanderingDateOf(epoch, edge - 800);
+        for (DayNumber n = edge - 800; n < edge + 800; ++n) {
+            const WanderingDate date = wanderingDateOf(epoch, n);
+            ASSERT_EQ(date, expected) << n;
+            ASSERT_EQ(wanderingDayNumber(epoch, date), n);
+            if (++expected.day > wanderingMonthLength(expected.month)) {
+                expected.day = 1;
+                if (++expected.month > addedMonth) {
+                    expected.month = 1;
+                    ++expected.year;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wanderingDateOf(epoch, epoch + wanderingNearDays), (WanderingDate{wanderingNearYears + 1, 1, 1}));
+    EXPECT_EQ(wanderingDateOf(epoch, epoch - wanderingNearDays - 1), (WanderingDate{-wanderingNearYears, 13, 5}));
 }
 
 TEST(DayNumber, LeapYearsAndMonthLengths) {
