@@ -230,7 +230,10 @@ std::size_t toDayNumbers(Calendar calendar, std::span<const std::int64_t> years,
 // faster day by day, each day checked as it comes.
 constexpr std::size_t kBlockDays = 512;
 
-constexpr bool datedByBlocks(CalendarId id) { return id == CalendarId::Egyptian || id == CalendarId::Armenian; }
+// The wandering years: thirteen months, and no year with a sixth added day.
+constexpr bool datedByBlocks(CalendarId id) {
+    return calendar::calendarInfo(id).monthCount == 13 && calendar::calendarInfo(id).hasSixthAddedDay == nullptr;
+}
 
 std::size_t fromDayNumbers(Calendar calendar, std::span<const std::int64_t> dayNumbers, std::span<std::int64_t> years,
                            std::span<std::int64_t> months, std::span<std::int64_t> days) noexcept {
