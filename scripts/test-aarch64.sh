@@ -71,7 +71,8 @@ declare -a DRIVEN DRIVEN_DIR DRIVEN_CMD
 eval "$plan"
 
 echo "left to x86-64: the tmux terminal test, the hostile-input launcher tests and the stop-key race"
-KOVRA_EMULATED=1 run_ctest "$build" -E "$EXCLUDE"
+# The tests that read the sources alone ran in the first build.
+KOVRA_EMULATED=1 run_ctest "$build" -E "$EXCLUDE" -LE '^sources$'
 
 # The tests that drive the program, the golden transcripts (made on x86-64)
 # among them: their output must be byte for byte the same here.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installing as someone who only builds to install: configure, build and the
 # README's `cmake --install` line (in a shell without sudo and in one with it)
-# with GoogleTest and Google Benchmark hidden from CMake,
-# then the installed program through a pipe against a golden transcript.
+# with GoogleTest, Google Benchmark and GNU MPFR hidden from CMake (a machine
+# with only a compiler, CMake and a build tool), then the installed program
+# through a pipe against a golden transcript.
 # Also checks that asking for the tests or the benchmarks without their
 # package stops the configuration, so that the test command cannot quietly
 # lose them. Then configures with GoogleTest there and GNU MPFR hidden: the
-# program builds, the arithmetic test is left out with one configure message,
-# and the CTest rule of the test command fails that build's tests under CI.
+# arithmetic test is left out with one configure message, and the CTest rule
+# of the test command fails that build's tests under CI.
 # Last, scripts/run.sh on a fresh build folder with a dialogue piped in: the
 # dialogue alone on standard output, the build's progress on standard error.
 #
@@ -19,7 +20,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ctest-rules.sh
 build=build-minimal
-hidden=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+hidden=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_MPFR=ON)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kovra-minimal.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -78,8 +80,8 @@ for option in KOVRA_BUILD_TESTS KOVRA_BUILD_BENCH; do
 done
 ok "-DKOVRA_BUILD_TESTS=ON and -DKOVRA_BUILD_BENCH=ON stop the configuration without their packages"
 
-# GoogleTest there, GNU MPFR hidden: the program and the other tests build,
-# the one test that needs MPFR is left out and said so once.
+# GoogleTest there, GNU MPFR hidden: the one test that needs MPFR is left out
+# and said so once (configured only: the program's build is the one above).
 build=build-minimal-no-mpfr
 rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_MPFR=ON >"$scratch/configure.log" 2>&1 ||
@@ -90,11 +92,6 @@ left_out=$(grep -c 'Left out the test' "$scratch/configure.log" || true)
 grep -q 'Left out the test extended_crosscheck_test: it needs GNU MPFR' "$scratch/configure.log" ||
   { cat "$scratch/configure.log" >&2; fail "the configure message names another test or library"; }
 ok "configure with GNU MPFR hidden: $(grep 'Left out the test' "$scratch/configure.log")"
-
-cmake --build "$build" --target kovra >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log" >&2; fail "build with GNU MPFR hidden"; }
-"$build/kovra" <"$case.in" >"$scratch/out" 2>&1 || fail "kovra built with GNU MPFR hidden ended with status $?"
-cmp -s "$scratch/out" "$case.golden" || fail "the transcript of kovra built with GNU MPFR hidden"
-ok "the program builds with GNU MPFR hidden and prints $case.golden"
 
 # The left-out test in CTest: listed as not run, and a failure under CI.
 only=(-R '^extended_crosscheck_test$')

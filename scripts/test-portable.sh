@@ -16,4 +16,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=
 grep -q 'KOVRA_PORTABLE_ARITHMETIC=1' "$build/compile_commands.json" ||
   { echo "the portable evaluation is not switched on in $build" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
-run_ctest "$build"
+# The tests that read the sources alone ran in the first build.
+run_ctest "$build" -LE '^sources$'
