@@ -42,12 +42,14 @@ enum class FaultKind : std::uint8_t {
     // YEAR: a Julian year.
     notAYear,             // text
     yearZero,             // text
-    yearBeyondEveryCalendar,  // text
     signAndEra,           // text
     secondEra,            // text; other: the second era's word
     notAJulianEra,        // text: the word
     yearOutside,          // year: A.D. or B.C.
-    yearTextOutside,      // text: the year as a message shows it ("9999999999 A.D."), read no further
+    // A year of more than 9 digits, read no further. text: its digits without
+    // their leading zeros; other: its sign as a message shows it ("-", "+"),
+    // or where it has none, era: its era (B.C. or A.D.).
+    yearTextOutside,      // text, other, era
     // YEAR: a year of an era, a regnal year of the Canon.
     canonInAnotherCalendar,  // calendar
     reignsShared,         // text: the name; reigns: those it names
@@ -63,7 +65,7 @@ enum class FaultKind : std::uint8_t {
     noSixthInJulianYear,  // year: the Julian year
     dateOutsideAcceptedDays,  // text: the year
     // egyptian's day: a Julian or Gregorian date, a day number, an ISO date.
-    westernYearTextOutside,  // text: the year as shown; calendar: Julian or Gregorian
+    westernYearTextOutside,  // text, other, era: as yearTextOutside; calendar: Julian or Gregorian
     westernYearOutside,   // year; calendar: Julian or Gregorian
     westernDateOutside,   // calendar: Julian or Gregorian; extra: the day number
     notADayNumber,        // text

@@ -11,7 +11,6 @@
 #include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
-#include "reading/display_text.hpp"
 #include "reading/month_reader.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
@@ -60,14 +59,17 @@ std::optional<Era> eraOf(std::string_view word) {
 std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 
 // A Julian year of its digits and era; `text` as the messages quote it.
-YearReading numberedYear(std::string_view text, std::string_view number, Era era) {
+// `outside` is the fault of a year of more than 9 digits, read no further:
+// its digits without their leading zeros and its era are filled in here.
+Reading<EraYear> numberedYear(std::string_view text, std::string_view number, Era era, Fault outside) {
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-    if (number == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), {}};
+    if (number == "0") return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text});
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
-                shortenedText(number) + " " + std::string(eraTitle(era))};
+        outside.text = number;
+        outside.era = era;
+        return Reading<EraYear>::failed(outside);
     }
-    return {{EraYear{*wholeNumberOf(number), era}, {}}, {}};
+    return {EraYear{*wholeNumberOf(number), era}, {}};
 }
 
 // The number of a regnal year or of a year of an era as the Almagest writes
@@ -149,27 +151,29 @@ Reading<EraYear> notAYear(std::string_view text) {
 }
 
 // "-746", "+139", and with the minus sign U+2212: an astronomical year;
-// `whole` begins with its sign.
-YearReading signedYearOf(std::string_view text, std::string_view whole) {
+// `whole` begins with its sign. `outside` as for numberedYear, its sign
+// filled in as a message shows it.
+Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, Fault outside) {
     const Sign sign = signAt(whole);
     std::size_t digits = sign.length;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == sign.length) return {notAYear(text), {}};
+    if (digits == sign.length) return notAYear(text);
     if (digits < whole.size()) {
         std::string_view rest = whole.substr(digits);
         if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text}), {}};
+            return Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text});
         }
-        return {notAYear(text), {}};
+        return notAYear(text);
     }
     std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
-                shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
+        outside.text = number;
+        outside.other = sign.negative ? "-" : "+";
+        return Reading<EraYear>::failed(outside);
     }
     const std::int64_t value = *wholeNumberOf(number);
-    return {{calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}}, {}};
+    return {calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}};
 }
 
 // Whether a signed year's sign-and-era fault is one of a year and a word of
@@ -417,9 +421,12 @@ std::optional<Era> calendarEraOf(std::string_view word) {
 
 std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarInfo(calendar).title; }
 
-YearReading readYearText(std::string_view text) {
+namespace {
+
+// readYear, a year of more than 9 digits being the fault `outside`.
+Reading<EraYear> julianYearOf(std::string_view text, const Fault& outside) {
     const std::string_view whole = trimmed(text);
-    if (signAt(whole).length > 0) return signedYearOf(text, whole);
+    if (signAt(whole).length > 0) return signedYearOf(text, whole, outside);
     // "A.D. 139", "B.C. 4218": the era before the number, as the Almagest's
     // translators write it.
     if (!whole.empty() && !isDigit(whole.front())) {
@@ -427,15 +434,15 @@ YearReading readYearText(std::string_view text) {
         if (blank != std::string_view::npos) {
             const std::optional<Era> before = eraOf(whole.substr(0, blank));
             const std::string_view number = trimmed(whole.substr(blank));
-            if (before && isDigits(number)) return numberedYear(text, number, *before);
+            if (before && isDigits(number)) return numberedYear(text, number, *before, outside);
         }
     }
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == 0) return {notAYear(text), {}};
+    if (digits == 0) return notAYear(text);
     std::string_view rest = whole.substr(digits);
     if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);  // one blank at most
-    if (!rest.empty() && isBlank(rest.front())) return {notAYear(text), {}};
+    if (!rest.empty() && isBlank(rest.front())) return notAYear(text);
     std::optional<Era> era = Era::AD;
     if (!rest.empty()) {
         era = eraOf(rest);
@@ -444,28 +451,34 @@ YearReading readYearText(std::string_view text) {
             const std::size_t blank = rest.find_first_of(" \t");
             if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
                 eraOf(trimmed(rest.substr(blank)))) {
-                return {Reading<EraYear>::failed(
-                            Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))}),
-                        {}};
+                return Reading<EraYear>::failed(
+                    Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))});
             }
             if (isEraShaped(rest)) {
-                return {Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest}), {}};
+                return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest});
             }
-            return {notAYear(text), {}};
+            return notAYear(text);
         }
     }
-    return numberedYear(text, whole.substr(0, digits), *era);
+    return numberedYear(text, whole.substr(0, digits), *era, outside);
 }
 
-Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
+}  // namespace
+
+Reading<EraYear> readYear(std::string_view text) {
+    return julianYearOf(text, Fault{.kind = FaultKind::yearTextOutside});
+}
+
+Reading<EraYear> readYearOfCalendar(std::string_view text, CalendarId kind) {
+    return julianYearOf(text, Fault{.kind = FaultKind::westernYearTextOutside, .calendar = kind});
+}
 
 Reading<EraYear> readYearInRange(std::string_view text) {
-    const YearReading reading = readYearText(text);
-    if (!reading.huge.empty()) return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearTextOutside, .text = reading.huge});
-    if (reading.year.value && !yearInRange(*reading.year.value)) {
-        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *reading.year.value});
+    Reading<EraYear> year = readYear(text);
+    if (year.value && !yearInRange(*year.value)) {
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *year.value});
     }
-    return reading.year;
+    return year;
 }
 
 namespace {

@@ -29,19 +29,15 @@ std::string yearText(calendar::EraYear year);  // "139 A.D."; year.era is BC or 
 
 // A Julian year: "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive;
 // bare = A.D.), or "-746", "+139": a sign makes it astronomical, as ISO 8601
-// counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year; the
-// range is the caller's to check.
+// counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year of up
+// to 9 digits; the range is the caller's to check. A year of more than 9 is
+// read no further: it lies outside the accepted years (FaultKind::yearTextOutside).
 Reading<calendar::EraYear> readYear(std::string_view text);
-// The year, and within the accepted years; a year of more than 9 digits lies
-// outside them too.
+// The same for the year of a date of the Julian or Gregorian calendar
+// (`kind`), a year of more than 9 digits lying outside its accepted days.
+Reading<calendar::EraYear> readYearOfCalendar(std::string_view text, calendar::CalendarId kind);
+// The year, and within the accepted years.
 Reading<calendar::EraYear> readYearInRange(std::string_view text);
-// readYear, and for a year of more than 9 digits its text ("9999999999 A.D.",
-// "-9999999999"), which is read no further.
-struct YearReading {
-    Reading<calendar::EraYear> year;
-    std::string huge;
-};
-YearReading readYearText(std::string_view text);
 // Whether the text is a Julian era word alone ("AD", "B.C.", ...).
 bool isEraWord(std::string_view text);
 // Whether the text can only have been meant as one: letters and dots whose
