@@ -93,6 +93,7 @@ std::string messageOf(const Fault& f) {
         return message;
     }
     case FaultKind::notAnEmperor:
+    case FaultKind::notAnEmperorNorYear:
         return quotedText(trimmed(f.text)) + " is not an emperor of Roman Egypt" + nearestOnes(f.emperors) +
                "; 'kovra reigns --calendar=alexandrian' lists them all";
     case FaultKind::emperorYearOutside: {
@@ -118,6 +119,7 @@ std::string messageOf(const Fault& f) {
     case FaultKind::notAYear: return "year " + quoted + " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC";
     case FaultKind::yearZero: return "year " + quoted + " is no year: 1 B.C. is followed by 1 A.D.";
     case FaultKind::signAndEra:
+    case FaultKind::signAndWords:
         return "year " + quoted +
                " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), "
                "and takes no era";
@@ -154,9 +156,11 @@ std::string messageOf(const Fault& f) {
         return "year " + shortenedText(f.text) + " " + std::string(calendar::eraInfo(f.era).era->title) +
                " lies outside the days from " + acceptedDaysText(calendar::CalendarId::Julian);
     case FaultKind::notAnEraOf:
+    case FaultKind::notAnEraOfNorYear:
         return quotedText(trimmed(f.text)) + " is not an era of the " + std::string(calendarTitle(f.calendar)) +
                " calendar, such as " + std::string(calendar::calendarInfo(f.calendar).eraYearExample);
     case FaultKind::notAReign:
+    case FaultKind::notAReignNorYear:
         return quotedText(trimmed(f.text)) + " is not a reign of the Canon of Kings" + nearestOnes(f.reigns) +
                "; 'kovra reigns' lists them all";
     case FaultKind::dateBeforeJanuaryFirst:

@@ -159,10 +159,13 @@ Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, Fau
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
     if (digits == sign.length) return notAYear(text);
     if (digits < whole.size()) {
-        std::string_view rest = whole.substr(digits);
-        if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
+        const std::string_view rest = whole.substr(digits);
+        // "-746 BC", "-5 NE": a year's form, so that grouping a line's words
+        // takes it as the year and names that fault; "-5 foo" is none.
+        if (eraOf(trimmed(rest)) || calendarEraOf(trimmed(rest))) {
             return Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text});
         }
+        if (isBlank(rest.front())) return Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndWords, .text = text});
         return notAYear(text);
     }
     std::string_view number = whole.substr(sign.length, digits - sign.length);
@@ -175,20 +178,6 @@ Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, Fau
     const std::int64_t value = *wholeNumberOf(number);
     return {calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}};
 }
-
-// Whether a signed year's sign-and-era fault is one of a year and a word of
-// an era after it ("-746 BC", "-5 NE"): a year's form, so that grouping a
-// line's words takes it as the year and names that fault.
-bool signedWithEra(std::string_view whole) {
-    const Sign sign = signAt(whole);
-    if (sign.length == 0) return false;
-    std::size_t digits = sign.length;
-    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == sign.length || digits == whole.size()) return false;
-    const std::string_view rest = trimmed(whole.substr(digits));
-    return eraOf(rest) || calendarEraOf(rest);
-}
-
 
 // A regnal year of a Roman emperor in the Alexandrian year, as the documents
 // of Roman Egypt count it (calendar/emperors.hpp): none when the name is no
@@ -219,7 +208,7 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     if (withYear.count == 1) {
         const calendar::Emperor& e = *withYear.rows.front();
         const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
-        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
+        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}};
         found.emperor = &e;
         found.emperorYear = *year;
         return found;
@@ -231,7 +220,7 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     const std::vector<const calendar::Emperor*> listed =
         withYear.count > 1 ? std::vector<const calendar::Emperor*>(withYear.rows.begin(), withYear.rows.begin() + static_cast<std::ptrdiff_t>(withYear.count))
                            : counted;
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (listed.size() > 1) return failed(Fault{.kind = FaultKind::emperorsShared, .text = name, .emperors = listed});
     if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.rows.front()});
     return failed(Fault{.kind = FaultKind::emperorYearOutside, .text = number, .emperor = counted.front()});
@@ -245,7 +234,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     }
     const std::span<const calendar::Reign* const> reigns = calendar::reignRowsNamed(name);
     if (reigns.empty()) return std::nullopt;
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (!calendar::calendarInfo(calendar).regnalYears) {
         return failed(Fault{.kind = FaultKind::canonInAnotherCalendar, .calendar = calendar});
     }
@@ -257,7 +246,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     if (!nabonassar) {
         return failed(Fault{.kind = FaultKind::reignYearOutside, .text = number, .reign = &reign});
     }
-    DateYearReading found{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
+    DateYearReading found{{EraYear{*nabonassar, Era::Nabonassar}, {}}};
     found.canonReign = static_cast<std::int16_t>(&reign - calendar::canonOfKingsRows);
     return found;
 }
@@ -266,7 +255,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
 // Philip". An era's word names the era in every order.
 DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
                           CalendarId calendar) {
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (calendarOfEra(era) != calendar) {
         return failed(Fault{.kind = FaultKind::eraOfAnotherCalendar, .text = eraText, .calendar = calendar, .era = era});
     }
@@ -277,7 +266,7 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
         return failed(Fault{.kind = FaultKind::eraYearOutside, .text = shown, .era = era});
     }
-    return {{EraYear{*value, era}, {}}, true};
+    return {{EraYear{*value, era}, {}}};
 }
 
 // Whether words beside a year's number can only be meant as the name of a
@@ -306,18 +295,22 @@ bool comesNearARuler(std::string_view name, CalendarId calendar) {
 // it comes nearest (calendar/reigns.hpp) and where to find them all; in a
 // calendar that reads the emperors' years, the emperors it comes nearest;
 // in the other calendars, and where no emperor comes near, their era.
-Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
+// `yearForm`: the words have a year's form, else they need not be a year.
+Reading<EraYear> notAReign(std::string_view name, CalendarId calendar, bool yearForm) {
     if (calendar::calendarInfo(calendar).emperorYears) {
         const std::vector<const calendar::Emperor*> nearest = calendar::emperorsNearest(name);
         if (!nearest.empty()) {
-            return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEmperor, .text = name, .emperors = nearest});
+            const FaultKind kind = yearForm ? FaultKind::notAnEmperor : FaultKind::notAnEmperorNorYear;
+            return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .emperors = nearest});
         }
     }
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEraOf, .text = name, .calendar = calendar});
+        const FaultKind kind = yearForm ? FaultKind::notAnEraOf : FaultKind::notAnEraOfNorYear;
+        return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .calendar = calendar});
     }
     const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
-    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAReign, .text = name, .reigns = nearest});
+    const FaultKind kind = yearForm ? FaultKind::notAReign : FaultKind::notAReignNorYear;
+    return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .reigns = nearest});
 }
 
 // "2025 Gregorian": a year of the Gregorian calendar, its days January 1 to
@@ -325,29 +318,14 @@ Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
 DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
     std::string_view shown = number;
     while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), true};
+    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text})};
     const std::optional<int> value = wholeNumberOf(shown);
     if (!value || *value > calendar::lastAcceptedYear.number + 1) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown}), true};
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown})};
     }
-    DateYearReading found{{EraYear{*value, Era::AD}, {}}, true};
+    DateYearReading found{{EraYear{*value, Era::AD}, {}}};
     found.gregorianYear = true;
     return found;
-}
-
-}  // namespace
-
-namespace {
-
-// The YEAR of a date as a Julian year, the last form readDateYear tries.
-DateYearReading julianDateYear(std::string_view text, std::string_view whole) {
-    const Reading<EraYear> julian = readYearInRange(text);
-    if (!julian.value) {
-        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
-                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
-        return {Reading<EraYear>::failedAs(julian), shaped};
-    }
-    return {julian, true};
 }
 
 }  // namespace
@@ -523,7 +501,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
         if (number) {
             const std::string_view name = from(words[3]);
             if (auto year = namedYear(*number, name)) return *year;
-            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
+            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar, true)};
         }
     }
     // "Hadrian year 3", "Mardokempad year 1st"
@@ -532,7 +510,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
             const std::string_view name = before(words[words.size() - 2]);
             if (isNameShaped(name) || calendarEraOf(name)) {
                 if (auto year = namedYear(*number, name)) return *year;
-                return {notAReign(name, calendar), true};
+                return {notAReign(name, calendar, true)};
             }
         }
     }
@@ -545,7 +523,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
                 // Taken as a year only where it comes near a reign and is no
                 // month: "17 Tybi 139" is a day named whole and a year.
                 const bool near = comesNearARuler(name, calendar) && !readMonthOf(calendar, name).value;
-                return {notAReign(name, calendar), near};
+                return {notAReign(name, calendar, near)};
             }
         }
     }
@@ -567,10 +545,10 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
             // Taken as a year where it comes near a reign: "139 extra" is a
             // year and a word too many.
-            if (isNameShaped(rest)) return {notAReign(rest, calendar), comesNearARuler(rest, calendar)};
+            if (isNameShaped(rest)) return {notAReign(rest, calendar, comesNearARuler(rest, calendar))};
         }
     }
-    return julianDateYear(text, whole);
+    return {readYearInRange(text)};
 }
 
 }  // namespace
@@ -578,13 +556,13 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
 DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     // Digits alone are a Julian year and nothing else.
-    if (isDigits(whole)) return julianDateYear(text, whole);
+    if (isDigits(whole)) return {readYearInRange(text)};
     return dateYearOfWords(text, whole, YearWords(whole), calendar);
 }
 
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     CalendarId calendar) {
-    if (words.size() == 1 && isDigits(text)) return julianDateYear(text, text);
+    if (words.size() == 1 && isDigits(text)) return {readYearInRange(text)};
     return dateYearOfWords(text, text, YearWords(words), calendar);
 }
 

@@ -55,12 +55,8 @@ using calendar::calendarOfEra;
 // Julian year is one of the accepted years; a year of an era is at least 1
 // and of that calendar's own eras; a regnal year lies within its reign. Whether
 // the day then lies within the accepted days is the question's to check.
-// `yearShaped`: the text has a year's form, whatever is wrong with its value
-// (out of range, past its reign, a name of several reigns, another calendar's
-// era), so that grouping a line's words may take it as the year.
 struct DateYearReading {
     Reading<calendar::EraYear> year;
-    bool yearShaped = false;
     // A regnal year of a Roman emperor ("year 3 of Hadrian", "Hadrian year
     // 3" in the Alexandrian year): his row and his year; `year` the
     // Alexandrian year (Era::Diocletian) that his year begins in.
@@ -77,6 +73,13 @@ DateYearReading readDateYear(std::string_view text, calendar::CalendarId calenda
 // that a caller has split already.
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     calendar::CalendarId calendar);
+
+// Whether a year's text has a year's form, whatever is wrong with its value
+// (formOf in reading/faults.hpp), so that grouping a line's words may take
+// it as the year: a year read, or one whose fault is of a year's form.
+inline bool hasYearForm(const Reading<calendar::EraYear>& year) {
+    return year.value.has_value() || formOf(year.fault) == FaultForm::year;
+}
 
 // "Egyptian", "Alexandrian", "Armenian": the calendar as a message names it.
 std::string_view calendarTitle(calendar::CalendarId calendar);
