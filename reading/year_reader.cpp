@@ -58,16 +58,21 @@ std::optional<Era> eraOf(std::string_view word) {
 // table of calendars gives them.
 std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 
+// The fault of a year of more than 9 digits, read no further, that a
+// reader of years gives (yearTextOutside, westernYearTextOutside), and the
+// calendar it names; the year's digits, era and sign are filled in where
+// they are read, and only then.
+struct LongYear {
+    FaultKind kind;
+    CalendarId calendar;
+};
+
 // A Julian year of its digits and era; `text` as the messages quote it.
-// `outside` is the fault of a year of more than 9 digits, read no further:
-// its digits without their leading zeros and its era are filled in here.
-Reading<EraYear> numberedYear(std::string_view text, std::string_view number, Era era, Fault outside) {
+Reading<EraYear> numberedYear(std::string_view text, std::string_view number, Era era, LongYear outside) {
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number == "0") return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text});
     if (number.size() > 9) {
-        outside.text = number;
-        outside.era = era;
-        return Reading<EraYear>::failed(outside);
+        return Reading<EraYear>::failed(Fault{.kind = outside.kind, .text = number, .calendar = outside.calendar, .era = era});
     }
     return {EraYear{*wholeNumberOf(number), era}, {}};
 }
@@ -151,9 +156,8 @@ Reading<EraYear> notAYear(std::string_view text) {
 }
 
 // "-746", "+139", and with the minus sign U+2212: an astronomical year;
-// `whole` begins with its sign. `outside` as for numberedYear, its sign
-// filled in as a message shows it.
-Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, Fault outside) {
+// `whole` begins with its sign.
+Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, LongYear outside) {
     const Sign sign = signAt(whole);
     std::size_t digits = sign.length;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
@@ -171,9 +175,8 @@ Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, Fau
     std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        outside.text = number;
-        outside.other = sign.negative ? "-" : "+";
-        return Reading<EraYear>::failed(outside);
+        return Reading<EraYear>::failed(Fault{.kind = outside.kind, .text = number, .calendar = outside.calendar,
+                                              .other = sign.negative ? "-" : "+"});
     }
     const std::int64_t value = *wholeNumberOf(number);
     return {calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}};
@@ -402,7 +405,7 @@ std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarI
 namespace {
 
 // readYear, a year of more than 9 digits being the fault `outside`.
-Reading<EraYear> julianYearOf(std::string_view text, const Fault& outside) {
+Reading<EraYear> julianYearOf(std::string_view text, LongYear outside) {
     const std::string_view whole = trimmed(text);
     if (signAt(whole).length > 0) return signedYearOf(text, whole, outside);
     // "A.D. 139", "B.C. 4218": the era before the number, as the Almagest's
@@ -444,11 +447,11 @@ Reading<EraYear> julianYearOf(std::string_view text, const Fault& outside) {
 }  // namespace
 
 Reading<EraYear> readYear(std::string_view text) {
-    return julianYearOf(text, Fault{.kind = FaultKind::yearTextOutside});
+    return julianYearOf(text, {FaultKind::yearTextOutside, CalendarId::Julian});
 }
 
 Reading<EraYear> readYearOfCalendar(std::string_view text, CalendarId kind) {
-    return julianYearOf(text, Fault{.kind = FaultKind::westernYearTextOutside, .calendar = kind});
+    return julianYearOf(text, {FaultKind::westernYearTextOutside, kind});
 }
 
 Reading<EraYear> readYearInRange(std::string_view text) {
