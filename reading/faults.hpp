@@ -122,9 +122,9 @@ constexpr FaultForm formOf(FaultKind kind) {
     case FaultKind::notAnEraOfNorYear:
     case FaultKind::notAReignNorYear:
     case FaultKind::notAWholeDay: return FaultForm::none;
-    // The faults of a line's words, of a month, of a date of the Julian or
-    // Gregorian calendar, and of the days a question names: no reading of a
-    // year or of a day named whole ends in them.
+    // No fault, and the faults of a line's words, of a month, of egyptian's
+    // days and of the days a question names: readDateYear and readWholeDay
+    // end in none of them.
     case FaultKind::none:
     case FaultKind::noDate:
     case FaultKind::convertWordCount:
