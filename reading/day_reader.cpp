@@ -58,12 +58,11 @@ Reading<int> readCalendarDay(std::string_view text, CalendarId kind, calendar::E
 
 WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
     if (text.size() <= 64 && calendar::namesAddedDays(calendar)) {
-        if (const auto day = calendar::epagomenalDayOfName(text)) return {{MonthDay{13, *day}, {}}, true};
+        if (const auto day = calendar::epagomenalDayOfName(text)) return {{MonthDay{13, *day}, {}}};
     }
     if (text.size() <= 64 && calendar::FoldedText(text).view() == calendar::FoldedText(calendar::sixthEpagomenalDayName).view()) {
-        if (calendar::calendarInfo(calendar).hasSixthAddedDay != nullptr) return {{MonthDay{13, 6}, {}}, true};
-        return {Reading<MonthDay>::failed(Fault{.kind = FaultKind::sixthDayNotInYear, .text = text, .calendar = calendar}),
-                true};
+        if (calendar::calendarInfo(calendar).hasSixthAddedDay != nullptr) return {{MonthDay{13, 6}, {}}};
+        return {Reading<MonthDay>::failed(Fault{.kind = FaultKind::sixthDayNotInYear, .text = text, .calendar = calendar})};
     }
     const std::vector<std::string_view> words = wordsOf(text);
     if (words.size() >= 2) {
@@ -80,11 +79,11 @@ WholeDayReading readWholeDay(CalendarId calendar, std::string_view text) {
             const Reading<int> month = readMonthOf(calendar, order.month);
             if (!month.value) continue;
             const NightReading day = readNightOrDayOf(calendar, order.day, *month.value);
-            if (!day.day.value) return {Reading<MonthDay>::failedAs(day.day), true};
-            return {{MonthDay{*month.value, *day.day.value}, {}}, true, day.night};
+            if (!day.day.value) return {Reading<MonthDay>::failedAs(day.day)};
+            return {{MonthDay{*month.value, *day.day.value}, {}}, day.night};
         }
     }
-    return {Reading<MonthDay>::failed(Fault{.kind = FaultKind::notAWholeDay, .text = text, .calendar = calendar}), false};
+    return {Reading<MonthDay>::failed(Fault{.kind = FaultKind::notAWholeDay, .text = text, .calendar = calendar})};
 }
 
 }  // namespace kovra::command

@@ -39,13 +39,17 @@ struct MonthDay {
 // A day named whole: MONTH DAY ("II Peret 15", "Epag. 3", "epagomenal 3",
 // "Thoth 1", "Thoth 29/30" for a night), DAY MONTH ("17 Tybi"), or an added day's name ("Birth of Seth";
 // the Alexandrian "Sixth Epagomenal Day"). The month is named, not
-// numbered ("14 1" is none); where both orders read, the month comes first. `dayShaped`: the text names a month and a number, so that what
-// is wrong is the day (the error says so).
+// numbered ("14 1" is none); where both orders read, the month comes first.
 struct WholeDayReading {
     Reading<MonthDay> day;
-    bool dayShaped = false;
     bool night = false;  // MONTH DAY/DAY: the night from `day` to the next
 };
 WholeDayReading readWholeDay(calendar::CalendarId calendar, std::string_view text);
+// Whether a text names a day, well or not: a day read, or one whose fault
+// (formOf in reading/faults.hpp) is in a day named by its month and a
+// number ("II Peret 31"), so that what is wrong is the day, as its message says.
+inline bool namesADay(const WholeDayReading& day) {
+    return day.day.value.has_value() || formOf(day.day.fault) == FaultForm::namedDay;
+}
 
 }  // namespace kovra::command

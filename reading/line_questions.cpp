@@ -27,7 +27,7 @@ std::optional<Reading<DateQuestion>> placedQuestion(calendar::CalendarId calenda
     if (parts.size() == 4 && isEraShaped(parts[3])) {
         return readDateQuestion(calendar, parts[0], parts[1], std::string(parts[2]) + " " + std::string(parts[3]));
     }
-    if (parts.size() == 2 && readWholeDay(calendar, parts[0]).dayShaped) {
+    if (parts.size() == 2 && namesADay(readWholeDay(calendar, parts[0]))) {
         return readWholeDayQuestion(calendar, parts[0], parts[1]);
     }
     return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<Reading<DateQuestion>> commaQuestion(calendar::CalendarId calendar
     }
     // DAY MONTH, MONTH DAY by a name, or an added day by its god
     const std::string whole = joinedWords(words, 0, at) + (at == 0 ? "" : " ") + std::string(day);
-    if (readWholeDay(calendar, whole).dayShaped) return readWholeDayQuestion(calendar, whole, year);
+    if (namesADay(readWholeDay(calendar, whole))) return readWholeDayQuestion(calendar, whole, year);
     return std::nullopt;
 }
 

@@ -42,6 +42,13 @@ std::string nearestOnes(std::span<const Ruler* const> rulers) {
     return text;
 }
 
+// "9999999999 A.D.", "-9999999999": a year of more than 9 digits as its
+// messages show it, its sign shortened with its digits.
+std::string longYearText(const Fault& f) {
+    if (!f.other.empty()) return shortenedText(std::string(f.other) + std::string(f.text));
+    return shortenedText(f.text) + " " + std::string(calendar::eraInfo(f.era).era->title);
+}
+
 std::string throughLast(std::int64_t last) { return "(1 to " + std::to_string(last) + ")"; }
 
 }  // namespace
@@ -86,6 +93,7 @@ std::string messageOf(const Fault& f) {
         return message;
     }
     case FaultKind::notAnEmperor:
+    case FaultKind::notAnEmperorNorYear:
         return quotedText(trimmed(f.text)) + " is not an emperor of Roman Egypt" + nearestOnes(f.emperors) +
                "; 'kovra reigns --calendar=alexandrian' lists them all";
     case FaultKind::emperorYearOutside: {
@@ -110,8 +118,8 @@ std::string messageOf(const Fault& f) {
                acceptedDaysText(calendar::CalendarId::Gregorian);
     case FaultKind::notAYear: return "year " + quoted + " is not a year such as 139, 139AD, \"139 A.D.\" or 4000BC";
     case FaultKind::yearZero: return "year " + quoted + " is no year: 1 B.C. is followed by 1 A.D.";
-    case FaultKind::yearBeyondEveryCalendar: return "year " + quoted + " lies beyond every calendar";
     case FaultKind::signAndEra:
+    case FaultKind::signAndWords:
         return "year " + quoted +
                " has a sign and an era: a year with a sign is astronomical, as ISO 8601 counts (-746 is 747 B.C.), "
                "and takes no era";
@@ -121,7 +129,7 @@ std::string messageOf(const Fault& f) {
         return "year " + yearText(f.year) + " lies outside " + yearText(calendar::firstAcceptedYear) + " to " +
                yearText(calendar::lastAcceptedYear);
     case FaultKind::yearTextOutside:
-        return "year " + std::string(f.text) + " lies outside " + yearText(calendar::firstAcceptedYear) + " to " +
+        return "year " + longYearText(f) + " lies outside " + yearText(calendar::firstAcceptedYear) + " to " +
                yearText(calendar::lastAcceptedYear);
     case FaultKind::canonInAnotherCalendar:
         return "the Canon of Kings counts Egyptian years, not years of the " + std::string(calendarTitle(f.calendar)) +
@@ -148,9 +156,11 @@ std::string messageOf(const Fault& f) {
         return "year " + shortenedText(f.text) + " " + std::string(calendar::eraInfo(f.era).era->title) +
                " lies outside the days from " + acceptedDaysText(calendar::CalendarId::Julian);
     case FaultKind::notAnEraOf:
+    case FaultKind::notAnEraOfNorYear:
         return quotedText(trimmed(f.text)) + " is not an era of the " + std::string(calendarTitle(f.calendar)) +
                " calendar, such as " + std::string(calendar::calendarInfo(f.calendar).eraYearExample);
     case FaultKind::notAReign:
+    case FaultKind::notAReignNorYear:
         return quotedText(trimmed(f.text)) + " is not a reign of the Canon of Kings" + nearestOnes(f.reigns) +
                "; 'kovra reigns' lists them all";
     case FaultKind::dateBeforeJanuaryFirst:
@@ -165,7 +175,7 @@ std::string messageOf(const Fault& f) {
         return "the date in year " + quoted + " lies outside the days from " +
                acceptedDaysText(calendar::CalendarId::Julian);
     case FaultKind::westernYearTextOutside:
-        return "year " + std::string(f.text) + " lies outside " + acceptedDaysText(f.calendar);
+        return "year " + longYearText(f) + " lies outside " + acceptedDaysText(f.calendar);
     case FaultKind::westernYearOutside: return "year " + yearText(f.year) + " lies outside " + acceptedDaysText(f.calendar);
     case FaultKind::westernDateOutside:
         return dateText(f.calendar, static_cast<calendar::DayNumber>(f.extra)) + " lies outside the days from " +

@@ -97,11 +97,7 @@ Reading<DayQuestion> readCalendarDayQuestion(CalendarId calendar, CalendarId kin
                                              std::string_view month, std::string_view day) {
     // The years are read wide (a Gregorian date of 4300 B.C. can still be one
     // of the accepted days); the day itself decides.
-    const YearReading reading = readYearText(year);
-    if (!reading.huge.empty()) {
-        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::westernYearTextOutside, .text = reading.huge, .calendar = kind});
-    }
-    const Reading<calendar::EraYear>& y = reading.year;
+    const Reading<calendar::EraYear> y = readYearOfCalendar(year, kind);
     if (!y.value) return Reading<DayQuestion>::failedAs(y);
     const std::int64_t astronomical = calendar::astronomicalYearOf(*y.value);
     const bool farOutside = astronomical < calendar::firstAcceptedAstronomicalYear - 1 ||

@@ -27,7 +27,7 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
     for (std::size_t yearWords = n - 1; yearWords >= 1; --yearWords) {
         const std::size_t dateWords = n - yearWords;
         std::string year = joinedWords(words, dateWords, n);
-        if (!readDateYear(year, calendar).yearShaped) continue;
+        if (!hasYearForm(readDateYear(year, calendar).year)) continue;
         if (dateWords >= 2 && isDayShaped(words[dateWords - 1])) {
             std::string month = joinedWords(words, 0, dateWords - 1);
             if (readMonthOf(calendar, month).value) {
@@ -35,7 +35,7 @@ std::optional<Fields> splitAtTheYear(const std::vector<std::string_view>& words,
             }
         }
         std::string day = joinedWords(words, 0, dateWords);
-        if (readWholeDay(calendar, day).dayShaped) return Fields{std::move(day), {}, std::move(year), true};
+        if (namesADay(readWholeDay(calendar, day))) return Fields{std::move(day), {}, std::move(year), true};
     }
     return std::nullopt;
 }

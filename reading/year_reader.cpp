@@ -11,7 +11,6 @@
 #include "calendar/emperors.hpp"
 #include "calendar/names.hpp"
 #include "calendar/reigns.hpp"
-#include "reading/display_text.hpp"
 #include "reading/month_reader.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
@@ -59,15 +58,23 @@ std::optional<Era> eraOf(std::string_view word) {
 // table of calendars gives them.
 std::string_view eraTitle(Era era) { return calendar::eraInfo(era).era->title; }
 
+// The fault of a year of more than 9 digits, read no further, that a
+// reader of years gives (yearTextOutside, westernYearTextOutside), and the
+// calendar it names; the year's digits, era and sign are filled in where
+// they are read, and only then.
+struct LongYear {
+    FaultKind kind;
+    CalendarId calendar;
+};
+
 // A Julian year of its digits and era; `text` as the messages quote it.
-YearReading numberedYear(std::string_view text, std::string_view number, Era era) {
+Reading<EraYear> numberedYear(std::string_view text, std::string_view number, Era era, LongYear outside) {
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-    if (number == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), {}};
+    if (number == "0") return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text});
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
-                shortenedText(number) + " " + std::string(eraTitle(era))};
+        return Reading<EraYear>::failed(Fault{.kind = outside.kind, .text = number, .calendar = outside.calendar, .era = era});
     }
-    return {{EraYear{*wholeNumberOf(number), era}, {}}, {}};
+    return {EraYear{*wholeNumberOf(number), era}, {}};
 }
 
 // The number of a regnal year or of a year of an era as the Almagest writes
@@ -150,41 +157,30 @@ Reading<EraYear> notAYear(std::string_view text) {
 
 // "-746", "+139", and with the minus sign U+2212: an astronomical year;
 // `whole` begins with its sign.
-YearReading signedYearOf(std::string_view text, std::string_view whole) {
+Reading<EraYear> signedYearOf(std::string_view text, std::string_view whole, LongYear outside) {
     const Sign sign = signAt(whole);
     std::size_t digits = sign.length;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == sign.length) return {notAYear(text), {}};
+    if (digits == sign.length) return notAYear(text);
     if (digits < whole.size()) {
-        std::string_view rest = whole.substr(digits);
-        if (isBlank(rest.front()) || eraOf(rest) || calendarEraOf(trimmed(rest))) {
-            return {Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text}), {}};
+        const std::string_view rest = whole.substr(digits);
+        // "-746 BC", "-5 NE": a year's form, so that grouping a line's words
+        // takes it as the year and names that fault; "-5 foo" is none.
+        if (eraOf(trimmed(rest)) || calendarEraOf(trimmed(rest))) {
+            return Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndEra, .text = text});
         }
-        return {notAYear(text), {}};
+        if (isBlank(rest.front())) return Reading<EraYear>::failed(Fault{.kind = FaultKind::signAndWords, .text = text});
+        return notAYear(text);
     }
     std::string_view number = whole.substr(sign.length, digits - sign.length);
     while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     if (number.size() > 9) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearBeyondEveryCalendar, .text = text}),
-                shortenedText(std::string(sign.negative ? "-" : "+") + std::string(number))};
+        return Reading<EraYear>::failed(Fault{.kind = outside.kind, .text = number, .calendar = outside.calendar,
+                                              .other = sign.negative ? "-" : "+"});
     }
     const std::int64_t value = *wholeNumberOf(number);
-    return {{calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}}, {}};
+    return {calendar::eraYearOfAstronomical(sign.negative ? -value : value), {}};
 }
-
-// Whether a signed year's sign-and-era fault is one of a year and a word of
-// an era after it ("-746 BC", "-5 NE"): a year's form, so that grouping a
-// line's words takes it as the year and names that fault.
-bool signedWithEra(std::string_view whole) {
-    const Sign sign = signAt(whole);
-    if (sign.length == 0) return false;
-    std::size_t digits = sign.length;
-    while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == sign.length || digits == whole.size()) return false;
-    const std::string_view rest = trimmed(whole.substr(digits));
-    return eraOf(rest) || calendarEraOf(rest);
-}
-
 
 // A regnal year of a Roman emperor in the Alexandrian year, as the documents
 // of Roman Egypt count it (calendar/emperors.hpp): none when the name is no
@@ -215,7 +211,7 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     if (withYear.count == 1) {
         const calendar::Emperor& e = *withYear.rows.front();
         const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
-        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
+        DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}};
         found.emperor = &e;
         found.emperorYear = *year;
         return found;
@@ -227,7 +223,7 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     const std::vector<const calendar::Emperor*> listed =
         withYear.count > 1 ? std::vector<const calendar::Emperor*>(withYear.rows.begin(), withYear.rows.begin() + static_cast<std::ptrdiff_t>(withYear.count))
                            : counted;
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (listed.size() > 1) return failed(Fault{.kind = FaultKind::emperorsShared, .text = name, .emperors = listed});
     if (counted.empty()) return failed(Fault{.kind = FaultKind::emperorUncounted, .emperor = named.rows.front()});
     return failed(Fault{.kind = FaultKind::emperorYearOutside, .text = number, .emperor = counted.front()});
@@ -241,7 +237,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     }
     const std::span<const calendar::Reign* const> reigns = calendar::reignRowsNamed(name);
     if (reigns.empty()) return std::nullopt;
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (!calendar::calendarInfo(calendar).regnalYears) {
         return failed(Fault{.kind = FaultKind::canonInAnotherCalendar, .calendar = calendar});
     }
@@ -253,7 +249,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
     if (!nabonassar) {
         return failed(Fault{.kind = FaultKind::reignYearOutside, .text = number, .reign = &reign});
     }
-    DateYearReading found{{EraYear{*nabonassar, Era::Nabonassar}, {}}, true};
+    DateYearReading found{{EraYear{*nabonassar, Era::Nabonassar}, {}}};
     found.canonReign = static_cast<std::int16_t>(&reign - calendar::canonOfKingsRows);
     return found;
 }
@@ -262,7 +258,7 @@ std::optional<DateYearReading> regnalYearOf(std::string_view name, std::string_v
 // Philip". An era's word names the era in every order.
 DateYearReading eraYearOf(std::string_view text, std::string_view number, std::string_view eraText, Era era,
                           CalendarId calendar) {
-    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault), true}; };
+    const auto failed = [](const Fault& fault) { return DateYearReading{Reading<EraYear>::failed(fault)}; };
     if (calendarOfEra(era) != calendar) {
         return failed(Fault{.kind = FaultKind::eraOfAnotherCalendar, .text = eraText, .calendar = calendar, .era = era});
     }
@@ -273,7 +269,7 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
         return failed(Fault{.kind = FaultKind::eraYearOutside, .text = shown, .era = era});
     }
-    return {{EraYear{*value, era}, {}}, true};
+    return {{EraYear{*value, era}, {}}};
 }
 
 // Whether words beside a year's number can only be meant as the name of a
@@ -302,18 +298,22 @@ bool comesNearARuler(std::string_view name, CalendarId calendar) {
 // it comes nearest (calendar/reigns.hpp) and where to find them all; in a
 // calendar that reads the emperors' years, the emperors it comes nearest;
 // in the other calendars, and where no emperor comes near, their era.
-Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
+// `yearForm`: the words have a year's form, else they need not be a year.
+Reading<EraYear> notAReign(std::string_view name, CalendarId calendar, bool yearForm) {
     if (calendar::calendarInfo(calendar).emperorYears) {
         const std::vector<const calendar::Emperor*> nearest = calendar::emperorsNearest(name);
         if (!nearest.empty()) {
-            return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEmperor, .text = name, .emperors = nearest});
+            const FaultKind kind = yearForm ? FaultKind::notAnEmperor : FaultKind::notAnEmperorNorYear;
+            return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .emperors = nearest});
         }
     }
     if (!calendar::calendarInfo(calendar).regnalYears) {
-        return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAnEraOf, .text = name, .calendar = calendar});
+        const FaultKind kind = yearForm ? FaultKind::notAnEraOf : FaultKind::notAnEraOfNorYear;
+        return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .calendar = calendar});
     }
     const std::vector<const calendar::Reign*> nearest = calendar::reignsNearest(name);
-    return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAReign, .text = name, .reigns = nearest});
+    const FaultKind kind = yearForm ? FaultKind::notAReign : FaultKind::notAReignNorYear;
+    return Reading<EraYear>::failed(Fault{.kind = kind, .text = name, .reigns = nearest});
 }
 
 // "2025 Gregorian": a year of the Gregorian calendar, its days January 1 to
@@ -321,29 +321,14 @@ Reading<EraYear> notAReign(std::string_view name, CalendarId calendar) {
 DateYearReading gregorianYearOf(std::string_view text, std::string_view number) {
     std::string_view shown = number;
     while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text}), true};
+    if (shown == "0") return {Reading<EraYear>::failed(Fault{.kind = FaultKind::yearZero, .text = text})};
     const std::optional<int> value = wholeNumberOf(shown);
     if (!value || *value > calendar::lastAcceptedYear.number + 1) {
-        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown}), true};
+        return {Reading<EraYear>::failed(Fault{.kind = FaultKind::gregorianYearOutside, .text = shown})};
     }
-    DateYearReading found{{EraYear{*value, Era::AD}, {}}, true};
+    DateYearReading found{{EraYear{*value, Era::AD}, {}}};
     found.gregorianYear = true;
     return found;
-}
-
-}  // namespace
-
-namespace {
-
-// The YEAR of a date as a Julian year, the last form readDateYear tries.
-DateYearReading julianDateYear(std::string_view text, std::string_view whole) {
-    const Reading<EraYear> julian = readYearInRange(text);
-    if (!julian.value) {
-        const bool shaped = julian.fault == FaultKind::yearOutside || julian.fault == FaultKind::yearTextOutside ||
-                            julian.fault == FaultKind::yearZero || signedWithEra(whole);
-        return {Reading<EraYear>::failedAs(julian), shaped};
-    }
-    return {julian, true};
 }
 
 }  // namespace
@@ -417,9 +402,12 @@ std::optional<Era> calendarEraOf(std::string_view word) {
 
 std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarInfo(calendar).title; }
 
-YearReading readYearText(std::string_view text) {
+namespace {
+
+// readYear, a year of more than 9 digits being the fault `outside`.
+Reading<EraYear> julianYearOf(std::string_view text, LongYear outside) {
     const std::string_view whole = trimmed(text);
-    if (signAt(whole).length > 0) return signedYearOf(text, whole);
+    if (signAt(whole).length > 0) return signedYearOf(text, whole, outside);
     // "A.D. 139", "B.C. 4218": the era before the number, as the Almagest's
     // translators write it.
     if (!whole.empty() && !isDigit(whole.front())) {
@@ -427,15 +415,15 @@ YearReading readYearText(std::string_view text) {
         if (blank != std::string_view::npos) {
             const std::optional<Era> before = eraOf(whole.substr(0, blank));
             const std::string_view number = trimmed(whole.substr(blank));
-            if (before && isDigits(number)) return numberedYear(text, number, *before);
+            if (before && isDigits(number)) return numberedYear(text, number, *before, outside);
         }
     }
     std::size_t digits = 0;
     while (digits < whole.size() && isDigit(whole[digits])) ++digits;
-    if (digits == 0) return {notAYear(text), {}};
+    if (digits == 0) return notAYear(text);
     std::string_view rest = whole.substr(digits);
     if (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);  // one blank at most
-    if (!rest.empty() && isBlank(rest.front())) return {notAYear(text), {}};
+    if (!rest.empty() && isBlank(rest.front())) return notAYear(text);
     std::optional<Era> era = Era::AD;
     if (!rest.empty()) {
         era = eraOf(rest);
@@ -444,28 +432,34 @@ YearReading readYearText(std::string_view text) {
             const std::size_t blank = rest.find_first_of(" \t");
             if (blank != std::string_view::npos && eraOf(rest.substr(0, blank)) &&
                 eraOf(trimmed(rest.substr(blank)))) {
-                return {Reading<EraYear>::failed(
-                            Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))}),
-                        {}};
+                return Reading<EraYear>::failed(
+                    Fault{.kind = FaultKind::secondEra, .text = text, .other = trimmed(rest.substr(blank))});
             }
             if (isEraShaped(rest)) {
-                return {Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest}), {}};
+                return Reading<EraYear>::failed(Fault{.kind = FaultKind::notAJulianEra, .text = rest});
             }
-            return {notAYear(text), {}};
+            return notAYear(text);
         }
     }
-    return numberedYear(text, whole.substr(0, digits), *era);
+    return numberedYear(text, whole.substr(0, digits), *era, outside);
 }
 
-Reading<EraYear> readYear(std::string_view text) { return readYearText(text).year; }
+}  // namespace
+
+Reading<EraYear> readYear(std::string_view text) {
+    return julianYearOf(text, {FaultKind::yearTextOutside, CalendarId::Julian});
+}
+
+Reading<EraYear> readYearOfCalendar(std::string_view text, CalendarId kind) {
+    return julianYearOf(text, {FaultKind::westernYearTextOutside, kind});
+}
 
 Reading<EraYear> readYearInRange(std::string_view text) {
-    const YearReading reading = readYearText(text);
-    if (!reading.huge.empty()) return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearTextOutside, .text = reading.huge});
-    if (reading.year.value && !yearInRange(*reading.year.value)) {
-        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *reading.year.value});
+    Reading<EraYear> year = readYear(text);
+    if (year.value && !yearInRange(*year.value)) {
+        return Reading<EraYear>::failed(Fault{.kind = FaultKind::yearOutside, .year = *year.value});
     }
-    return reading.year;
+    return year;
 }
 
 namespace {
@@ -510,7 +504,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
         if (number) {
             const std::string_view name = from(words[3]);
             if (auto year = namedYear(*number, name)) return *year;
-            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar), true};
+            if (words.size() - 3 <= calendar::kMostReignNameWords) return {notAReign(name, calendar, true)};
         }
     }
     // "Hadrian year 3", "Mardokempad year 1st"
@@ -519,7 +513,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
             const std::string_view name = before(words[words.size() - 2]);
             if (isNameShaped(name) || calendarEraOf(name)) {
                 if (auto year = namedYear(*number, name)) return *year;
-                return {notAReign(name, calendar), true};
+                return {notAReign(name, calendar, true)};
             }
         }
     }
@@ -532,7 +526,7 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
                 // Taken as a year only where it comes near a reign and is no
                 // month: "17 Tybi 139" is a day named whole and a year.
                 const bool near = comesNearARuler(name, calendar) && !readMonthOf(calendar, name).value;
-                return {notAReign(name, calendar), near};
+                return {notAReign(name, calendar, near)};
             }
         }
     }
@@ -554,10 +548,10 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
             if (auto regnal = regnalYearOf(rest, number, calendar)) return *regnal;
             // Taken as a year where it comes near a reign: "139 extra" is a
             // year and a word too many.
-            if (isNameShaped(rest)) return {notAReign(rest, calendar), comesNearARuler(rest, calendar)};
+            if (isNameShaped(rest)) return {notAReign(rest, calendar, comesNearARuler(rest, calendar))};
         }
     }
-    return julianDateYear(text, whole);
+    return {readYearInRange(text)};
 }
 
 }  // namespace
@@ -565,13 +559,13 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
 DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     // Digits alone are a Julian year and nothing else.
-    if (isDigits(whole)) return julianDateYear(text, whole);
+    if (isDigits(whole)) return {readYearInRange(text)};
     return dateYearOfWords(text, whole, YearWords(whole), calendar);
 }
 
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     CalendarId calendar) {
-    if (words.size() == 1 && isDigits(text)) return julianDateYear(text, text);
+    if (words.size() == 1 && isDigits(text)) return {readYearInRange(text)};
     return dateYearOfWords(text, text, YearWords(words), calendar);
 }
 

@@ -29,19 +29,15 @@ std::string yearText(calendar::EraYear year);  // "139 A.D."; year.era is BC or 
 
 // A Julian year: "139", "139AD", "139 A.D.", "4000BCE", ... (case-insensitive;
 // bare = A.D.), or "-746", "+139": a sign makes it astronomical, as ISO 8601
-// counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year; the
-// range is the caller's to check.
+// counts ("-0" and "+0" are 1 B.C.; a bare "0" is no year). Any year of up
+// to 9 digits; the range is the caller's to check. A year of more than 9 is
+// read no further: it lies outside the accepted years (FaultKind::yearTextOutside).
 Reading<calendar::EraYear> readYear(std::string_view text);
-// The year, and within the accepted years; a year of more than 9 digits lies
-// outside them too.
+// The same for the year of a date of the Julian or Gregorian calendar
+// (`kind`), a year of more than 9 digits lying outside its accepted days.
+Reading<calendar::EraYear> readYearOfCalendar(std::string_view text, calendar::CalendarId kind);
+// The year, and within the accepted years.
 Reading<calendar::EraYear> readYearInRange(std::string_view text);
-// readYear, and for a year of more than 9 digits its text ("9999999999 A.D.",
-// "-9999999999"), which is read no further.
-struct YearReading {
-    Reading<calendar::EraYear> year;
-    std::string huge;
-};
-YearReading readYearText(std::string_view text);
 // Whether the text is a Julian era word alone ("AD", "B.C.", ...).
 bool isEraWord(std::string_view text);
 // Whether the text can only have been meant as one: letters and dots whose
@@ -59,12 +55,8 @@ using calendar::calendarOfEra;
 // Julian year is one of the accepted years; a year of an era is at least 1
 // and of that calendar's own eras; a regnal year lies within its reign. Whether
 // the day then lies within the accepted days is the question's to check.
-// `yearShaped`: the text has a year's form, whatever is wrong with its value
-// (out of range, past its reign, a name of several reigns, another calendar's
-// era), so that grouping a line's words may take it as the year.
 struct DateYearReading {
     Reading<calendar::EraYear> year;
-    bool yearShaped = false;
     // A regnal year of a Roman emperor ("year 3 of Hadrian", "Hadrian year
     // 3" in the Alexandrian year): his row and his year; `year` the
     // Alexandrian year (Era::Diocletian) that his year begins in.
@@ -81,6 +73,13 @@ DateYearReading readDateYear(std::string_view text, calendar::CalendarId calenda
 // that a caller has split already.
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     calendar::CalendarId calendar);
+
+// Whether a year's text has a year's form, whatever is wrong with its value
+// (formOf in reading/faults.hpp), so that grouping a line's words may take
+// it as the year: a year read, or one whose fault is of a year's form.
+inline bool hasYearForm(const Reading<calendar::EraYear>& year) {
+    return year.value.has_value() || formOf(year.fault) == FaultForm::year;
+}
 
 // "Egyptian", "Alexandrian", "Armenian": the calendar as a message names it.
 std::string_view calendarTitle(calendar::CalendarId calendar);

@@ -118,13 +118,32 @@ TEST(MonthAndDayReaders, DaysNamedWhole) {
         const WholeDayReading day = readWholeDay(c.calendar, c.text);
         EXPECT_EQ(day.day.value.value_or(MonthDay{}), c.day) << c.text << ": " << day.day.error;
     }
-    const WholeDayReading pastTheMonth = readWholeDay(CalendarId::Egyptian, "II Peret 31");
-    EXPECT_TRUE(pastTheMonth.dayShaped);
-    EXPECT_EQ(pastTheMonth.day.error, "day '31' is not a day of II Peret (Mecheir) (1 to 30)");
-    const WholeDayReading none = readWholeDay(CalendarId::Egyptian, "Peret 15");
-    EXPECT_FALSE(none.dayShaped);
-    EXPECT_EQ(none.day.error,
-              "date 'Peret 15' is not a day such as \"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\"");
+    // A text that names a month and a number names a day, whatever is wrong
+    // with the day, and its message says what; any other text names none.
+    const struct {
+        CalendarId calendar;
+        std::string_view text;
+        bool namesADay;
+        std::string_view error;
+    } faults[] = {
+        {CalendarId::Egyptian, "II Peret 31", true, "day '31' is not a day of II Peret (Mecheir) (1 to 30)"},
+        {CalendarId::Egyptian, "Thoth 30/31", true,
+         "night '30/31' is not a night between two days of I Akhet (Thoth), such as 1/2 (1 to 30)"},
+        {CalendarId::Egyptian, "Sixth Epagomenal Day", true,
+         "day 'Sixth Epagomenal Day' is no day of the Egyptian year: the wandering year has five added days, and "
+         "the Alexandrian year a sixth (--calendar=alexandrian)"},
+        {CalendarId::Egyptian, "Peret 15", false,
+         "date 'Peret 15' is not a day such as \"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\""},
+        {CalendarId::Egyptian, "1 1", false,
+         "date '1 1' is not a day such as \"II Peret 15\", \"17 Tybi\", \"Epag. 3\" or \"Birth of Seth\""},
+    };
+    for (const auto& f : faults) {
+        const WholeDayReading day = readWholeDay(f.calendar, f.text);
+        EXPECT_FALSE(day.day.value) << f.text;
+        EXPECT_EQ(namesADay(day), f.namesADay) << f.text;
+        EXPECT_EQ(day.day.error, f.error) << f.text;
+    }
+    EXPECT_TRUE(namesADay(readWholeDay(CalendarId::Egyptian, "II Peret 15")));
 }
 
 }  // namespace

@@ -396,6 +396,51 @@ TEST(QuestionReaders, FaultsCarryTheirKind) {
               "day '31' is not a day of Thoth (1 to 30)");
 }
 
+// A year of more than 9 digits is read no further: its messages show its
+// digits without their leading zeros and its era or sign, on every road a
+// year takes (convert's year, the first days of Thoth, egyptian's Julian and
+// Gregorian dates), the sign shortened with the digits.
+TEST(QuestionReaders, YearsOfMoreThanNineDigits) {
+    using K = calendar::CalendarId;
+    // Forty digits, as many as a message shows of a word.
+#define KOVRA_FORTY_NINES "9999999999" "9999999999" "9999999999" "9999999999"
+    const struct {
+        std::string_view year;
+        std::string_view shown;
+    } cases[] = {
+        {"9999999999", "9999999999 A.D."},
+        {"9999999999AD", "9999999999 A.D."},
+        {"9999999999 A.D.", "9999999999 A.D."},
+        {"9999999999 bce", "9999999999 B.C."},
+        {"0009999999999B.C.", "9999999999 B.C."},
+        {"A.D. 9999999999", "9999999999 A.D."},
+        {"B.C. 00009999999999", "9999999999 B.C."},
+        {"-9999999999", "-9999999999"},
+        {"+9999999999", "+9999999999"},
+        {"\u22129999999999", "-9999999999"},
+        {"-0009999999999", "-9999999999"},
+        {KOVRA_FORTY_NINES, KOVRA_FORTY_NINES " A.D."},
+        {KOVRA_FORTY_NINES "9 BC", KOVRA_FORTY_NINES "... B.C."},
+        // The sign is one of the forty characters shown.
+        {"-" KOVRA_FORTY_NINES, "-999999999" "9999999999" "9999999999" "9999999999..."},
+        {"+999999999" "9999999999" "9999999999" "9999999999", "+999999999" "9999999999" "9999999999" "9999999999"},
+    };
+#undef KOVRA_FORTY_NINES
+    for (const auto& c : cases) {
+        const std::string shown = "year " + std::string(c.shown);
+        const std::string julian = shown + " lies outside 4299 B.C. to 2199 A.D.";
+        EXPECT_EQ(readDateQuestion(K::Egyptian, "Thoth", "1", c.year).error, julian) << c.year;
+        EXPECT_EQ(readDateQuestion(K::Alexandrian, "Thoth", "1", c.year).error, julian) << c.year;
+        EXPECT_EQ(readYearInRange(c.year).error, julian) << c.year;
+        EXPECT_EQ(readCalendarDayQuestion(K::Egyptian, K::Julian, c.year, "7", "20").error,
+                  shown + " lies outside Julian January 1, 4299 B.C. to Julian December 31, 2199 A.D.")
+            << c.year;
+        EXPECT_EQ(readCalendarDayQuestion(K::Egyptian, K::Gregorian, c.year, "7", "20").error,
+                  shown + " lies outside Gregorian November 28, 4300 B.C. to Gregorian January 14, 2200 A.D.")
+            << c.year;
+    }
+}
+
 // The regnal years of the emperors in the Alexandrian year, and the other
 // new fields of a question: a Gregorian year, the night between two days.
 TEST(QuestionReaders, EmperorsGregorianYearsAndNights) {

@@ -99,12 +99,12 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
         const DateYearReading year = readDateYear(c.text, c.calendar);
         ASSERT_TRUE(year.year.value) << c.text << ": " << year.year.error;
         EXPECT_EQ(*year.year.value, (calendar::EraYear{c.number, c.era})) << c.text;
-        EXPECT_TRUE(year.yearShaped) << c.text;
+        EXPECT_TRUE(hasYearForm(year.year)) << c.text;
     }
     struct Fault {
         std::string_view text;
         CalendarId calendar;
-        bool yearShaped;
+        bool yearForm;
         std::string_view error;
     };
     const Fault faults[] = {
@@ -155,6 +155,15 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
         {"Foo 9", CalendarId::Egyptian, false, "'Foo' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
         {"Tybi 139", CalendarId::Egyptian, false,
          "'Tybi' is not a reign of the Canon of Kings; 'kovra reigns' lists them all"},
+        // A month before a number is no year's form, though it comes near a reign.
+        {"Epiph 9", CalendarId::Egyptian, false,
+         "'Epiph' is not a reign of the Canon of Kings; the nearest is Ptolemy V Epiphanes; 'kovra reigns' lists "
+         "them all"},
+        {"Epiph 9", CalendarId::Alexandrian, false,
+         "'Epiph' is not an era of the Alexandrian calendar, such as \"1740 A.M.\""},
+        {"9 Epiph", CalendarId::Egyptian, true,
+         "'Epiph' is not a reign of the Canon of Kings; the nearest is Ptolemy V Epiphanes; 'kovra reigns' lists "
+         "them all"},
         {"1470 Armenien", CalendarId::Armenian, false,
          "'Armenien' is not an era of the Armenian calendar, such as \"1470 Armenian\""},
         {"9 Ptolemy", CalendarId::Alexandrian, true,
@@ -194,7 +203,7 @@ TEST(YearReader, YearsOfTheErasAndOfTheReigns) {
         const DateYearReading year = readDateYear(f.text, f.calendar);
         EXPECT_FALSE(year.year.value) << f.text;
         EXPECT_EQ(year.year.error, f.error) << f.text;
-        EXPECT_EQ(year.yearShaped, f.yearShaped) << f.text;
+        EXPECT_EQ(hasYearForm(year.year), f.yearForm) << f.text;
     }
 }
 

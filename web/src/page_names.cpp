@@ -71,5 +71,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kovra_page_names_era(const char* word) {
     const std::string_view text(word);
     if (command::isEraShaped(text)) return 1;
     const std::string year = "1 " + std::string(text);
-    return command::readDateYear(year, calendar::CalendarId::Egyptian).yearShaped ? 1 : 0;
+    return command::hasYearForm(command::readDateYear(year, calendar::CalendarId::Egyptian).year) ? 1 : 0;
 }
