@@ -272,9 +272,9 @@ Reading<DayQuestion> dayQuestionOf(const Invocation& invocation, const std::vect
     if (invocation.dayGiven != Invocation::DayGiven::Date) {
         const bool dayNumber = invocation.dayGiven == Invocation::DayGiven::DayNumber;
         if (words.size() != 1) {
-            return Reading<DayQuestion>::failed(std::string("expected ") +
-                                                (dayNumber ? "one day number" : "one ISO date") + ", found " +
-                                                std::to_string(words.size()) + " words");
+            return Reading<DayQuestion>::failed(
+                Fault{.kind = dayNumber ? FaultKind::dayNumberWordCount : FaultKind::isoDateWordCount,
+                      .count = static_cast<std::int64_t>(words.size())});
         }
         return dayNumber ? readDayNumberQuestion(calendar, words[0]) : readIsoDayQuestion(calendar, words[0]);
     }

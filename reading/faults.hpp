@@ -22,6 +22,8 @@ enum class FaultKind : std::uint8_t {
     convertWordCount,     // count: the words
     convertWordsTooMany,  // count: the words; extra: those beyond a month, a day and a year
     egyptianWordCount,    // count: the words
+    dayNumberWordCount,   // count: the words of a batch line of day numbers
+    isoDateWordCount,     // count: the words of a batch line of ISO dates
     // MONTH and DAY.
     notAMonthOf,          // text; calendar
     notAWesternMonth,     // text
@@ -75,7 +77,7 @@ enum class FaultKind : std::uint8_t {
     westernYearOutside,   // year; calendar: Julian or Gregorian
     westernDateOutside,   // calendar: Julian or Gregorian; extra: the day number
     notADayNumber,        // text
-    dayNumberOutside,     // text: the number as shown, its sign a minus or none
+    dayNumberOutside,     // text: the digits, without their leading zeros; other: "-" for a minus, else none
     notAnIsoDate,         // text
     isoDateOutside,       // text
     isoNoDay,             // text; month; count: the month's days that year
@@ -130,6 +132,8 @@ constexpr FaultForm formOf(FaultKind kind) {
     case FaultKind::convertWordCount:
     case FaultKind::convertWordsTooMany:
     case FaultKind::egyptianWordCount:
+    case FaultKind::dayNumberWordCount:
+    case FaultKind::isoDateWordCount:
     case FaultKind::notAMonthOf:
     case FaultKind::notAWesternMonth:
     case FaultKind::notAWesternDay:

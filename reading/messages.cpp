@@ -63,6 +63,8 @@ std::string messageOf(const Fault& f) {
         return "expected MONTH DAY YEAR, found " + wordCount(f.count) + ": " +
                (f.extra == 1 ? std::string("one word") : wordCount(f.extra)) + " too many";
     case FaultKind::egyptianWordCount: return "expected YEAR MONTH DAY, found " + wordCount(f.count);
+    case FaultKind::dayNumberWordCount: return "expected one day number, found " + wordCount(f.count);
+    case FaultKind::isoDateWordCount: return "expected one ISO date, found " + wordCount(f.count);
     case FaultKind::notAMonthOf:
         return "month " + quoted + " is not 1 to 13" + std::string(calendar::calendarInfo(f.calendar).monthExamples);
     case FaultKind::notAWesternMonth: return "month " + quoted + " is not 1 to 12 or a month name such as July";
@@ -182,7 +184,7 @@ std::string messageOf(const Fault& f) {
                acceptedDaysText(f.calendar);
     case FaultKind::notADayNumber: return "day number " + quoted + " is not a whole number such as 1772028";
     case FaultKind::dayNumberOutside:
-        return "day number " + shortenedText(f.text) + " lies outside " + std::to_string(calendar::firstAcceptedDay) +
+        return "day number " + shortenedText(std::string(f.other) + std::string(f.text)) + " lies outside " + std::to_string(calendar::firstAcceptedDay) +
                " to " + std::to_string(calendar::lastAcceptedDay) + ", the days from " +
                acceptedDaysText(calendar::CalendarId::Julian);
     case FaultKind::notAnIsoDate: return "ISO date " + quoted + " is not a date such as 2000-01-01 or -0746-02-18";

@@ -5,7 +5,6 @@
 #include "calendar/julian.hpp"
 #include "calendar/month_names.hpp"
 #include "reading/day_reader.hpp"
-#include "reading/display_text.hpp"
 #include "reading/month_reader.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
@@ -129,9 +128,8 @@ Reading<DayQuestion> readDayNumberQuestion(CalendarId calendar, std::string_view
     if (!number || !isAccepted(*number)) {
         std::string_view shown = digits;
         while (shown.size() > 1 && shown.front() == '0') shown.remove_prefix(1);
-        const std::string minus = sign.negative && shown != "0" ? "-" : "";
-        const std::string shownNumber = minus + std::string(shown);
-        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::dayNumberOutside, .text = shownNumber});
+        const std::string_view minus = sign.negative && shown != "0" ? "-" : "";
+        return Reading<DayQuestion>::failed(Fault{.kind = FaultKind::dayNumberOutside, .text = shown, .other = minus});
     }
     return {DayQuestion{calendar, *number}, {}};
 }
