@@ -57,45 +57,99 @@ CalendarId dateCalendarOf(const ReadOptions& options) {
     return isDateCalendar(options.calendar) ? idOf(options.calendar) : CalendarId::Egyptian;
 }
 
-// The readers give a sentence alone; its first words name the part at fault
-// ("day '40' is not a day of ...", "year '5000 BC' lies outside ..."), and
-// the kind follows from what it says of it.
-Error errorOf(std::string message, std::string_view month, std::string_view day, std::string_view year) {
+// The part of a question a fault concerns, and its kind, by the fault's own
+// kind: one case a kind, so that a new kind is classed before it compiles.
+enum class Part : std::uint8_t { line, month, day, year, era, dayNumber, date };
+struct FaultClass {
+    ErrorKind kind;
+    Part part;
+};
+
+constexpr FaultClass classOf(command::FaultKind kind) {
+    using enum command::FaultKind;
+    constexpr ErrorKind unreadable = ErrorKind::unreadable, outOfRange = ErrorKind::outOfRange,
+                        noSuchDay = ErrorKind::noSuchDay;
+    switch (kind) {
+    case none:
+    case noDate:
+    case convertWordCount:
+    case convertWordsTooMany:
+    case egyptianWordCount:
+    case dayNumberWordCount:
+    case isoDateWordCount: return {unreadable, Part::line};
+    case notAMonthOf:
+    case notAWesternMonth: return {unreadable, Part::month};
+    case notADayOf:
+    case notANightOf:
+    case notAWesternDay: return {unreadable, Part::day};
+    case sixthDayNotInYear: return {noSuchDay, Part::day};
+    case notAWholeDay: return {unreadable, Part::date};
+    // A name in the year's words that is no emperor's or reign, or several.
+    case emperorsShared:
+    case notAnEmperor:
+    case notAnEmperorNorYear:
+    case emperorUncounted:
+    case canonInAnotherCalendar:
+    case reignsShared:
+    case notAReign:
+    case notAReignNorYear:
+    case notAYear:
+    case yearZero:
+    case signAndEra:
+    case signAndWords:
+    case secondEra: return {unreadable, Part::year};
+    case emperorYearOutside:
+    case beforeAccession:
+    case gregorianYearOutside:
+    case yearOutside:
+    case yearTextOutside:
+    case reignYearOutside:
+    case eraYearZero:
+    case eraYearOutside:
+    case dateOutsideAcceptedDays:
+    case westernYearTextOutside:
+    case westernYearOutside: return {outOfRange, Part::year};
+    case noSixthInWanderingRegnalYear:
+    case noSixthInRegnalYear:
+    case noSixthInEraYear: return {noSuchDay, Part::year};
+    case notAJulianEra:
+    case eraOfAnotherCalendar:
+    case notAnEraOf:
+    case notAnEraOfNorYear: return {unreadable, Part::era};
+    case dateBeforeJanuaryFirst:
+    case noSixthInJulianYear: return {noSuchDay, Part::date};
+    case westernDateOutside: return {outOfRange, Part::date};
+    case notADayNumber: return {unreadable, Part::dayNumber};
+    case dayNumberOutside: return {outOfRange, Part::dayNumber};
+    case notAnIsoDate: return {unreadable, Part::date};
+    case isoDateOutside: return {outOfRange, Part::date};
+    case isoNoDay: return {noSuchDay, Part::date};
+    }
+    return {unreadable, Part::date};
+}
+
+// The error of a reading that failed, with the words of the part at fault
+// as given.
+template <typename T>
+Error errorOf(Reading<T>&& reading, std::string_view month, std::string_view day, std::string_view year) {
+    const FaultClass fault = classOf(reading.fault);
     Error error;
-    const auto begins = [&message](std::string_view words) { return message.starts_with(words); };
-    if (begins("month ")) {
-        error.field = "month";
-        error.words = month;
-    } else if (begins("day number ")) {
-        error.field = "day number";
-        error.words = year;
-    } else if (begins("day ")) {
-        error.field = "day";
-        error.words = day.empty() ? month : day;
-    } else if (begins("year ") || begins("the date in year ")) {
-        error.field = "year";
-        error.words = year;
-    } else if (begins("era ") || message.find(" is not an era of ") != std::string::npos) {
-        error.field = "era";
-        error.words = year;
-    } else if (begins("expected ") || begins("the line ")) {
-        error.field = "line";
-    } else {
-        error.field = "date";
+    error.kind = fault.kind;
+    switch (fault.part) {
+    case Part::line: error.field = "line"; break;
+    case Part::month: error.field = "month", error.words = month; break;
+    case Part::day: error.field = "day", error.words = day.empty() ? month : day; break;
+    case Part::year: error.field = "year", error.words = year; break;
+    case Part::era: error.field = "era", error.words = year; break;
+    case Part::dayNumber: error.field = "day number", error.words = year; break;
+    case Part::date: error.field = "date"; break;
     }
-    if (message.find(" lies outside ") != std::string::npos || message.find(" lies beyond ") != std::string::npos ||
-        message.find(" is none of its era") != std::string::npos) {
-        error.kind = ErrorKind::outOfRange;
-    } else if (message.find(" is no day of ") != std::string::npos || begins("the date in year ") ||
-               message.find(" has no sixth added day") != std::string::npos) {
-        error.kind = ErrorKind::noSuchDay;
-    }
-    // A number outside the month's days or the year's months.
-    if (error.kind == ErrorKind::unreadable && (error.field == "day" || error.field == "month") && !error.words.empty() &&
-        std::all_of(error.words.begin(), error.words.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    // A number beyond the month's days or the year's months lies outside them.
+    if (error.kind == ErrorKind::unreadable && (fault.part == Part::day || fault.part == Part::month) &&
+        !error.words.empty() && std::all_of(error.words.begin(), error.words.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         error.kind = ErrorKind::outOfRange;
     }
-    error.message = command::displayText(message, true);
+    error.message = command::displayText(reading.error, true);
     return error;
 }
 
@@ -120,7 +174,7 @@ std::optional<DateQuestion> dateQuestionOf(const Question& question) {
 
 Result<Question> resultOf(Reading<DateQuestion> reading, std::string_view month, std::string_view day,
                           std::string_view year) {
-    if (!reading.value) return errorOf(std::move(reading.error), month, day, year);
+    if (!reading.value) return errorOf(std::move(reading), month, day, year);
     return questionOf(*reading.value);
 }
 
@@ -157,7 +211,7 @@ Record recordOf(const command::DayRecord& day) {
 
 Result<Record> dayResult(Reading<command::DayQuestion> reading, std::string_view year, std::string_view month,
                          std::string_view day) {
-    if (!reading.value) return errorOf(std::move(reading.error), month, day, year);
+    if (!reading.value) return errorOf(std::move(reading), month, day, year);
     return recordOf(command::answerDay(*reading.value));
 }
 
@@ -347,7 +401,7 @@ Result<Record> egyptianDateOfDayNumber(std::int64_t dayNumber, const ReadOptions
 Result<Record> egyptianDateOfIso(std::string_view iso, const ReadOptions& options) {
     Reading<command::DayQuestion> reading = command::readIsoDayQuestion(dateCalendarOf(options), iso);
     if (!reading.value) {
-        Error error = errorOf(std::move(reading.error), {}, {}, iso);
+        Error error = errorOf(std::move(reading), {}, {}, iso);
         error.field = "date";
         error.words = iso;
         return error;

@@ -73,14 +73,14 @@ ConvertReading convertQuestionByPlacesAndGroups(calendar::CalendarId calendar,
         if (grouped.value || !placed) return {std::move(grouped)};
     }
     if (placed) return {std::move(*placed)};
-    return {Reading<DateQuestion>::failed(fields.error), true};
+    return {Reading<DateQuestion>::failedAs(fields), true};
 }
 
 Reading<DayQuestion> calendarDayQuestionOfWords(calendar::CalendarId calendar, calendar::CalendarId kind,
                                                 const std::vector<std::string_view>& words) {
     if (words.size() == 3) return readCalendarDayQuestion(calendar, kind, words[0], words[1], words[2]);
     const Reading<Fields> fields = groupEgyptianWords(words);
-    if (!fields.value) return Reading<DayQuestion>::failed(fields.error);
+    if (!fields.value) return Reading<DayQuestion>::failedAs(fields);
     return readCalendarDayQuestion(calendar, kind, fields.value->first, fields.value->second, fields.value->third);
 }
 

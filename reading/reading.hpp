@@ -15,8 +15,7 @@ template <typename T>
 struct Reading {
     std::optional<T> value;
     std::string error;                     // the fault's sentence; empty for a value
-    FaultKind fault = FaultKind::none;     // none for a fault still written as a sentence where it arose
-    static Reading failed(std::string message) { return {std::nullopt, std::move(message)}; }
+    FaultKind fault = FaultKind::none;     // none for a value
     static Reading failed(const Fault& fault) { return {std::nullopt, messageOf(fault), fault.kind}; }
     // The fault of another reading, passed on.
     template <typename U>

@@ -96,6 +96,13 @@ ERROR_CASES = [  # arguments of convert, kind, field, words
     (("Tybi", 1, "year 50 of Ptolemy III"), "out-of-range", "year", "year 50 of Ptolemy III"),
     (("Epag.", 6, "1740 A.M.", "alexandrian"), "no-such-day", "year", "1740 A.M."),
     (("Thoth", 1, "1740 Nabonassar", "alexandrian"), "unreadable", "era", "1740 Nabonassar"),
+    # The year's words name no reign, or a reign in another calendar; a night that is none.
+    (("Tybi", 17, "year 9 of Ptolemy XX"), "unreadable", "year", "year 9 of Ptolemy XX"),
+    (("Tybi", 17, "9 Ptolemy III", "alexandrian"), "unreadable", "year", "9 Ptolemy III"),
+    (("Tybi", "40/41", "139"), "unreadable", "day", "40/41"),
+    # Before the emperor's count began; a sixth added day the Julian year lacks.
+    (("Mesore", 17, "year 1 of Hadrian", "alexandrian"), "out-of-range", "year", "year 1 of Hadrian"),
+    (("Epag.", 6, "2025 Gregorian", "alexandrian"), "no-such-day", "date", ""),
 ]
 
 
@@ -119,6 +126,9 @@ def test_calendar_functions_raise_date_errors():
     with pytest.raises(kovra.DateError) as caught:
         kovra.egyptian.from_jdn(np.array([kovra.FIRST_DAY, kovra.FIRST_DAY - 1]))
     assert caught.value.kind == "out-of-range" and "element 1" in str(caught.value)
+    with pytest.raises(kovra.DateError) as caught:
+        kovra.egyptian_date(iso="2000-02-30")
+    assert (caught.value.kind, caught.value.field, caught.value.words) == ("no-such-day", "date", "2000-02-30")
     with pytest.raises(TypeError):
         kovra.julian.to_jdn(139.5, 7, 20)
 
