@@ -58,13 +58,16 @@ CalendarId dateCalendarOf(const ReadOptions& options) {
 }
 
 // The part of a question a fault concerns, and its kind, by the fault's own
-// kind: one case a kind, so that a new kind is classed before it compiles.
+// kind: one case a kind, so that a new kind is classed before it compiles,
+// whatever the build's warnings.
 enum class Part : std::uint8_t { line, month, day, year, era, dayNumber, date };
 struct FaultClass {
     ErrorKind kind;
     Part part;
 };
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 constexpr FaultClass classOf(command::FaultKind kind) {
     using enum command::FaultKind;
     constexpr ErrorKind unreadable = ErrorKind::unreadable, outOfRange = ErrorKind::outOfRange,
@@ -127,6 +130,7 @@ constexpr FaultClass classOf(command::FaultKind kind) {
     }
     return {unreadable, Part::date};
 }
+#pragma GCC diagnostic pop
 
 // The error of a reading that failed, with the words of the part at fault
 // as given.
