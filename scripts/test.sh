@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds KOVRA and runs every test: the Release build with g++, then the
-# same tests built with clang++ under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then every further stage script
+# same tests built with clang++ and the portable arithmetic, under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then every further stage
+# script
 # scripts/test-*.sh (in name order), the short fuzzing runs and the package
 # check.
 #
@@ -79,21 +80,27 @@ stage "g++ Release build and tests"
 configure_and_build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS=-Werror -DKOVRA_BUILD_BENCH=ON
 run_ctest build
 
-# clang++'s warnings and its optimiser are checked in the sanitizer build:
-# the same -O2, with every test run under the sanitizers, and the
-# benchmarks compiled (not run). Line tables are debug information enough
-# for the sanitizers' reports, and build in a sixth less time than -g.
-stage "clang++ build under AddressSanitizer and UndefinedBehaviorSanitizer, and tests"
+# The second build: clang++ (its warnings and its optimiser, the same -O2),
+# every test run under the sanitizers, the benchmarks compiled (not run),
+# and the portable 64-bit evaluation (integer arithmetic) in place of the
+# x87 one, so that the results are shown not to depend on which evaluation
+# the platform has, and the integer arithmetic runs under the undefined-
+# behaviour checks. Line tables are debug information enough for the
+# sanitizers' reports, and build in a sixth less time than -g.
+stage "clang++ build with the portable arithmetic, under AddressSanitizer and UndefinedBehaviorSanitizer, and tests"
+configure_and_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DKOVRA_SANITIZE=ON -DKOVRA_BUILD_BENCH=ON \
+  -DKOVRA_PORTABLE_ARITHMETIC=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+grep -q 'KOVRA_PORTABLE_ARITHMETIC=1' build-asan/compile_commands.json ||
+  { echo "the portable evaluation is not switched on in build-asan" >&2; exit 1; }
 # The tests labelled "sources" read the sources alone (the manual page's
 # layout, the sources' list, a generated table): the first build ran them.
-configure_and_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DKOVRA_SANITIZE=ON -DKOVRA_BUILD_BENCH=ON
 run_ctest build-asan -LE '^sources$'
 
 # Further stages, each a script of its own; then the fuzzing runs and the
 # package check.
-# The page's test compares with the Release and portable builds made here.
-export KOVRA_NATIVE_BUILD=build KOVRA_PORTABLE_BUILD=build-portable
+# The page's test compares with the x87 and the portable builds made here.
+export KOVRA_NATIVE_BUILD=build KOVRA_PORTABLE_BUILD=build-asan
 mapfile -t stage_scripts < <(find scripts -maxdepth 1 -name 'test-*.sh' | LC_ALL=C sort)
 for extra in "${stage_scripts[@]}" scripts/fuzz-smoke.sh scripts/check-package.sh; do
   if [ -x "$extra" ]; then
