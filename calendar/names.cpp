@@ -487,39 +487,7 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
-std::size_t NameRuns::hashOf(std::string_view text) {
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    if (n != 0) {
-        std::memcpy(&head, text.data(), n);
-        std::memcpy(&tail, text.data() + text.size() - n, n);
-    }
-    // Names that share a beginning ("ptolemy ii", "ptolemy iii") differ at the end.
-    const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
-void NameRuns::place(std::string_view name, Run run) {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
-        if (slots_[k].run.count == 0) {
-            slots_[k] = Slot{std::string(name), run};
-            return;
-        }
-    }
-}
-
-NameRuns::Run NameRuns::find(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
-        const Slot& slot = slots_[k];
-        if (slot.run.count == 0) return {};
-        if (slot.name == name) return slot.run;
-    }
-}
-
-std::size_t FoldedNameTable::hashOf(std::string_view text) { return NameRuns::hashOf(text); }
+std::size_t FoldedNameTable::hashOf(std::string_view text) { return nameHashOf(text); }
 
 void FoldedNameTable::grow() {
     std::vector<Slot> old = std::move(slots_);
