@@ -155,10 +155,14 @@ constexpr auto emperorNames = [] {
 
 EmperorRows emperorRowsNamed(std::string_view text) {
     EmperorRows found;
-    const FoldedText folded(text);
-    const std::string_view wanted = folded.view();
-    if (wanted.empty()) return found;
-    const auto run = emperorNames.find(wanted);
+    // A name as the table writes it, in any case, is its own fold: looked up
+    // where it lies; any other text folded first.
+    auto run = emperorNames.findInAnyCase(text);
+    if (run.count == 0) {
+        const FoldedText folded(text);
+        if (folded.view().empty()) return found;
+        run = emperorNames.find(folded.view());
+    }
     for (std::size_t k = run.first; k < run.first + run.count && found.count < kMostRowsOfAName; ++k) {
         found.rows[found.count] = &romanEmperors[emperorNames.entry(k).row];
         found.own[found.count] = emperorNames.entry(k).mark;

@@ -268,7 +268,7 @@ public:
         for (std::size_t begin = 0; begin < count_;) {
             std::size_t end = begin;
             while (end < count_ && nameOf(entries_[end]) == nameOf(entries_[begin])) ++end;
-            for (std::size_t k = nameHashOf(nameOf(entries_[begin])) & mask;; k = (k + 1) & mask) {
+            for (std::size_t k = hashOf(nameOf(entries_[begin])) & mask;; k = (k + 1) & mask) {
                 if (slots_[k].count == 0) {
                     slots_[k] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end - begin)};
                     break;
@@ -280,10 +280,23 @@ public:
 
     // The entries a folded name has, in the rows' order.
     constexpr Run find(std::string_view folded) const {
-        for (std::size_t k = nameHashOf(folded) & mask;; k = (k + 1) & mask) {
+        for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
             const Slot slot = slots_[k];
             if (slot.count == 0) return {};
             if (nameOf(entries_[slot.first]) == folded) return {slot.first, slot.count};
+        }
+    }
+    // The same of a text that is a name of the table in any case of its
+    // ASCII letters, compared where it lies.
+    constexpr Run findInAnyCase(std::string_view text) const {
+        for (std::size_t k = hashOf(text) & mask;; k = (k + 1) & mask) {
+            const Slot slot = slots_[k];
+            if (slot.count == 0) return {};
+            const std::string_view name = nameOf(entries_[slot.first]);
+            if (name.size() != text.size()) continue;
+            std::size_t same = 0;
+            while (same < name.size() && lowerAsciiOf(text[same]) == name[same]) ++same;
+            if (same == name.size()) return {slot.first, slot.count};
         }
     }
     constexpr const Entry& entry(std::size_t k) const { return entries_[k]; }
@@ -291,6 +304,18 @@ public:
     constexpr std::string_view nameOf(const Entry& entry) const { return {pool_.data() + entry.offset, entry.size}; }
 
 private:
+    static constexpr char lowerAsciiOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // nameHashOf with the bit of the ASCII small letters set in every byte,
+    // so that a name hashes alike in every case.
+    static constexpr std::size_t hashOf(std::string_view text) {
+        const std::size_t n = std::min<std::size_t>(text.size(), 8);
+        if (n == 0) return 0;
+        const std::uint64_t small = n == 8 ? 0x2020202020202020 : 0x2020202020202020 & ((std::uint64_t{1} << (8 * n)) - 1);
+        const std::uint64_t head = eightBytesAt(text, 0, n) | small;
+        const std::uint64_t tail = eightBytesAt(text, text.size() - n, n) | small;
+        const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
     // At most half of the slots full, a power of two of them.
     static constexpr std::size_t slotCount = std::bit_ceil(2 * MostNames + 2);
     static constexpr std::size_t mask = slotCount - 1;

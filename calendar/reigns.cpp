@@ -110,18 +110,13 @@ std::span<const Reign* const> reignsOfNormalName(std::string_view normal) {
 }  // namespace
 
 std::span<const Reign* const> reignRowsNamed(std::string_view text) {
-    // The text made normal in a buffer of its own where it fits, as normalName
-    // makes it: at once where its words have one blank between each two.
+    // Most texts are a name as the table writes it, in any case: looked up
+    // where they lie, without a copy.
+    const auto run = reignNames.findInAnyCase(text);
+    if (run.count != 0) return std::span<const Reign* const>(reignOfName).subspan(run.first, run.count);
+    // Any other made normal in a buffer of its own where it fits, as
+    // normalName makes it, and looked up again.
     std::array<char, 64> buffer;
-    if (!text.empty() && text.size() <= buffer.size() && text.front() != ' ' && text.back() != ' ') {
-        std::size_t k = 0;
-        for (; k < text.size(); ++k) {
-            const char c = text[k];
-            if (c == '\t' || (c == ' ' && text[k - 1] == ' ')) break;
-            buffer[k] = lowerAscii(c);
-        }
-        if (k == text.size()) return reignsOfNormalName(std::string_view(buffer.data(), k));
-    }
     std::size_t size = 0;
     bool space = false;
     for (const char c : text) {

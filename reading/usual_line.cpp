@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "calendar/egyptian.hpp"
 #include "calendar/month_names.hpp"
+#include "calendar/reigns.hpp"
 #include "calendar/years.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
@@ -17,6 +19,10 @@ namespace {
 
 using calendar::CalendarId;
 using calendar::Era;
+
+static_assert(calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::firstCanonYear, 1, 1})) &&
+                  calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::lastCanonYear, 13, 5})),
+              "the Canon's years lie within the accepted days");
 
 // A cursor over the line; every reader leaves it where it stopped.
 struct Cursor {
@@ -306,9 +312,11 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     question.night = night;
     if (!yearOf(c, calendar, question)) return std::nullopt;
     // An Egyptian date in an accepted Julian year always falls on accepted
-    // days; every other question is checked as the general reader does.
+    // days, and so does one in a year of the Canon, whose years have every
+    // date of the Egyptian year and lie within the accepted days; every other
+    // question is checked as the general reader does.
     const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
-    if (!julianYear || calendar != CalendarId::Egyptian) {
+    if ((!julianYear && question.canonReign < 0) || calendar != CalendarId::Egyptian) {
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;
         for (const calendar::DayNumber d : days.all()) {

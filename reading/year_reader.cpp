@@ -123,8 +123,6 @@ public:
         words_ = large_.empty() ? std::span<const std::string_view>(small_.data(), count_)
                                 : std::span<const std::string_view>(large_);
     }
-    // Words a caller has split already, views of the text.
-    explicit YearWords(std::span<const std::string_view> words) : words_(words) {}
     YearWords(const YearWords&) = delete;
     YearWords& operator=(const YearWords&) = delete;
     std::size_t size() const { return words_.size(); }
@@ -132,6 +130,7 @@ public:
     std::string_view operator[](std::size_t k) const { return words_[k]; }
     std::string_view front() const { return words_.front(); }
     std::string_view back() const { return words_.back(); }
+    std::span<const std::string_view> all() const { return words_; }
 
 private:
     std::array<std::string_view, 16> small_;
@@ -471,7 +470,7 @@ Reading<EraYear> readYearInRange(std::string_view text) {
 namespace {
 
 // readDateYear of the text trimmed and its words.
-DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, const YearWords& words,
+DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, std::span<const std::string_view> words,
                                 CalendarId calendar) {
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
     const auto before = [&whole](std::string_view word) {
@@ -566,13 +565,14 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     // Digits alone are a Julian year and nothing else.
     if (isDigits(whole)) return julianDateYear(text, whole);
-    return dateYearOfWords(text, whole, YearWords(whole), calendar);
+    const YearWords words(whole);
+    return dateYearOfWords(text, whole, words.all(), calendar);
 }
 
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     CalendarId calendar) {
     if (words.size() == 1 && isDigits(text)) return julianDateYear(text, text);
-    return dateYearOfWords(text, text, YearWords(words), calendar);
+    return dateYearOfWords(text, text, words, calendar);
 }
 
 }  // namespace kovra::command
