@@ -394,6 +394,7 @@ public:
         }
     }
     std::optional<int> monthOf(std::string_view folded) const { return names_.find(folded); }
+    std::optional<int> monthOfWord(std::string_view word) const { return names_.findWord(word); }
 
 private:
     FoldedNameTable names_;
@@ -411,6 +412,9 @@ std::optional<int> egyptianMonthOfName(std::string_view text) {
         all.add(egyptianMonthName);   // the report's names
         return all;
     }();
+    // A name of one word as the table holds it is neither a number nor the
+    // season notation.
+    if (const auto month = names.monthOfWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     if (const auto month = seasonMonthOf(folded.view())) return month;
@@ -435,6 +439,7 @@ std::optional<int> armenianMonthOfName(std::string_view text) {
         all.add(armenianCommonForms);
         return all;
     }();
+    if (const auto month = names.monthOfWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     return names.monthOf(folded.view());
@@ -526,6 +531,22 @@ std::optional<int> FoldedNameTable::find(std::string_view folded) const {
     }
 }
 
+std::optional<int> FoldedNameTable::findWord(std::string_view word) const {
+    if (slots_.empty() || word.size() < 3) return std::nullopt;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = hashOf(word) & mask;; k = (k + 1) & mask) {
+        const Slot& slot = slots_[k];
+        if (!slot.used) return std::nullopt;
+        if (slot.name.size() != word.size()) continue;
+        std::size_t same = 0;
+        while (same < word.size() && static_cast<unsigned char>(word[same]) < 0x80 && word[same] != ' ' &&
+               lowerAsciiOf(word[same]) == slot.name[same]) {
+            ++same;
+        }
+        if (same == word.size()) return slot.number;
+    }
+}
+
 FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::string_view>> rows) {
     // The first row's month is kept for a name that two rows give.
     for (const std::span<const std::string_view> row : rows) {
@@ -536,6 +557,7 @@ FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::st
 }
 
 std::optional<int> FoldedMonthNames::monthOf(std::string_view text) const {
+    if (const auto month = names_.findWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     return names_.find(folded.view());

@@ -198,13 +198,18 @@ constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t from, st
     }
     return bytes;
 }
+// The hash sets the bit of the ASCII small letters in every byte, so that
+// a name hashes alike in every case of its letters.
 constexpr std::size_t nameHashOf(std::string_view text) {
     const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    const std::uint64_t head = n == 0 ? 0 : eightBytesAt(text, 0, n);
-    const std::uint64_t tail = n == 0 ? 0 : eightBytesAt(text, text.size() - n, n);
+    if (n == 0) return 0;
+    const std::uint64_t small = n == 8 ? 0x2020202020202020 : 0x2020202020202020 & ((std::uint64_t{1} << (8 * n)) - 1);
+    const std::uint64_t head = eightBytesAt(text, 0, n) | small;
+    const std::uint64_t tail = eightBytesAt(text, text.size() - n, n) | small;
     const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
+constexpr char lowerAsciiOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether the fold leaves a name of a table as it is but for its ASCII
 // capitals: ASCII without tabs and apostrophes, no blank at either end and
@@ -304,18 +309,7 @@ public:
     constexpr std::string_view nameOf(const Entry& entry) const { return {pool_.data() + entry.offset, entry.size}; }
 
 private:
-    static constexpr char lowerAsciiOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-    // nameHashOf with the bit of the ASCII small letters set in every byte,
-    // so that a name hashes alike in every case.
-    static constexpr std::size_t hashOf(std::string_view text) {
-        const std::size_t n = std::min<std::size_t>(text.size(), 8);
-        if (n == 0) return 0;
-        const std::uint64_t small = n == 8 ? 0x2020202020202020 : 0x2020202020202020 & ((std::uint64_t{1} << (8 * n)) - 1);
-        const std::uint64_t head = eightBytesAt(text, 0, n) | small;
-        const std::uint64_t tail = eightBytesAt(text, text.size() - n, n) | small;
-        const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
-        return static_cast<std::size_t>(hash ^ (hash >> 32));
-    }
+    static constexpr std::size_t hashOf(std::string_view text) { return nameHashOf(text); }
     // At most half of the slots full, a power of two of them.
     static constexpr std::size_t slotCount = std::bit_ceil(2 * MostNames + 2);
     static constexpr std::size_t mask = slotCount - 1;
@@ -337,6 +331,10 @@ class FoldedNameTable {
 public:
     void add(std::string_view name, int number);
     std::optional<int> find(std::string_view folded) const;
+    // The same of one word of ASCII of three letters or more, in any case,
+    // compared where it lies: the fold of such a word is its lower case.
+    // None where the word is no name as the table holds it.
+    std::optional<int> findWord(std::string_view word) const;
 
 private:
     // Open addressing over a power of two of slots, at most half of them
