@@ -55,11 +55,14 @@ struct DaySpan {
     friend bool operator==(const DaySpan&, const DaySpan&) = default;
 };
 
+// Whether an emperor's count has year N.
+constexpr bool hasYear(const Emperor& e, int year) { return e.counted() && year >= e.firstYear && year <= e.lastYear; }
+
 // Year N of an emperor: his first year from his first day, every later year
 // the whole year from its 1 Thoth to the day before the next. None for an
 // emperor without a count or a year outside [firstYear, lastYear].
 constexpr std::optional<DaySpan> spanOfYear(const Emperor& e, int year) {
-    if (!e.counted() || year < e.firstYear || year > e.lastYear) return std::nullopt;
+    if (!hasYear(e, year)) return std::nullopt;
     return DaySpan{year == e.firstYear ? e.firstDay : thothOfYear(e, year), thothOfYear(e, year + 1) - 1};
 }
 
@@ -121,18 +124,21 @@ struct RegnalDay {
     RegnalDateError error = RegnalDateError::none;
 };
 constexpr RegnalDay dayOfRegnalDate(const Emperor& e, int year, int month, int day) {
-    const std::optional<DaySpan> span = spanOfYear(e, year);
-    if (!span) return {0, RegnalDateError::noSuchYear};
-    const DayNumber newYear = thothOfYear(e, year);
+    if (!hasYear(e, year)) return {0, RegnalDateError::noSuchYear};
+    DayNumber newYear = 0;
     if (year <= e.wanderingYears) {
         if (month < 1 || month > addedMonth || day < 1 || day > (month == addedMonth ? 5 : monthDays)) {
             return {0, RegnalDateError::noSuchDay};
         }
-    } else if (!isValid(AlexandrianDate{emperor_detail::alexandrianYearOf(newYear), month, day})) {
-        return {0, RegnalDateError::noSuchDay};
+        newYear = thothOfYear(e, year);
+    } else {
+        // The Alexandrian year that thothOfYear begins.
+        const AlexandrianDate date{emperor_detail::alexandrianYearOf(e.yearTwoThoth) + year - 2, month, day};
+        if (!isValid(date)) return {0, RegnalDateError::noSuchDay};
+        newYear = dayNumberOf(AlexandrianDate{date.year, 1, 1});
     }
     const DayNumber found = newYear + monthDays * (month - 1) + (day - 1);
-    if (found < span->first) return {found, RegnalDateError::beforeFirstDay};
+    if (found < (year == e.firstYear ? e.firstDay : newYear)) return {found, RegnalDateError::beforeFirstDay};
     return {found, RegnalDateError::none};
 }
 

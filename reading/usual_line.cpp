@@ -150,9 +150,11 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
     const std::optional<int> number = numberOf(c, 4, false);
     if (!number) return std::nullopt;
     c.skipBlanks();
+    if (c.atEnd()) return std::nullopt;
+    const char first = lowerOf(*c.p);  // a word's first letter, folded
     for (const calendar::EraInfo& era : calendar::calendarInfo(calendar).eras) {
         for (const std::string_view word : era.words) {
-            if (foldedWordIs(c, word)) return calendar::EraYear{*number, era.era};
+            if (word.front() == first && foldedWordIs(c, word)) return calendar::EraYear{*number, era.era};
         }
     }
     return std::nullopt;

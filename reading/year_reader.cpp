@@ -199,7 +199,7 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     calendar::EmperorRows withYear;
     bool own = false;
     for (std::size_t k = 0; year && k < named.count; ++k) {
-        if (!calendar::spanOfYear(*named.rows[k], *year)) continue;
+        if (!calendar::hasYear(*named.rows[k], *year)) continue;
         withYear.rows[withYear.count] = named.rows[k];
         withYear.own[withYear.count++] = named.own[k];
         own = own || named.own[k];
