@@ -505,10 +505,13 @@ void FoldedNameTable::grow() {
 
 void FoldedNameTable::place(std::string folded, int number) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+    const std::size_t hash = hashOf(folded);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         Slot& slot = slots_[k];
         if (!slot.used) {
-            slot = Slot{std::move(folded), number, true};
+            const bool word = std::all_of(folded.begin(), folded.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' '; });
+            slot = Slot{std::move(folded), number, true, word, hash};
             ++count_;
             return;
         }
@@ -524,25 +527,26 @@ void FoldedNameTable::add(std::string_view name, int number) {
 std::optional<int> FoldedNameTable::find(std::string_view folded) const {
     if (slots_.empty()) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+    const std::size_t hash = hashOf(folded);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = slots_[k];
         if (!slot.used) return std::nullopt;
-        if (slot.name == folded) return slot.number;
+        if (slot.hash == hash && slot.name == folded) return slot.number;
     }
 }
 
 std::optional<int> FoldedNameTable::findWord(std::string_view word) const {
     if (slots_.empty() || word.size() < 3) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(word) & mask;; k = (k + 1) & mask) {
+    const std::size_t hash = hashOf(word);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = slots_[k];
         if (!slot.used) return std::nullopt;
-        if (slot.name.size() != word.size()) continue;
+        if (slot.hash != hash || !slot.word || slot.name.size() != word.size()) continue;
+        // The name is ASCII without a blank: so is a word equal to it.
+        const char* const name = slot.name.data();
         std::size_t same = 0;
-        while (same < word.size() && static_cast<unsigned char>(word[same]) < 0x80 && word[same] != ' ' &&
-               lowerAsciiOf(word[same]) == slot.name[same]) {
-            ++same;
-        }
+        while (same < word.size() && lowerAsciiOf(word[same]) == name[same]) ++same;
         if (same == word.size()) return slot.number;
     }
 }

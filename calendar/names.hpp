@@ -184,17 +184,31 @@ std::optional<int> monthNamedIn(std::initializer_list<std::span<const std::strin
 // tables are made, and at run time, where a line's name is looked up.
 constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t from, std::size_t count) {
     std::uint64_t bytes = 0;
-    if (std::is_constant_evaluated()) {
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
         for (std::size_t k = 0; k < count; ++k) {
             bytes |= std::uint64_t{static_cast<unsigned char>(text[from + k])} << (8 * k);
         }
         return bytes;
     }
-    std::memcpy(&bytes, text.data() + from, count);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t little = 0;
-        for (std::size_t k = 0; k < 8; ++k) little |= ((bytes >> (8 * k)) & 0xFF) << (8 * (7 - k));
-        bytes = little;
+    // Loads of a fixed size, the last ones overlapping the first, in place
+    // of a copy of `count` bytes by a call.
+    const char* const p = text.data() + from;
+    if (count == 8) {
+        std::memcpy(&bytes, p, 8);
+    } else if (count >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + count - 4, 4);
+        bytes = low | std::uint64_t{high} << (8 * (count - 4));
+    } else if (count >= 2) {
+        std::uint16_t low = 0;
+        std::uint16_t high = 0;
+        std::memcpy(&low, p, 2);
+        std::memcpy(&high, p + count - 2, 2);
+        bytes = low | std::uint64_t{high} << (8 * (count - 2));
+    } else if (count == 1) {
+        bytes = static_cast<unsigned char>(p[0]);
     }
     return bytes;
 }
@@ -273,9 +287,11 @@ public:
         for (std::size_t begin = 0; begin < count_;) {
             std::size_t end = begin;
             while (end < count_ && nameOf(entries_[end]) == nameOf(entries_[begin])) ++end;
-            for (std::size_t k = hashOf(nameOf(entries_[begin])) & mask;; k = (k + 1) & mask) {
+            const std::size_t hash = hashOf(nameOf(entries_[begin]));
+            for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
                 if (slots_[k].count == 0) {
-                    slots_[k] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end - begin)};
+                    slots_[k] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end - begin),
+                                 static_cast<std::uint32_t>(hash)};
                     break;
                 }
             }
@@ -285,18 +301,23 @@ public:
 
     // The entries a folded name has, in the rows' order.
     constexpr Run find(std::string_view folded) const {
-        for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+        const std::size_t hash = hashOf(folded);
+        for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
             const Slot slot = slots_[k];
             if (slot.count == 0) return {};
-            if (nameOf(entries_[slot.first]) == folded) return {slot.first, slot.count};
+            if (slot.hash == static_cast<std::uint32_t>(hash) && nameOf(entries_[slot.first]) == folded) {
+                return {slot.first, slot.count};
+            }
         }
     }
     // The same of a text that is a name of the table in any case of its
     // ASCII letters, compared where it lies.
     constexpr Run findInAnyCase(std::string_view text) const {
-        for (std::size_t k = hashOf(text) & mask;; k = (k + 1) & mask) {
+        const std::size_t hash = hashOf(text);
+        for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
             const Slot slot = slots_[k];
             if (slot.count == 0) return {};
+            if (slot.hash != static_cast<std::uint32_t>(hash)) continue;
             const std::string_view name = nameOf(entries_[slot.first]);
             if (name.size() != text.size()) continue;
             std::size_t same = 0;
@@ -317,6 +338,7 @@ private:
     struct Slot {
         std::uint16_t first = 0;
         std::uint16_t count = 0;
+        std::uint32_t hash = 0;  // the name's, so that most other names are passed without a comparison
     };
     std::array<char, MostBytes> pool_{};
     std::array<Entry, MostNames> entries_{};
@@ -344,6 +366,8 @@ private:
         std::string name;
         int number = 0;
         bool used = false;
+        bool word = false;      // one word of ASCII, as findWord takes it
+        std::size_t hash = 0;   // the name's, so that most other names are passed without a comparison
     };
     static std::size_t hashOf(std::string_view text);
     void grow();
