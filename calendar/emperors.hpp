@@ -35,7 +35,10 @@ inline constexpr std::span<const Emperor> romanEmperors{romanEmperorRows};
 
 namespace emperor_detail {
 // The number (Anno Martyrum) of the Alexandrian year that holds a day.
-constexpr std::int64_t alexandrianYearOf(DayNumber day) { return alexandrianDateOf(day).year; }
+constexpr std::int64_t alexandrianYearOf(DayNumber day) {
+    // alexandrianDateOf's year alone.
+    return floorDiv(4 * (day - firstThothOfDiocletian) + 1463, 1461);
+}
 }  // namespace emperor_detail
 
 // The 1 Thoth that begins year N (N >= 1) of the count an emperor is
@@ -46,6 +49,12 @@ constexpr DayNumber thothOfYear(const Emperor& e, int year) {
     if (year <= e.wanderingYears) return e.yearTwoThoth + 365 * static_cast<DayNumber>(year - 2);
     const std::int64_t yearTwo = emperor_detail::alexandrianYearOf(e.yearTwoThoth);
     return dayNumberOf(AlexandrianDate{yearTwo + year - 2, 1, 1});
+}
+
+// The Alexandrian year that holds the 1 Thoth of year N of his count.
+constexpr std::int64_t alexandrianYearOfThoth(const Emperor& e, int year) {
+    if (year <= e.wanderingYears) return emperor_detail::alexandrianYearOf(thothOfYear(e, year));
+    return emperor_detail::alexandrianYearOf(e.yearTwoThoth) + year - 2;
 }
 
 // The first and the last day of a regnal year.

@@ -542,12 +542,8 @@ std::optional<int> FoldedNameTable::findWord(std::string_view word) const {
     for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = slots_[k];
         if (!slot.used) return std::nullopt;
-        if (slot.hash != hash || !slot.word || slot.name.size() != word.size()) continue;
         // The name is ASCII without a blank: so is a word equal to it.
-        const char* const name = slot.name.data();
-        std::size_t same = 0;
-        while (same < word.size() && lowerAsciiOf(word[same]) == name[same]) ++same;
-        if (same == word.size()) return slot.number;
+        if (slot.hash == hash && slot.word && equalsInAnyCase(word, slot.name)) return slot.number;
     }
 }
 

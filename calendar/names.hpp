@@ -225,6 +225,28 @@ constexpr std::size_t nameHashOf(std::string_view text) {
 }
 constexpr char lowerAsciiOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Eight bytes with their ASCII capitals made small, the others as they are.
+constexpr std::uint64_t lowerAsciiOf(std::uint64_t bytes) {
+    constexpr std::uint64_t high = 0x8080808080808080;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const std::uint64_t low = bytes & ~high;  // seven bits each: no carry from one byte to the next below
+    const std::uint64_t fromA = low + ones * (0x80 - 'A');
+    const std::uint64_t pastZ = low + ones * (0x80 - 'Z' - 1);
+    const std::uint64_t capitals = fromA & ~pastZ & ~bytes & high;
+    return bytes | capitals >> 2;
+}
+
+// Whether a text is a name in lower case, in any case of its ASCII letters:
+// eight bytes at a time.
+constexpr bool equalsInAnyCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t k = 0; k < text.size(); k += 8) {
+        const std::size_t count = std::min<std::size_t>(text.size() - k, 8);
+        if (lowerAsciiOf(eightBytesAt(text, k, count)) != eightBytesAt(lower, k, count)) return false;
+    }
+    return true;
+}
+
 // Whether the fold leaves a name of a table as it is but for its ASCII
 // capitals: ASCII without tabs and apostrophes, no blank at either end and
 // none doubled. Such names are folded where the tables are made, at compile
@@ -317,12 +339,9 @@ public:
         for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
             const Slot slot = slots_[k];
             if (slot.count == 0) return {};
-            if (slot.hash != static_cast<std::uint32_t>(hash)) continue;
-            const std::string_view name = nameOf(entries_[slot.first]);
-            if (name.size() != text.size()) continue;
-            std::size_t same = 0;
-            while (same < name.size() && lowerAsciiOf(text[same]) == name[same]) ++same;
-            if (same == name.size()) return {slot.first, slot.count};
+            if (slot.hash == static_cast<std::uint32_t>(hash) && equalsInAnyCase(text, nameOf(entries_[slot.first]))) {
+                return {slot.first, slot.count};
+            }
         }
     }
     constexpr const Entry& entry(std::size_t k) const { return entries_[k]; }

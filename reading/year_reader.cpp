@@ -196,28 +196,32 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     // The rows whose count has that year; a name that is a row's own (its
     // name or an alias) names that row before the rows that share it:
     // "Hadrianus" is Hadrian, though Antoninus Pius bore it too.
-    calendar::EmperorRows withYear;
-    bool own = false;
+    std::size_t any = 0;
+    std::size_t owned = 0;
+    const calendar::Emperor* lastAny = nullptr;
+    const calendar::Emperor* lastOwned = nullptr;
     for (std::size_t k = 0; year && k < named.count; ++k) {
         if (!calendar::hasYear(*named.rows[k], *year)) continue;
-        withYear.rows[withYear.count] = named.rows[k];
-        withYear.own[withYear.count++] = named.own[k];
-        own = own || named.own[k];
-    }
-    if (own) {
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < withYear.count; ++k) {
-            if (withYear.own[k]) withYear.rows[kept++] = withYear.rows[k];
+        ++any;
+        lastAny = named.rows[k];
+        if (named.own[k]) {
+            ++owned;
+            lastOwned = named.rows[k];
         }
-        withYear.count = kept;
     }
-    if (withYear.count == 1) {
-        const calendar::Emperor& e = *withYear.rows.front();
-        const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
+    if ((owned > 0 ? owned : any) == 1) {
+        const calendar::Emperor& e = owned > 0 ? *lastOwned : *lastAny;
+        const std::int64_t alexandrian = calendar::alexandrianYearOfThoth(e, *year);
         DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}, true};
         found.emperor = &e;
         found.emperorYear = *year;
         return found;
+    }
+    calendar::EmperorRows withYear;
+    for (std::size_t k = 0; year && k < named.count; ++k) {
+        if (calendar::hasYear(*named.rows[k], *year) && (owned == 0 || named.own[k])) {
+            withYear.rows[withYear.count++] = named.rows[k];
+        }
     }
     std::vector<const calendar::Emperor*> counted;
     for (std::size_t k = 0; k < named.count; ++k) {
