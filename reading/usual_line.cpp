@@ -1,10 +1,12 @@
 #include "reading/usual_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "calendar/egyptian.hpp"
+#include "calendar/emperors.hpp"
 #include "calendar/month_names.hpp"
 #include "calendar/reigns.hpp"
 #include "calendar/years.hpp"
@@ -23,6 +25,12 @@ using calendar::Era;
 static_assert(calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::firstCanonYear, 1, 1})) &&
                   calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::lastCanonYear, 13, 5})),
               "the Canon's years lie within the accepted days");
+static_assert(std::ranges::all_of(calendar::romanEmperors,
+                                  [](const calendar::Emperor& e) {
+                                      return !e.counted() || (calendar::isAcceptedDay(e.firstDay) &&
+                                                              calendar::isAcceptedDay(calendar::thothOfYear(e, e.lastYear + 1)));
+                                  }),
+              "the emperors' counts lie within the accepted days");
 
 // A cursor over the line; every reader leaves it where it stopped.
 struct Cursor {
@@ -318,7 +326,13 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     // date of the Egyptian year and lie within the accepted days; every other
     // question is checked as the general reader does.
     const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
-    if ((!julianYear && question.canonReign < 0) || calendar != CalendarId::Egyptian) {
+    if (question.emperor != nullptr) {
+        // The emperors' counts lie within the accepted days: his regnal date
+        // names its day, or none.
+        const calendar::RegnalDay found =
+            calendar::dayOfRegnalDate(*question.emperor, question.emperorYear, question.month, question.day);
+        if (found.error != calendar::RegnalDateError::none) return std::nullopt;
+    } else if ((!julianYear && question.canonReign < 0) || calendar != CalendarId::Egyptian) {
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;
         for (const calendar::DayNumber d : days.all()) {

@@ -508,8 +508,11 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, s
     // "1st year of Mardokempad"
     if (words.size() >= 4 && isWord(words[2], "of")) {
         std::optional<std::string_view> number;
-        if (isWord(words[0], "year")) number = yearNumberOf(words[1]);
-        if (isWord(words[1], "year")) number = yearNumberOf(words[0]);
+        if (isWord(words[0], "year")) {
+            number = yearNumberOf(words[1]);
+        } else if (isWord(words[1], "year")) {
+            number = yearNumberOf(words[0]);
+        }
         if (number) {
             const std::string_view name = from(words[3]);
             if (auto year = namedYear(*number, name)) return *year;
