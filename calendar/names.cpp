@@ -496,7 +496,7 @@ std::size_t FoldedNameTable::hashOf(std::string_view text) { return nameHashOf(t
 
 void FoldedNameTable::grow() {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    slots_.assign(old.empty() ? 256 : 2 * old.size(), Slot{});  // room for a calendar's names at once
     count_ = 0;
     for (Slot& slot : old) {
         if (slot.used) place(std::move(slot.name), slot.number);
@@ -521,7 +521,7 @@ void FoldedNameTable::place(std::string folded, int number) {
 
 void FoldedNameTable::add(std::string_view name, int number) {
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(foldedName(name), number);
+    place(std::string(FoldedText(name).view()), number);
 }
 
 std::optional<int> FoldedNameTable::find(std::string_view folded) const {
