@@ -283,15 +283,23 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
 // reign: they begin with a letter, hold no number, are no more than a name
 // of the Canon has, and do not begin with a word of an era ("139 AD extra").
 bool isNameShaped(std::string_view name) {
-    const YearWords words(name);
-    if (words.empty() || words.size() > calendar::kMostReignNameWords) return false;
-    const char first = words.front().front();
-    if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
-    if (eraOf(words.front()) || isEraShaped(words.front()) || calendarEraOf(words.front())) return false;
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        if (isDigits(words[k])) return false;
+    // Its words one by one, where they lie.
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        while (i < name.size() && isBlank(name[i])) ++i;
+        const std::size_t start = i;
+        while (i < name.size() && !isBlank(name[i])) ++i;
+        if (i == start) break;
+        const std::string_view word = name.substr(start, i - start);
+        if (++count > calendar::kMostReignNameWords || isDigits(word)) return false;
+        if (count == 1) {
+            const char first = word.front();
+            if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
+            if (eraOf(word) || isEraShaped(word) || calendarEraOf(word)) return false;
+        }
     }
-    return true;
+    return count > 0;
 }
 
 // Whether a name comes near a reign of the Canon, or near an emperor in a
@@ -368,6 +376,41 @@ bool isEraShaped(std::string_view word) {
     return shown == "ad" || shown == "ce" || shown == "bc" || shown == "bce";
 }
 
+namespace {
+
+// The words of the calendars' eras, each with its era, placed at compile time.
+template <class F>
+constexpr void forEachEraWord(F&& f) {
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        for (const calendar::EraInfo& era : info.eras) {
+            for (const std::string_view entry : era.words) f(entry, era.era);
+        }
+    }
+}
+constexpr std::size_t eraWordCount = [] {
+    std::size_t count = 0;
+    forEachEraWord([&count](std::string_view, Era) { ++count; });
+    return count;
+}();
+constexpr std::size_t eraWordBytes = [] {
+    std::size_t bytes = 0;
+    forEachEraWord([&bytes](std::string_view word, Era) { bytes += word.size(); });
+    return bytes;
+}();
+constexpr auto calendarEraWords = [] {
+    calendar::NameIndex<eraWordCount, eraWordBytes> index;
+    forEachEraWord([&index](std::string_view word, Era era) { index.add(word, static_cast<std::size_t>(era), false); });
+    index.finish();
+    return index;
+}();
+static_assert(calendarEraWords.size() == eraWordCount && [] {
+    bool once = true;
+    forEachEraWord([&once](std::string_view word, Era) { once = once && calendarEraWords.find(word).count == 1; });
+    return once;
+}(), "a word names one era");
+
+}  // namespace
+
 std::optional<Era> calendarEraOf(std::string_view word) {
     if (word.empty() || word.size() > 40) return std::nullopt;
     // A text whose first byte can begin no era's word after the fold is none.
@@ -407,15 +450,15 @@ std::optional<Era> calendarEraOf(std::string_view word) {
         !pairs.test(static_cast<unsigned char>(lowerOf(word[0])) << 8 | static_cast<unsigned char>(lowerOf(word[1])))) {
         return std::nullopt;
     }
-    const calendar::FoldedText folded(word);
-    for (const calendar::CalendarInfo& info : calendar::calendars) {
-        for (const calendar::EraInfo& era : info.eras) {
-            for (const std::string_view entry : era.words) {
-                if (folded.view() == entry) return era.era;
-            }
-        }
+    // Looked up where it lies; a word the fold would change, folded first.
+    auto run = calendarEraWords.findInAnyCase(word);
+    if (run.count == 0) {
+        if (calendar::foldsAsLowerCase(word)) return std::nullopt;  // its fold is its lower case
+        const calendar::FoldedText folded(word);
+        run = calendarEraWords.find(folded.view());
+        if (run.count == 0) return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<Era>(calendarEraWords.entry(run.first).row);
 }
 
 std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarInfo(calendar).title; }
