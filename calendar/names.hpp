@@ -253,9 +253,24 @@ constexpr bool equalsInAnyCase(std::string_view text, std::string_view lower) {
 // time.
 constexpr bool foldsAsLowerCase(std::string_view name) {
     if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        const char c = name[k];
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '\t' || c == '\'' || (c == ' ' && name[k - 1] == ' ')) return false;
+    // Eight bytes at a time: a mark in the high bit of each byte equal to v.
+    constexpr std::uint64_t high = 0x8080808080808080;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t low = ~high;
+    const auto equalTo = [](std::uint64_t bytes, char v) {
+        const std::uint64_t diff = bytes ^ (ones * static_cast<unsigned char>(v));
+        return ~(((diff & low) + low) | diff) & high;
+    };
+    bool spaceBefore = false;  // the last byte of the eight before
+    for (std::size_t k = 0; k < name.size(); k += 8) {
+        const std::size_t count = std::min<std::size_t>(name.size() - k, 8);
+        const std::uint64_t bytes = eightBytesAt(name, k, count);  // zeros past the end: none of the bytes below
+        const std::uint64_t spaces = equalTo(bytes, ' ');
+        if ((bytes & high) != 0 || equalTo(bytes, '\t') != 0 || equalTo(bytes, '\'') != 0 ||
+            (spaces & (spaces << 8)) != 0 || (spaceBefore && (spaces & 0x80) != 0)) {
+            return false;
+        }
+        spaceBefore = (spaces >> 56) != 0;
     }
     return true;
 }
