@@ -172,7 +172,7 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
 // "Navasard"), as the general readers look it up; the word ends at a blank.
 std::optional<int> monthNameOf(Cursor& c, CalendarId calendar) {
     const char* const start = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     const std::string_view word(start, static_cast<std::size_t>(c.p - start));
     if (word.empty() || word.size() > 64) return std::nullopt;
     return calendar::calendarInfo(calendar).monthOfName(word);
@@ -216,7 +216,7 @@ bool wordedYearOf(Cursor c, CalendarId calendar, DateQuestion& question) {
     std::size_t count = 0;
     const char* start = c.p;
     for (const char* p = c.p;; ++p) {  // the last byte is no blank: p[1] lies within
-        if (p != c.end && !isBlank(*p)) continue;
+        p = blankFrom(p, c.end);
         if (count == words.size()) return false;
         words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
         if (p == c.end) break;
@@ -285,12 +285,12 @@ bool monthThenDay(Cursor& c, CalendarId calendar, int& month, int& day, bool& ni
 // every word after the day is read, for a day's number alone is no date.
 bool dayThenMonth(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
     const char* const dayStart = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     Cursor dayWord{dayStart, c.p};
     if (!c.blankHere()) return false;
     c.skipBlanks();
     const char* const nameStart = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     std::string_view name(nameStart, static_cast<std::size_t>(c.p - nameStart));
     if (!name.empty() && name.back() == ',') name.remove_suffix(1);  // "17 Tybi, year 9 of Ptolemy III"
     // A day named whole names its month by a name: "14 1" is no day.

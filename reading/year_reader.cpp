@@ -289,7 +289,7 @@ bool isNameShaped(std::string_view name) {
     while (i < name.size()) {
         while (i < name.size() && isBlank(name[i])) ++i;
         const std::size_t start = i;
-        while (i < name.size() && !isBlank(name[i])) ++i;
+        i = static_cast<std::size_t>(blankFrom(name.data() + i, name.data() + name.size()) - name.data());
         if (i == start) break;
         const std::string_view word = name.substr(start, i - start);
         if (++count > calendar::kMostReignNameWords || isDigits(word)) return false;
