@@ -364,6 +364,9 @@ std::string yearText(EraYear year) { return std::to_string(year.number) + " " + 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
 
 bool isEraShaped(std::string_view word) {
+    // Four letters first, as a name begins: more than any era's.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (word.size() >= 4 && letter(word[0]) && letter(word[1]) && letter(word[2]) && letter(word[3])) return false;
     char letters[3];
     std::size_t count = 0;
     for (const char c : word) {
