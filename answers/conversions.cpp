@@ -257,7 +257,12 @@ ConvertAnswer answerDate(const DateQuestion& question) {
 void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer) {
     answer.question = question;
     answer.dayCount = 0;
-    answer.documents = {};
+    // Written once: a record of the documents' date is large.
+    if (question.canonReign >= 0) {
+        answer.documents = documentsDateOf(question);
+    } else {
+        answer.documents = {};
+    }
     if (inJulianYear(question) && question.calendar == CalendarId::Egyptian) {
         if (calendar::isValid(calendar::EgyptianDate{1, question.month, question.day})) {
             egyptianDateInJulianYearByDayNumbers(answer);
@@ -268,7 +273,6 @@ void answerDateByDayNumbers(const DateQuestion& question, ConvertAnswer& answer)
         datesOfQuestion(answer);
     }
     if (question.night) nightOf(answer);
-    if (question.canonReign >= 0) answer.documents = documentsDateOf(question);
 }
 
 DayRecord answerDay(const DayQuestion& question) { return dayRecordOf(question.calendar, question.dayNumber); }

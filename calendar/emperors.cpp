@@ -112,50 +112,60 @@ std::vector<std::string_view> namesIn(std::string_view list) {
 
 namespace {
 
-// Every folded name with the place of a row it names and whether it is the
-// row's own, sorted, made once; a name both own and shared is own.
-struct RowName {
-    std::string name;
-    std::size_t row;
-    bool own;
-};
-const std::vector<RowName>& rowNames() {
-    static const std::vector<RowName> names = [] {
-        std::vector<RowName> all;
-        for (std::size_t r = 0; r < romanEmperors.size(); ++r) {
-            const Emperor& e = romanEmperors[r];
-            all.push_back({foldedName(e.name), r, true});
-            for (const std::string_view alias : namesIn(e.aliases)) all.push_back({foldedName(alias), r, true});
-            for (const std::string_view shared : namesIn(e.ambiguousNames)) all.push_back({foldedName(shared), r, false});
+// Calls f(name, row, own) for every name of every row: its table name and
+// aliases (its own) and the names it shares.
+template <class F>
+constexpr void forEachEmperorName(F&& f) {
+    const auto each = [&f](std::string_view list, std::size_t row, bool own) {
+        for (std::string_view rest = list; !rest.empty();) {
+            const std::size_t end = rest.find(';');
+            if (end != 0) f(rest.substr(0, end), row, own);
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         }
-        std::sort(all.begin(), all.end(), [](const RowName& a, const RowName& b) {
-            return std::tie(a.name, a.row, b.own) < std::tie(b.name, b.row, a.own);
-        });
-        const auto same = [](const RowName& a, const RowName& b) { return a.name == b.name && a.row == b.row; };
-        all.erase(std::unique(all.begin(), all.end(), same), all.end());
-        return all;
-    }();
-    return names;
+    };
+    for (std::size_t r = 0; r < romanEmperors.size(); ++r) {
+        const Emperor& e = romanEmperors[r];
+        f(e.name, r, true);
+        each(e.aliases, r, true);
+        each(e.ambiguousNames, r, false);
+    }
 }
+constexpr std::size_t emperorNameCount = [] {
+    std::size_t count = 0;
+    forEachEmperorName([&count](std::string_view, std::size_t, bool) { ++count; });
+    return count;
+}();
+constexpr std::size_t emperorNameBytes = [] {
+    std::size_t bytes = 0;
+    forEachEmperorName([&bytes](std::string_view name, std::size_t, bool) { bytes += name.size(); });
+    return bytes;
+}();
+
+// Every name folded, with the rows it names in the table's order and
+// whether it is each one's own, made at compile time; a name both own and
+// shared is own.
+constexpr auto emperorNames = [] {
+    NameIndex<emperorNameCount, emperorNameBytes> index;
+    forEachEmperorName([&index](std::string_view name, std::size_t row, bool own) { index.add(name, row, own); });
+    index.finish();
+    return index;
+}();
 
 }  // namespace
 
 EmperorRows emperorRowsNamed(std::string_view text) {
-    const std::vector<RowName>& names = rowNames();
-    static const NameRuns runs = [&names] {
-        std::vector<std::string_view> all;
-        for (const RowName& entry : names) all.push_back(entry.name);
-        return NameRuns(all);
-    }();
     EmperorRows found;
-    const FoldedText folded(text);
-    const std::string_view wanted = folded.view();
-    if (wanted.empty()) return found;
-    const NameRuns::Run run = runs.find(wanted);
-    // In the table's order: the places sort after the equal names.
+    // A name as the table writes it, in any case, is its own fold: looked up
+    // where it lies; any other text folded first.
+    auto run = emperorNames.findInAnyCase(text);
+    if (run.count == 0) {
+        const FoldedText folded(text);
+        if (folded.view().empty()) return found;
+        run = emperorNames.find(folded.view());
+    }
     for (std::size_t k = run.first; k < run.first + run.count && found.count < kMostRowsOfAName; ++k) {
-        found.rows[found.count] = &romanEmperors[names[k].row];
-        found.own[found.count] = names[k].own;
+        found.rows[found.count] = &romanEmperors[emperorNames.entry(k).row];
+        found.own[found.count] = emperorNames.entry(k).mark;
         ++found.count;
     }
     return found;

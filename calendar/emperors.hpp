@@ -35,7 +35,10 @@ inline constexpr std::span<const Emperor> romanEmperors{romanEmperorRows};
 
 namespace emperor_detail {
 // The number (Anno Martyrum) of the Alexandrian year that holds a day.
-constexpr std::int64_t alexandrianYearOf(DayNumber day) { return alexandrianDateOf(day).year; }
+constexpr std::int64_t alexandrianYearOf(DayNumber day) {
+    // alexandrianDateOf's year alone.
+    return floorDiv(4 * (day - firstThothOfDiocletian) + 1463, 1461);
+}
 }  // namespace emperor_detail
 
 // The 1 Thoth that begins year N (N >= 1) of the count an emperor is
@@ -48,6 +51,12 @@ constexpr DayNumber thothOfYear(const Emperor& e, int year) {
     return dayNumberOf(AlexandrianDate{yearTwo + year - 2, 1, 1});
 }
 
+// The Alexandrian year that holds the 1 Thoth of year N of his count.
+constexpr std::int64_t alexandrianYearOfThoth(const Emperor& e, int year) {
+    if (year <= e.wanderingYears) return emperor_detail::alexandrianYearOf(thothOfYear(e, year));
+    return emperor_detail::alexandrianYearOf(e.yearTwoThoth) + year - 2;
+}
+
 // The first and the last day of a regnal year.
 struct DaySpan {
     DayNumber first = 0;
@@ -55,11 +64,14 @@ struct DaySpan {
     friend bool operator==(const DaySpan&, const DaySpan&) = default;
 };
 
+// Whether an emperor's count has year N.
+constexpr bool hasYear(const Emperor& e, int year) { return e.counted() && year >= e.firstYear && year <= e.lastYear; }
+
 // Year N of an emperor: his first year from his first day, every later year
 // the whole year from its 1 Thoth to the day before the next. None for an
 // emperor without a count or a year outside [firstYear, lastYear].
 constexpr std::optional<DaySpan> spanOfYear(const Emperor& e, int year) {
-    if (!e.counted() || year < e.firstYear || year > e.lastYear) return std::nullopt;
+    if (!hasYear(e, year)) return std::nullopt;
     return DaySpan{year == e.firstYear ? e.firstDay : thothOfYear(e, year), thothOfYear(e, year + 1) - 1};
 }
 
@@ -121,18 +133,21 @@ struct RegnalDay {
     RegnalDateError error = RegnalDateError::none;
 };
 constexpr RegnalDay dayOfRegnalDate(const Emperor& e, int year, int month, int day) {
-    const std::optional<DaySpan> span = spanOfYear(e, year);
-    if (!span) return {0, RegnalDateError::noSuchYear};
-    const DayNumber newYear = thothOfYear(e, year);
+    if (!hasYear(e, year)) return {0, RegnalDateError::noSuchYear};
+    DayNumber newYear = 0;
     if (year <= e.wanderingYears) {
         if (month < 1 || month > addedMonth || day < 1 || day > (month == addedMonth ? 5 : monthDays)) {
             return {0, RegnalDateError::noSuchDay};
         }
-    } else if (!isValid(AlexandrianDate{emperor_detail::alexandrianYearOf(newYear), month, day})) {
-        return {0, RegnalDateError::noSuchDay};
+        newYear = thothOfYear(e, year);
+    } else {
+        // The Alexandrian year that thothOfYear begins.
+        const AlexandrianDate date{emperor_detail::alexandrianYearOf(e.yearTwoThoth) + year - 2, month, day};
+        if (!isValid(date)) return {0, RegnalDateError::noSuchDay};
+        newYear = dayNumberOf(AlexandrianDate{date.year, 1, 1});
     }
     const DayNumber found = newYear + monthDays * (month - 1) + (day - 1);
-    if (found < span->first) return {found, RegnalDateError::beforeFirstDay};
+    if (found < (year == e.firstYear ? e.firstDay : newYear)) return {found, RegnalDateError::beforeFirstDay};
     return {found, RegnalDateError::none};
 }
 

@@ -394,6 +394,7 @@ public:
         }
     }
     std::optional<int> monthOf(std::string_view folded) const { return names_.find(folded); }
+    std::optional<int> monthOfWord(std::string_view word) const { return names_.findWord(word); }
 
 private:
     FoldedNameTable names_;
@@ -411,6 +412,9 @@ std::optional<int> egyptianMonthOfName(std::string_view text) {
         all.add(egyptianMonthName);   // the report's names
         return all;
     }();
+    // A name of one word as the table holds it is neither a number nor the
+    // season notation.
+    if (const auto month = names.monthOfWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     if (const auto month = seasonMonthOf(folded.view())) return month;
@@ -435,6 +439,7 @@ std::optional<int> armenianMonthOfName(std::string_view text) {
         all.add(armenianCommonForms);
         return all;
     }();
+    if (const auto month = names.monthOfWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     return names.monthOf(folded.view());
@@ -487,43 +492,11 @@ std::vector<AcceptedName> acceptedArmenianMonthNames() {
     return names;
 }
 
-std::size_t NameRuns::hashOf(std::string_view text) {
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    if (n != 0) {
-        std::memcpy(&head, text.data(), n);
-        std::memcpy(&tail, text.data() + text.size() - n, n);
-    }
-    // Names that share a beginning ("ptolemy ii", "ptolemy iii") differ at the end.
-    const std::uint64_t hash = (head * 0x9E3779B97F4A7C15 ^ tail) * 0xC2B2AE3D27D4EB4F + text.size();
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
-void NameRuns::place(std::string_view name, Run run) {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
-        if (slots_[k].run.count == 0) {
-            slots_[k] = Slot{std::string(name), run};
-            return;
-        }
-    }
-}
-
-NameRuns::Run NameRuns::find(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(name) & mask;; k = (k + 1) & mask) {
-        const Slot& slot = slots_[k];
-        if (slot.run.count == 0) return {};
-        if (slot.name == name) return slot.run;
-    }
-}
-
-std::size_t FoldedNameTable::hashOf(std::string_view text) { return NameRuns::hashOf(text); }
+std::size_t FoldedNameTable::hashOf(std::string_view text) { return nameHashOf(text); }
 
 void FoldedNameTable::grow() {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    slots_.assign(old.empty() ? 256 : 2 * old.size(), Slot{});  // room for a calendar's names at once
     count_ = 0;
     for (Slot& slot : old) {
         if (slot.used) place(std::move(slot.name), slot.number);
@@ -532,10 +505,13 @@ void FoldedNameTable::grow() {
 
 void FoldedNameTable::place(std::string folded, int number) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+    const std::size_t hash = hashOf(folded);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         Slot& slot = slots_[k];
         if (!slot.used) {
-            slot = Slot{std::move(folded), number, true};
+            const bool word = std::all_of(folded.begin(), folded.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' '; });
+            slot = Slot{std::move(folded), number, true, word, hash};
             ++count_;
             return;
         }
@@ -545,16 +521,29 @@ void FoldedNameTable::place(std::string folded, int number) {
 
 void FoldedNameTable::add(std::string_view name, int number) {
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(foldedName(name), number);
+    place(std::string(FoldedText(name).view()), number);
 }
 
 std::optional<int> FoldedNameTable::find(std::string_view folded) const {
     if (slots_.empty()) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t k = hashOf(folded) & mask;; k = (k + 1) & mask) {
+    const std::size_t hash = hashOf(folded);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         const Slot& slot = slots_[k];
         if (!slot.used) return std::nullopt;
-        if (slot.name == folded) return slot.number;
+        if (slot.hash == hash && slot.name == folded) return slot.number;
+    }
+}
+
+std::optional<int> FoldedNameTable::findWord(std::string_view word) const {
+    if (slots_.empty() || word.size() < 3) return std::nullopt;
+    const std::size_t mask = slots_.size() - 1;
+    const std::size_t hash = hashOf(word);
+    for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
+        const Slot& slot = slots_[k];
+        if (!slot.used) return std::nullopt;
+        // The name is ASCII without a blank: so is a word equal to it.
+        if (slot.hash == hash && slot.word && equalsInAnyCase(word, slot.name)) return slot.number;
     }
 }
 
@@ -568,6 +557,7 @@ FoldedMonthNames::FoldedMonthNames(std::initializer_list<std::span<const std::st
 }
 
 std::optional<int> FoldedMonthNames::monthOf(std::string_view text) const {
+    if (const auto month = names_.findWord(text)) return month;
     const FoldedText folded(text);
     if (const auto number = numberOf(folded.view(), 13)) return number;
     return names_.find(folded.view());

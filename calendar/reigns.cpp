@@ -62,58 +62,61 @@ std::vector<std::string_view> aliasesOf(const Reign& reign) {
 
 namespace {
 
-// Every normal name of every reign (its name, its Canon name, its aliases)
-// with the reigns it names in the Canon's order, made once.
-class ReignNames {
-public:
-    ReignNames() : ReignNames(sortedNames()) {}
-    std::span<const Reign* const> find(std::string_view normal) const {
-        const NameRuns::Run run = runs_.find(normal);
-        return std::span<const Reign* const>(rows_).subspan(run.first, run.count);
-    }
-
-private:
-    using Names = std::vector<std::pair<std::string, std::size_t>>;
-    static Names sortedNames() {
-        Names all;
-        for (std::size_t k = 0; k < std::size(canonOfKings); ++k) {
-            const Reign& reign = canonOfKings[k];
-            all.emplace_back(normalName(reign.name), k);
-            all.emplace_back(normalName(reign.greekName), k);
-            for (const std::string_view alias : aliasesOf(reign)) all.emplace_back(normalName(alias), k);
+// Calls f(name, row) for every name of every reign: its common name, its
+// Canon name and its aliases.
+template <class F>
+constexpr void forEachReignName(F&& f) {
+    for (std::size_t k = 0; k < std::size(canonOfKingsRows); ++k) {
+        const Reign& reign = canonOfKingsRows[k];
+        f(reign.name, k);
+        f(reign.greekName, k);
+        for (std::string_view rest = reign.aliases; !rest.empty();) {
+            const std::size_t end = rest.find(';');
+            f(rest.substr(0, end), k);
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         }
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
-        return all;  // the places sort after the equal names: the Canon's order
     }
-    explicit ReignNames(const Names& all) : runs_(namesOf(all)) {
-        for (const auto& [name, k] : all) rows_.push_back(&canonOfKings[k]);
-    }
-    static std::vector<std::string_view> namesOf(const Names& all) {
-        std::vector<std::string_view> names;
-        for (const auto& entry : all) names.push_back(entry.first);
-        return names;
-    }
-    NameRuns runs_;
-    std::vector<const Reign*> rows_;
-};
+}
+constexpr std::size_t reignNameCount = [] {
+    std::size_t count = 0;
+    forEachReignName([&count](std::string_view, std::size_t) { ++count; });
+    return count;
+}();
+constexpr std::size_t reignNameBytes = [] {
+    std::size_t bytes = 0;
+    forEachReignName([&bytes](std::string_view name, std::size_t) { bytes += name.size(); });
+    return bytes;
+}();
+
+// Every name of every reign in lower case, with the reigns it names in the
+// Canon's order, made at compile time.
+constexpr auto reignNames = [] {
+    NameIndex<reignNameCount, reignNameBytes> index;
+    forEachReignName([&index](std::string_view name, std::size_t row) { index.add(name, row, false); });
+    index.finish();
+    return index;
+}();
+constexpr auto reignOfName = [] {
+    std::array<const Reign*, reignNameCount> rows{};
+    for (std::size_t k = 0; k < reignNames.size(); ++k) rows[k] = &canonOfKingsRows[reignNames.entry(k).row];
+    return rows;
+}();
+
+std::span<const Reign* const> reignsOfNormalName(std::string_view normal) {
+    const auto run = reignNames.find(normal);
+    return std::span<const Reign* const>(reignOfName).subspan(run.first, run.count);
+}
 
 }  // namespace
 
 std::span<const Reign* const> reignRowsNamed(std::string_view text) {
-    static const ReignNames names;
-    // The text made normal in a buffer of its own where it fits, as normalName
-    // makes it: at once where its words have one blank between each two.
+    // Most texts are a name as the table writes it, in any case: looked up
+    // where they lie, without a copy.
+    const auto run = reignNames.findInAnyCase(text);
+    if (run.count != 0) return std::span<const Reign* const>(reignOfName).subspan(run.first, run.count);
+    // Any other made normal in a buffer of its own where it fits, as
+    // normalName makes it, and looked up again.
     std::array<char, 64> buffer;
-    if (!text.empty() && text.size() <= buffer.size() && text.front() != ' ' && text.back() != ' ') {
-        std::size_t k = 0;
-        for (; k < text.size(); ++k) {
-            const char c = text[k];
-            if (c == '\t' || (c == ' ' && text[k - 1] == ' ')) break;
-            buffer[k] = lowerAscii(c);
-        }
-        if (k == text.size()) return names.find(std::string_view(buffer.data(), k));
-    }
     std::size_t size = 0;
     bool space = false;
     for (const char c : text) {
@@ -132,7 +135,7 @@ std::span<const Reign* const> reignRowsNamed(std::string_view text) {
     const std::string longer = size > buffer.size() ? normalName(text) : std::string();
     const std::string_view wanted = size > buffer.size() ? std::string_view(longer) : std::string_view(buffer.data(), size);
     if (wanted.empty()) return {};
-    return names.find(wanted);
+    return reignsOfNormalName(wanted);
 }
 
 std::vector<const Reign*> reignsNamed(std::string_view text) {

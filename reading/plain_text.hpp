@@ -1,16 +1,43 @@
 // Small helpers the readers share: blanks, digits, whole numbers, words.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calendar/names.hpp"
 
 namespace kovra::command {
 
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char lowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The first blank from `at` on, or `end`: eight bytes at a time, as the
+// words of a line are mostly longer than a byte or two.
+inline const char* blankFrom(const char* at, const char* end) {
+    constexpr std::uint64_t high = 0x8080808080808080;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t low = ~high;
+    const auto equalTo = [](std::uint64_t bytes, unsigned char v) {
+        const std::uint64_t diff = bytes ^ (ones * v);
+        return ~(((diff & low) + low) | diff) & high;
+    };
+    while (at != end) {
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(end - at), 8);
+        const std::uint64_t bytes = calendar::eightBytesAt(std::string_view(at, count), 0, count);
+        // The bytes past the end are zeros, no blank.
+        const std::uint64_t blanks = equalTo(bytes, ' ') | equalTo(bytes, '\t');
+        if (blanks != 0) return at + std::countr_zero(blanks) / 8;
+        at += count;
+    }
+    return end;
+}
 
 // The sign at the start of a text: "+", "-", or the minus sign U+2212 that
 // typeset texts write; `length` is its bytes, 0 where there is none.

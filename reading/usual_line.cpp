@@ -1,10 +1,14 @@
 #include "reading/usual_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "calendar/egyptian.hpp"
+#include "calendar/emperors.hpp"
 #include "calendar/month_names.hpp"
+#include "calendar/reigns.hpp"
 #include "calendar/years.hpp"
 #include "reading/plain_text.hpp"
 #include "reading/question_days.hpp"
@@ -17,6 +21,16 @@ namespace {
 
 using calendar::CalendarId;
 using calendar::Era;
+
+static_assert(calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::firstCanonYear, 1, 1})) &&
+                  calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::lastCanonYear, 13, 5})),
+              "the Canon's years lie within the accepted days");
+static_assert(std::ranges::all_of(calendar::romanEmperors,
+                                  [](const calendar::Emperor& e) {
+                                      return !e.counted() || (calendar::isAcceptedDay(e.firstDay) &&
+                                                              calendar::isAcceptedDay(calendar::thothOfYear(e, e.lastYear + 1)));
+                                  }),
+              "the emperors' counts lie within the accepted days");
 
 // A cursor over the line; every reader leaves it where it stopped.
 struct Cursor {
@@ -144,9 +158,11 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
     const std::optional<int> number = numberOf(c, 4, false);
     if (!number) return std::nullopt;
     c.skipBlanks();
+    if (c.atEnd()) return std::nullopt;
+    const char first = lowerOf(*c.p);  // a word's first letter, folded
     for (const calendar::EraInfo& era : calendar::calendarInfo(calendar).eras) {
         for (const std::string_view word : era.words) {
-            if (foldedWordIs(c, word)) return calendar::EraYear{*number, era.era};
+            if (word.front() == first && foldedWordIs(c, word)) return calendar::EraYear{*number, era.era};
         }
     }
     return std::nullopt;
@@ -156,7 +172,7 @@ std::optional<calendar::EraYear> ownEraYearOf(Cursor& c, CalendarId calendar) {
 // "Navasard"), as the general readers look it up; the word ends at a blank.
 std::optional<int> monthNameOf(Cursor& c, CalendarId calendar) {
     const char* const start = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     const std::string_view word(start, static_cast<std::size_t>(c.p - start));
     if (word.empty() || word.size() > 64) return std::nullopt;
     return calendar::calendarInfo(calendar).monthOfName(word);
@@ -200,7 +216,7 @@ bool wordedYearOf(Cursor c, CalendarId calendar, DateQuestion& question) {
     std::size_t count = 0;
     const char* start = c.p;
     for (const char* p = c.p;; ++p) {  // the last byte is no blank: p[1] lies within
-        if (p != c.end && !isBlank(*p)) continue;
+        p = blankFrom(p, c.end);
         if (count == words.size()) return false;
         words[count++] = std::string_view(start, static_cast<std::size_t>(p - start));
         if (p == c.end) break;
@@ -269,12 +285,12 @@ bool monthThenDay(Cursor& c, CalendarId calendar, int& month, int& day, bool& ni
 // every word after the day is read, for a day's number alone is no date.
 bool dayThenMonth(Cursor& c, CalendarId calendar, int& month, int& day, bool& night) {
     const char* const dayStart = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     Cursor dayWord{dayStart, c.p};
     if (!c.blankHere()) return false;
     c.skipBlanks();
     const char* const nameStart = c.p;
-    while (c.p != c.end && !isBlank(*c.p)) ++c.p;
+    c.p = blankFrom(c.p, c.end);
     std::string_view name(nameStart, static_cast<std::size_t>(c.p - nameStart));
     if (!name.empty() && name.back() == ',') name.remove_suffix(1);  // "17 Tybi, year 9 of Ptolemy III"
     // A day named whole names its month by a name: "14 1" is no day.
@@ -306,9 +322,17 @@ std::optional<DateQuestion> usualDateQuestion(CalendarId calendar, std::string_v
     question.night = night;
     if (!yearOf(c, calendar, question)) return std::nullopt;
     // An Egyptian date in an accepted Julian year always falls on accepted
-    // days; every other question is checked as the general reader does.
+    // days, and so does one in a year of the Canon, whose years have every
+    // date of the Egyptian year and lie within the accepted days; every other
+    // question is checked as the general reader does.
     const bool julianYear = (question.year.era == Era::BC || question.year.era == Era::AD) && !question.gregorianYear;
-    if (!julianYear || calendar != CalendarId::Egyptian) {
+    if (question.emperor != nullptr) {
+        // The emperors' counts lie within the accepted days: his regnal date
+        // names its day, or none.
+        const calendar::RegnalDay found =
+            calendar::dayOfRegnalDate(*question.emperor, question.emperorYear, question.month, question.day);
+        if (found.error != calendar::RegnalDateError::none) return std::nullopt;
+    } else if ((!julianYear && question.canonReign < 0) || calendar != CalendarId::Egyptian) {
         const QuestionDays days = daysOf(question);
         if (days.count == 0) return std::nullopt;
         for (const calendar::DayNumber d : days.all()) {

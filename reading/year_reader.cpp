@@ -130,8 +130,6 @@ public:
         words_ = large_.empty() ? std::span<const std::string_view>(small_.data(), count_)
                                 : std::span<const std::string_view>(large_);
     }
-    // Words a caller has split already, views of the text.
-    explicit YearWords(std::span<const std::string_view> words) : words_(words) {}
     YearWords(const YearWords&) = delete;
     YearWords& operator=(const YearWords&) = delete;
     std::size_t size() const { return words_.size(); }
@@ -139,6 +137,7 @@ public:
     std::string_view operator[](std::size_t k) const { return words_[k]; }
     std::string_view front() const { return words_.front(); }
     std::string_view back() const { return words_.back(); }
+    std::span<const std::string_view> all() const { return words_; }
 
 private:
     std::array<std::string_view, 16> small_;
@@ -193,28 +192,32 @@ std::optional<DateYearReading> emperorYearOf(std::string_view name, std::string_
     // The rows whose count has that year; a name that is a row's own (its
     // name or an alias) names that row before the rows that share it:
     // "Hadrianus" is Hadrian, though Antoninus Pius bore it too.
-    calendar::EmperorRows withYear;
-    bool own = false;
+    std::size_t any = 0;
+    std::size_t owned = 0;
+    const calendar::Emperor* lastAny = nullptr;
+    const calendar::Emperor* lastOwned = nullptr;
     for (std::size_t k = 0; year && k < named.count; ++k) {
-        if (!calendar::spanOfYear(*named.rows[k], *year)) continue;
-        withYear.rows[withYear.count] = named.rows[k];
-        withYear.own[withYear.count++] = named.own[k];
-        own = own || named.own[k];
-    }
-    if (own) {
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < withYear.count; ++k) {
-            if (withYear.own[k]) withYear.rows[kept++] = withYear.rows[k];
+        if (!calendar::hasYear(*named.rows[k], *year)) continue;
+        ++any;
+        lastAny = named.rows[k];
+        if (named.own[k]) {
+            ++owned;
+            lastOwned = named.rows[k];
         }
-        withYear.count = kept;
     }
-    if (withYear.count == 1) {
-        const calendar::Emperor& e = *withYear.rows.front();
-        const std::int64_t alexandrian = calendar::alexandrianDateOf(calendar::thothOfYear(e, *year)).year;
+    if ((owned > 0 ? owned : any) == 1) {
+        const calendar::Emperor& e = owned > 0 ? *lastOwned : *lastAny;
+        const std::int64_t alexandrian = calendar::alexandrianYearOfThoth(e, *year);
         DateYearReading found{{EraYear{alexandrian, Era::Diocletian}, {}}};
         found.emperor = &e;
         found.emperorYear = *year;
         return found;
+    }
+    calendar::EmperorRows withYear;
+    for (std::size_t k = 0; year && k < named.count; ++k) {
+        if (calendar::hasYear(*named.rows[k], *year) && (owned == 0 || named.own[k])) {
+            withYear.rows[withYear.count++] = named.rows[k];
+        }
     }
     std::vector<const calendar::Emperor*> counted;
     for (std::size_t k = 0; k < named.count; ++k) {
@@ -276,15 +279,23 @@ DateYearReading eraYearOf(std::string_view text, std::string_view number, std::s
 // reign: they begin with a letter, hold no number, are no more than a name
 // of the Canon has, and do not begin with a word of an era ("139 AD extra").
 bool isNameShaped(std::string_view name) {
-    const YearWords words(name);
-    if (words.empty() || words.size() > calendar::kMostReignNameWords) return false;
-    const char first = words.front().front();
-    if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
-    if (eraOf(words.front()) || isEraShaped(words.front()) || calendarEraOf(words.front())) return false;
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        if (isDigits(words[k])) return false;
+    // Its words one by one, where they lie.
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        while (i < name.size() && isBlank(name[i])) ++i;
+        const std::size_t start = i;
+        i = static_cast<std::size_t>(blankFrom(name.data() + i, name.data() + name.size()) - name.data());
+        if (i == start) break;
+        const std::string_view word = name.substr(start, i - start);
+        if (++count > calendar::kMostReignNameWords || isDigits(word)) return false;
+        if (count == 1) {
+            const char first = word.front();
+            if ((first < 'A' || first > 'Z') && (first < 'a' || first > 'z')) return false;
+            if (eraOf(word) || isEraShaped(word) || calendarEraOf(word)) return false;
+        }
     }
-    return true;
+    return count > 0;
 }
 
 // Whether a name comes near a reign of the Canon, or near an emperor in a
@@ -338,6 +349,9 @@ std::string yearText(EraYear year) { return std::to_string(year.number) + " " + 
 bool isEraWord(std::string_view text) { return eraOf(text).has_value(); }
 
 bool isEraShaped(std::string_view word) {
+    // Four letters first, as a name begins: more than any era's.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (word.size() >= 4 && letter(word[0]) && letter(word[1]) && letter(word[2]) && letter(word[3])) return false;
     char letters[3];
     std::size_t count = 0;
     for (const char c : word) {
@@ -349,6 +363,41 @@ bool isEraShaped(std::string_view word) {
     const std::string_view shown(letters, count);
     return shown == "ad" || shown == "ce" || shown == "bc" || shown == "bce";
 }
+
+namespace {
+
+// The words of the calendars' eras, each with its era, placed at compile time.
+template <class F>
+constexpr void forEachEraWord(F&& f) {
+    for (const calendar::CalendarInfo& info : calendar::calendars) {
+        for (const calendar::EraInfo& era : info.eras) {
+            for (const std::string_view entry : era.words) f(entry, era.era);
+        }
+    }
+}
+constexpr std::size_t eraWordCount = [] {
+    std::size_t count = 0;
+    forEachEraWord([&count](std::string_view, Era) { ++count; });
+    return count;
+}();
+constexpr std::size_t eraWordBytes = [] {
+    std::size_t bytes = 0;
+    forEachEraWord([&bytes](std::string_view word, Era) { bytes += word.size(); });
+    return bytes;
+}();
+constexpr auto calendarEraWords = [] {
+    calendar::NameIndex<eraWordCount, eraWordBytes> index;
+    forEachEraWord([&index](std::string_view word, Era era) { index.add(word, static_cast<std::size_t>(era), false); });
+    index.finish();
+    return index;
+}();
+static_assert(calendarEraWords.size() == eraWordCount && [] {
+    bool once = true;
+    forEachEraWord([&once](std::string_view word, Era) { once = once && calendarEraWords.find(word).count == 1; });
+    return once;
+}(), "a word names one era");
+
+}  // namespace
 
 std::optional<Era> calendarEraOf(std::string_view word) {
     if (word.empty() || word.size() > 40) return std::nullopt;
@@ -389,15 +438,15 @@ std::optional<Era> calendarEraOf(std::string_view word) {
         !pairs.test(static_cast<unsigned char>(lowerOf(word[0])) << 8 | static_cast<unsigned char>(lowerOf(word[1])))) {
         return std::nullopt;
     }
-    const calendar::FoldedText folded(word);
-    for (const calendar::CalendarInfo& info : calendar::calendars) {
-        for (const calendar::EraInfo& era : info.eras) {
-            for (const std::string_view entry : era.words) {
-                if (folded.view() == entry) return era.era;
-            }
-        }
+    // Looked up where it lies; a word the fold would change, folded first.
+    auto run = calendarEraWords.findInAnyCase(word);
+    if (run.count == 0) {
+        if (calendar::foldsAsLowerCase(word)) return std::nullopt;  // its fold is its lower case
+        const calendar::FoldedText folded(word);
+        run = calendarEraWords.find(folded.view());
+        if (run.count == 0) return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<Era>(calendarEraWords.entry(run.first).row);
 }
 
 std::string_view calendarTitle(CalendarId calendar) { return calendar::calendarInfo(calendar).title; }
@@ -465,7 +514,7 @@ Reading<EraYear> readYearInRange(std::string_view text) {
 namespace {
 
 // readDateYear of the text trimmed and its words.
-DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, const YearWords& words,
+DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, std::span<const std::string_view> words,
                                 CalendarId calendar) {
     const auto from = [&whole](std::string_view word) { return whole.substr(static_cast<std::size_t>(word.data() - whole.data())); };
     const auto before = [&whole](std::string_view word) {
@@ -499,8 +548,11 @@ DateYearReading dateYearOfWords(std::string_view text, std::string_view whole, c
     // "1st year of Mardokempad"
     if (words.size() >= 4 && isWord(words[2], "of")) {
         std::optional<std::string_view> number;
-        if (isWord(words[0], "year")) number = yearNumberOf(words[1]);
-        if (isWord(words[1], "year")) number = yearNumberOf(words[0]);
+        if (isWord(words[0], "year")) {
+            number = yearNumberOf(words[1]);
+        } else if (isWord(words[1], "year")) {
+            number = yearNumberOf(words[0]);
+        }
         if (number) {
             const std::string_view name = from(words[3]);
             if (auto year = namedYear(*number, name)) return *year;
@@ -560,13 +612,14 @@ DateYearReading readDateYear(std::string_view text, CalendarId calendar) {
     const std::string_view whole = trimmed(text);
     // Digits alone are a Julian year and nothing else.
     if (isDigits(whole)) return {readYearInRange(text)};
-    return dateYearOfWords(text, whole, YearWords(whole), calendar);
+    const YearWords words(whole);
+    return dateYearOfWords(text, whole, words.all(), calendar);
 }
 
 DateYearReading readDateYearOfWords(std::string_view text, std::span<const std::string_view> words,
                                     CalendarId calendar) {
     if (words.size() == 1 && isDigits(text)) return {readYearInRange(text)};
-    return dateYearOfWords(text, text, YearWords(words), calendar);
+    return dateYearOfWords(text, text, words, calendar);
 }
 
 }  // namespace kovra::command

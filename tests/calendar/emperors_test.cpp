@@ -368,5 +368,52 @@ TEST(Emperors, CountsOfSingleDays) {
     EXPECT_TRUE(calendar::emperorYearsOn(calendar::dayNumberOf(calendar::JulianDate{-28, 8, 29}))[0].wandering);
 }
 
+// The names folded at compile time against the rows themselves: every name
+// of every row (its own and those it shares), in any case, names exactly the
+// rows that bear it as foldedName folds them, in the table's order, each
+// marked own where the name is its table name or an alias.
+TEST(Emperors, EveryNameNamesExactlyTheRowsThatBearIt) {
+    struct Named {
+        std::string name;
+        bool own;
+    };
+    const auto namesOfRow = [](const Emperor& e) {
+        std::vector<Named> names{{calendar::foldedName(e.name), true}};
+        for (const std::string_view alias : calendar::namesIn(e.aliases)) names.push_back({calendar::foldedName(alias), true});
+        for (const std::string_view shared : calendar::namesIn(e.ambiguousNames)) {
+            names.push_back({calendar::foldedName(shared), false});
+        }
+        return names;
+    };
+    std::size_t checked = 0;
+    for (const Emperor& named : calendar::romanEmperors) {
+        for (const Named& n : namesOfRow(named)) {
+            std::vector<std::pair<const Emperor*, bool>> expected;
+            for (const Emperor& e : calendar::romanEmperors) {
+                bool bears = false;
+                bool own = false;
+                for (const Named& other : namesOfRow(e)) {
+                    if (other.name != n.name) continue;
+                    bears = true;
+                    own = own || other.own;
+                }
+                if (bears) expected.emplace_back(&e, own);
+            }
+            std::string shouted = n.name;
+            for (char& c : shouted) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            for (const std::string& typed : {n.name, shouted, "  " + n.name + " "}) {
+                const calendar::EmperorRows found = calendar::emperorRowsNamed(typed);
+                std::vector<std::pair<const Emperor*, bool>> rows;
+                for (std::size_t k = 0; k < found.count; ++k) rows.emplace_back(found.rows[k], found.own[k]);
+                EXPECT_EQ(rows, expected) << typed;
+            }
+            EXPECT_EQ(calendar::emperorRowsNamed(n.name + "#").count, 0u) << n.name;
+            EXPECT_EQ(calendar::emperorRowsNamed("#" + n.name).count, 0u) << n.name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3 * calendar::romanEmperors.size());
+}
+
 }  // namespace
 }  // namespace kovra

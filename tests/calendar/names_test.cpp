@@ -209,6 +209,46 @@ TEST(Names, TheFoldWithoutTheHeapFoldsAsTheFoldOnIt) {
     for (const std::string& text : texts) EXPECT_EQ(calendar::FoldedText(text).view(), calendar::foldedName(text)) << text;
 }
 
+// The tables' comparisons eight bytes at a time against the same done byte
+// by byte: every byte value at every place of texts of 1 to 17 bytes,
+// across the eight-byte boundaries.
+TEST(Names, ComparisonsEightBytesAtATimeAsByteByByte) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto plainByBytes = [](std::string_view name) {
+        if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+        for (std::size_t k = 0; k < name.size(); ++k) {
+            const char c = name[k];
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\t' || c == '\'' || (c == ' ' && name[k - 1] == ' ')) return false;
+        }
+        return true;
+    };
+    for (std::size_t size = 1; size <= 17; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int value = 0; value < 256; ++value) {
+                std::string text(size, 'q');
+                text[at] = static_cast<char>(value);
+                if (at + 1 < size) text[at + 1] = ' ';  // a blank after it, doubled where the byte is one
+                std::string small = text;
+                for (char& c : small) c = lower(c);
+                EXPECT_EQ(calendar::foldsAsLowerCase(text), plainByBytes(text)) << size << " " << at << " " << value;
+                EXPECT_TRUE(calendar::equalsInAnyCase(text, small)) << size << " " << at << " " << value;
+                for (int other = value + 1; other < 256; other += 37) {
+                    std::string changed = small;
+                    changed[at] = static_cast<char>(other);
+                    EXPECT_EQ(calendar::equalsInAnyCase(text, changed), lower(text[at]) == changed[at])
+                        << size << " " << at << " " << value << " " << other;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(calendar::equalsInAnyCase("Hadrian", "hadrianus"));
+    EXPECT_TRUE(calendar::equalsInAnyCase("", ""));
+    EXPECT_FALSE(calendar::foldsAsLowerCase(""));
+    EXPECT_FALSE(calendar::foldsAsLowerCase("ptolemy  iii"));
+    EXPECT_FALSE(calendar::foldsAsLowerCase("abcdefg  hij"));  // the blanks across eight bytes
+    EXPECT_TRUE(calendar::foldsAsLowerCase("after the death of alexander"));
+}
+
 TEST(Calendars, TableRowsAgreeWithTheirCalendars) {
     for (std::size_t k = 0; k < calendar::calendars.size(); ++k) {
         const calendar::CalendarInfo& row = calendar::calendars[k];

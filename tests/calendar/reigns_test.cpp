@@ -157,5 +157,43 @@ TEST(Reigns, EveryAliasFindsItsReign) {
     }
 }
 
+// The names folded at compile time against the rows themselves: every name
+// of every reign, in any case and with its blanks doubled, names exactly the
+// reigns that bear it in lower case, in the Canon's order.
+TEST(Reigns, EveryNameNamesExactlyTheReignsThatBearIt) {
+    const auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return out;
+    };
+    const auto namesOfReign = [&lower](const Reign& reign) {
+        std::vector<std::string> names{lower(reign.name), lower(reign.greekName)};
+        for (const std::string_view alias : calendar::aliasesOf(reign)) names.push_back(lower(alias));
+        return names;
+    };
+    std::size_t checked = 0;
+    for (const Reign& named : calendar::canonOfKings) {
+        for (const std::string& name : namesOfReign(named)) {
+            std::vector<const Reign*> expected;
+            for (const Reign& reign : calendar::canonOfKings) {
+                const std::vector<std::string> names = namesOfReign(reign);
+                if (std::find(names.begin(), names.end(), name) != names.end()) expected.push_back(&reign);
+            }
+            std::string shouted = name;
+            for (char& c : shouted) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            std::string spaced = " ";
+            for (const char c : name) spaced += c == ' ' ? std::string("  ") : std::string(1, c);
+            for (const std::string& typed : {name, shouted, spaced + "\t"}) {
+                EXPECT_EQ(calendar::reignsNamed(typed), expected) << typed;
+            }
+            // A character more, at either end, names none.
+            EXPECT_TRUE(calendar::reignsNamed(name + "#").empty()) << name;
+            EXPECT_TRUE(calendar::reignsNamed("#" + name).empty()) << name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3 * std::size(calendar::canonOfKings));
+}
+
 }  // namespace
 }  // namespace kovra

@@ -36,6 +36,28 @@ const std::vector<std::string> nightTexts = {"29/30", "1/2", "30/31", "5/6", "4/
                                              // a comma after the day, as the sources write it
                                              "17,", "29/30,", "5,", "31,", "17,,", ",", "1,7"};
 
+// The search for a word's end eight bytes at a time against the same byte
+// by byte: a blank or a tab, or none, at every place of texts of 0 to 19
+// bytes, among bytes of every value.
+TEST(UsualLine, TheEndOfAWordFoundAsByteByByte) {
+    for (std::size_t size = 0; size <= 19; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            for (const char blank : {' ', '\t', 'x'}) {
+                for (int filler = 1; filler < 256; filler += 17) {
+                    std::string text(size, static_cast<char>(filler == ' ' || filler == '\t' ? 'a' : filler));
+                    if (at < size) text[at] = blank;
+                    for (std::size_t from = 0; from <= size; ++from) {
+                        std::size_t expected = from;
+                        while (expected < size && !isBlank(text[expected])) ++expected;
+                        const char* const found = blankFrom(text.data() + from, text.data() + size);
+                        EXPECT_EQ(static_cast<std::size_t>(found - text.data()), expected) << size << " " << at << " " << from;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(UsualLine, ConvertLinesReadAsTheGeneralReadersReadThem) {
     const std::vector<std::string> months = {"0",        "1",        "06",       "12",     "13",      "14",
                                              "013",      "I Akhet",  "ii peret", "IV\tShemu", "V Akhet", "I",
