@@ -76,12 +76,25 @@ KOVRA_EMULATED=1 run_ctest "$build" -E "$EXCLUDE" -LE '^sources$'
 
 # The tests that drive the program, the golden transcripts (made on x86-64)
 # among them: their output must be byte for byte the same here.
+# As many at a time as CTest runs; each with its own log, reported in order.
+mkdir -p "$build/driven"
+rm -f "$build/driven/"*
+drive() {
+  local i=$1 status=0
+  (cd "${DRIVEN_DIR[$i]}" && eval "${DRIVEN_CMD[$i]}") >"$build/driven/$i.log" 2>&1 || status=$?
+  echo "$status" >"$build/driven/$i.status"
+}
+for i in "${!DRIVEN[@]}"; do
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+  drive "$i" &
+done
+wait
 failed=0
 for i in "${!DRIVEN[@]}"; do
-  if (cd "${DRIVEN_DIR[$i]}" && eval "${DRIVEN_CMD[$i]}") >"$build/driven.log" 2>&1; then
+  if [ "$(cat "$build/driven/$i.status" 2>/dev/null)" = 0 ]; then
     echo "passed under qemu-aarch64: ${DRIVEN[$i]}"
   else
-    cat "$build/driven.log"
+    cat "$build/driven/$i.log"
     echo "FAILED under qemu-aarch64: ${DRIVEN[$i]}"
     failed=1
   fi
