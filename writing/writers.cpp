@@ -44,28 +44,44 @@ void writeDays(const Writer& writer, OutputBuffer& out, std::uint64_t line, std:
 // documents of Roman Egypt count in the Alexandrian year
 // (--calendar=alexandrian): there Phaophi 12 of Hadrian year 3 = Julian
 // October 9, 118 A.D.": the trap of the two counts, said where it is laid.
-std::string documentsNote(const ConvertAnswer& answer) {
+template <class Out>  // OutputBuffer or std::string
+void appendDocumentsNote(Out& out, const ConvertAnswer& answer) {
     const DocumentsDate& documents = answer.documents;
-    std::string regnal(documents.emperor->name);
-    regnal += " year ";
-    output::appendNumber(regnal, documents.year);
-    std::string note = regnal;
-    note += " is the Canon of Kings' count, in the wandering year; documents of Roman Egypt count in the "
-            "Alexandrian year (--calendar=alexandrian): there ";
+    const auto regnal = [&] {
+        out += documents.emperor->name;
+        out += " year ";
+        output::appendNumber(out, documents.year);
+    };
+    regnal();
+    out += " is the Canon of Kings' count, in the wandering year; documents of Roman Egypt count in the "
+           "Alexandrian year (--calendar=alexandrian): there ";
     const std::string_view month = calendar::greekName[static_cast<std::size_t>(answer.question.month - 1)];
-    if (!documents.found) return note + regnal + " has no " + std::string(month) + " " +
-                                 std::to_string(answer.question.day);
-    note += month;
-    note += ' ';
-    output::appendNumber(note, answer.question.day);
-    note += " of " + regnal + " = Julian ";
+    if (!documents.found) {
+        regnal();
+        out += " has no ";
+        out += month;
+        out += ' ';
+        output::appendNumber(out, answer.question.day);
+        return;
+    }
+    out += month;
+    out += ' ';
+    output::appendNumber(out, answer.question.day);
+    out += " of ";
+    regnal();
+    out += " = Julian ";
     const calendar::JulianDate& j = documents.day.julian;
-    note += julianMonthName[static_cast<std::size_t>(j.month - 1)];
-    note += ' ';
-    output::appendNumber(note, j.day);
-    note += ", ";
-    output::appendNumber(note, calendar::yearNumberOfAstronomical(j.year));
-    note += j.year > 0 ? " A.D." : " B.C.";
+    out += julianMonthName[static_cast<std::size_t>(j.month - 1)];
+    out += ' ';
+    output::appendNumber(out, j.day);
+    out += ", ";
+    output::appendNumber(out, calendar::yearNumberOfAstronomical(j.year));
+    out += j.year > 0 ? " A.D." : " B.C.";
+}
+
+std::string documentsNote(const ConvertAnswer& answer) {
+    std::string note;
+    appendDocumentsNote(note, answer);
     return note;
 }
 
@@ -93,7 +109,7 @@ void Writer::convert(OutputBuffer& out, std::uint64_t line, const ConvertAnswer&
         if (format == Format::Text && answer.documents.present()) {
             if (batch) out.endAt(out.view().data() + out.size() - 1);
             out += batch ? "; note: " : "note: ";
-            out += documentsNote(answer);
+            appendDocumentsNote(out, answer);
             out += '\n';
         }
     }
