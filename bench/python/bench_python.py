@@ -3,7 +3,8 @@
     PYTHONPATH=build/python /usr/bin/python3 bench/python/bench_python.py build
 
 1. 10^7 day numbers to Egyptian dates and back, against a plain C++ loop
-   over the same arithmetic (bench/python/plain_loop.cpp, built here);
+   over the same arithmetic (bench/python/plain_loop.cpp, built here), into
+   arrays written before and into new ones as the module's results are;
 2. python3-convertdate per date on the same days (a sample of them), best
    of three as kovra's figures;
 3. convert_many over 10^6 lines against the command's batch to a file, the
@@ -48,12 +49,14 @@ with tempfile.TemporaryDirectory() as scratch:
     subprocess.run(["c++", "-O3", "-std=c++20", f"-I{root}", f"-I{root}/include", os.path.join(here, "plain_loop.cpp"),
                     "-o", plain], check=True)
     out = subprocess.run([plain, str(n)], check=True, capture_output=True, text=True).stdout.split()
-    c_from, c_to, c_checked = float(out[0]), float(out[1]), float(out[2])
+    c_from, c_to, c_checked, c_from_new, c_checked_new, c_to_new = map(float, out)
 
 print(f"10^7 day numbers to Egyptian dates: kovra.egyptian.from_jdn {t_from:.3f} s, plain C++ loop {c_from:.3f} s "
-      f"({t_from / c_from:.2f}x)")
+      f"({t_from / c_from:.2f}x), into new arrays as the module's {c_from_new:.3f} s ({t_from / c_from_new:.2f}x)")
 print(f"10^7 Egyptian dates to day numbers: kovra.egyptian.to_jdn {t_to:.3f} s, plain C++ loop {c_to:.3f} s "
-      f"({t_to / c_to:.2f}x), with the checks to_jdn makes {c_checked:.3f} s ({t_to / c_checked:.2f}x)")
+      f"({t_to / c_to:.2f}x), with the checks to_jdn makes {c_checked:.3f} s ({t_to / c_checked:.2f}x), "
+      f"into a new array as the module's {c_to_new:.3f} s ({t_to / c_to_new:.2f}x) and with the checks "
+      f"{c_checked_new:.3f} s ({t_to / c_checked_new:.2f}x)")
 
 try:
     from convertdate import armenian, coptic, gregorian, julian

@@ -2,10 +2,17 @@
 // over std::vector: what the NumPy path is measured against. to_jdn twice:
 // the arithmetic alone, and with the checks that a conversion of dates it
 // is given must make (each a date of the calendar, its day among the
-// accepted ones), as to_jdn makes them.
+// accepted ones), as to_jdn makes them. Then from_jdn and both to_jdn
+// again, each into new arrays as the module's results are: memory
+// the program has not written before, asked for in 2 MiB pages as NumPy
+// asks for its large arrays, so that the kernel's clearing of the fresh
+// pages falls on both sides.
+#include <sys/mman.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -19,7 +26,16 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<std::int64_t> pick(kovra::calendar::firstAcceptedDay, kovra::calendar::lastAcceptedDay);
     std::vector<std::int64_t> days(n), years(n), months(n), mdays(n), back(n), checked(n);
     for (auto& d : days) d = pick(random);
-    double best[3] = {1e9, 1e9, 1e9};
+    // A new array of n days, as NumPy makes one for a result.
+    const auto fresh = [n] {
+        constexpr std::size_t page = std::size_t{1} << 21;
+        const std::size_t bytes = (n * sizeof(std::int64_t) + page - 1) / page * page;
+        auto* memory = static_cast<std::int64_t*>(std::aligned_alloc(page, bytes));
+        if (memory == nullptr) std::exit(3);
+        madvise(memory, bytes, MADV_HUGEPAGE);
+        return std::unique_ptr<std::int64_t[], decltype(&std::free)>(memory, &std::free);
+    };
+    double best[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
     for (int round = 0; round < 3; ++round) {
         auto start = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < n; ++i) {
@@ -47,7 +63,46 @@ int main(int argc, char** argv) {
         best[0] = std::min(best[0], std::chrono::duration<double>(middle - start).count());
         best[1] = std::min(best[1], std::chrono::duration<double>(end - middle).count());
         best[2] = std::min(best[2], std::chrono::duration<double>(last - end).count());
+
+        const auto freshStart = std::chrono::steady_clock::now();
+        {
+            auto y = fresh(), m = fresh(), d = fresh();
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto date = kovra::calendar::egyptianDateOf(days[i]);
+                y[i] = date.year;
+                m[i] = date.month;
+                d[i] = date.day;
+            }
+            if (y[n / 2] != years[n / 2] || d[n - 1] != mdays[n - 1]) return 1;
+        }
+        const auto freshMiddle = std::chrono::steady_clock::now();
+        {
+            auto out = fresh();
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int64_t month = months[i];
+                const std::int64_t day = mdays[i];
+                if (month < 1 || month > 13 || day < 1 || day > 31) return 2;
+                const auto found = kovra::calendar::dayNumberOfDate<kovra::calendar::EgyptianDate>(
+                    years[i], static_cast<int>(month), static_cast<int>(day));
+                if (!found || *found < kovra::calendar::firstAcceptedDay || *found > kovra::calendar::lastAcceptedDay) return 2;
+                out[i] = *found;
+            }
+            if (out[n / 2] != days[n / 2]) return 1;
+        }
+        const auto freshEnd = std::chrono::steady_clock::now();
+        {
+            auto out = fresh();
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = kovra::calendar::dayNumberOf(kovra::calendar::EgyptianDate{years[i], static_cast<int>(months[i]),
+                                                                                    static_cast<int>(mdays[i])});
+            }
+            if (out[n / 2] != days[n / 2]) return 1;
+        }
+        const auto freshLast = std::chrono::steady_clock::now();
+        best[3] = std::min(best[3], std::chrono::duration<double>(freshMiddle - freshStart).count());
+        best[4] = std::min(best[4], std::chrono::duration<double>(freshEnd - freshMiddle).count());
+        best[5] = std::min(best[5], std::chrono::duration<double>(freshLast - freshEnd).count());
     }
     if (back != days || checked != days) return 1;
-    std::printf("%f %f %f\n", best[0], best[1], best[2]);
+    std::printf("%f %f %f %f %f %f\n", best[0], best[1], best[2], best[3], best[4], best[5]);
 }
