@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "calendar/egyptian.hpp"
@@ -25,11 +26,11 @@ using calendar::Era;
 static_assert(calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::firstCanonYear, 1, 1})) &&
                   calendar::isAcceptedDay(calendar::dayNumberOf(calendar::EgyptianDate{calendar::lastCanonYear, 13, 5})),
               "the Canon's years lie within the accepted days");
-static_assert(std::ranges::all_of(calendar::romanEmperors,
-                                  [](const calendar::Emperor& e) {
-                                      return !e.counted() || (calendar::isAcceptedDay(e.firstDay) &&
-                                                              calendar::isAcceptedDay(calendar::thothOfYear(e, e.lastYear + 1)));
-                                  }),
+static_assert(std::all_of(std::begin(calendar::romanEmperors), std::end(calendar::romanEmperors),
+                          [](const calendar::Emperor& e) {
+                              return !e.counted() || (calendar::isAcceptedDay(e.firstDay) &&
+                                                      calendar::isAcceptedDay(calendar::thothOfYear(e, e.lastYear + 1)));
+                          }),
               "the emperors' counts lie within the accepted days");
 
 // A cursor over the line; every reader leaves it where it stopped.
