@@ -60,12 +60,12 @@ public:
 
 private:
     std::size_t slotOf(const char* p) const {
-        const auto bits = static_cast<unsigned>(std::countr_zero(slots_.size()));
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) * 0x9E3779B97F4A7C15ULL) >> shift_);
     }
     void grow() {
         std::vector<std::pair<const char*, std::int64_t>> old(slots_.empty() ? 64 : 2 * slots_.size());
         old.swap(slots_);
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots_.size()));
         for (const auto& [p, code] : old) {
             if (p == nullptr) continue;
             std::size_t k = slotOf(p);
@@ -75,6 +75,7 @@ private:
     }
 
     std::vector<std::pair<const char*, std::int64_t>> slots_;
+    unsigned shift_ = 64;  // of a pointer's product, to the slots' count
     std::size_t used_ = 0;
     std::unordered_map<std::string, std::int64_t> texts_;
 };

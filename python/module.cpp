@@ -261,24 +261,36 @@ py::tuple manyBlocks(const py::list& list, std::string_view calendar) {
         }
         }
     }
-    // Block by block, row by row: each column's array written in order.
-    for (std::size_t row = 0; row < rows; ++row) {
-        const Columns::Field* fields = &table.blocks[row / Columns::blockRows][(row % Columns::blockRows) * table.width()];
+    // A tile of rows at a time, column by column: the tile's fields stay in
+    // the cache while each column's kind is asked once for all its rows.
+    constexpr std::size_t tileRows = 256;
+    static_assert(Columns::blockRows % tileRows == 0, "a tile lies within one block");
+    const std::size_t width = table.width();
+    for (std::size_t first = 0; first < rows; first += tileRows) {
+        const std::size_t last = std::min(rows, first + tileRows);
+        const Columns::Field* tile = &table.blocks[first / Columns::blockRows][(first % Columns::blockRows) * width];
         for (std::size_t k = 0; k < sinks.size(); ++k) {
             Sink& sink = sinks[k];
-            const std::int64_t field = fields[k];
+            const Columns::Field* field = tile + k;
             switch (sink.block) {
-            case Block::object: {
-                PyObject* object = field == Columns::none ? sink.missing : sink.words[static_cast<std::size_t>(field)].ptr();
-                Py_INCREF(object);
-                sink.objects[row] = object;
+            case Block::object:
+                for (std::size_t row = first; row < last; ++row, field += width) {
+                    PyObject* object = *field == Columns::none ? sink.missing : sink.words[static_cast<std::size_t>(*field)].ptr();
+                    Py_INCREF(object);
+                    sink.objects[row] = object;
+                }
                 break;
-            }
-            case Block::int64: sink.numbers[row] = field; break;
-            case Block::boolean: sink.flags[row] = field != 0; break;
+            case Block::int64:
+                for (std::size_t row = first; row < last; ++row, field += width) sink.numbers[row] = *field;
+                break;
+            case Block::boolean:
+                for (std::size_t row = first; row < last; ++row, field += width) sink.flags[row] = *field != 0;
+                break;
             case Block::masked:
-                sink.numbers[row] = field == Columns::none ? 0 : field;
-                sink.flags[row] = field == Columns::none;
+                for (std::size_t row = first; row < last; ++row, field += width) {
+                    sink.numbers[row] = *field == Columns::none ? 0 : *field;
+                    sink.flags[row] = *field == Columns::none;
+                }
                 break;
             }
         }
