@@ -193,20 +193,19 @@ constexpr std::uint64_t eightBytesAt(std::string_view text, std::size_t from, st
     // Loads of a fixed size, the last ones overlapping the first, in place
     // of a copy of `count` bytes by a call.
     const char* const p = text.data() + from;
+    const auto overlapping = [p, count]<class Half>(Half) {  // count in [sizeof(Half), 2 * sizeof(Half)]
+        Half low = 0;
+        Half high = 0;
+        std::memcpy(&low, p, sizeof low);
+        std::memcpy(&high, p + count - sizeof high, sizeof high);
+        return low | std::uint64_t{high} << (8 * (count - sizeof high));
+    };
     if (count == 8) {
         std::memcpy(&bytes, p, 8);
     } else if (count >= 4) {
-        std::uint32_t low = 0;
-        std::uint32_t high = 0;
-        std::memcpy(&low, p, 4);
-        std::memcpy(&high, p + count - 4, 4);
-        bytes = low | std::uint64_t{high} << (8 * (count - 4));
+        bytes = overlapping(std::uint32_t{});
     } else if (count >= 2) {
-        std::uint16_t low = 0;
-        std::uint16_t high = 0;
-        std::memcpy(&low, p, 2);
-        std::memcpy(&high, p + count - 2, 2);
-        bytes = low | std::uint64_t{high} << (8 * (count - 2));
+        bytes = overlapping(std::uint16_t{});
     } else if (count == 1) {
         bytes = static_cast<unsigned char>(p[0]);
     }

@@ -20,6 +20,43 @@
 #include "calendar/egyptian.hpp"
 #include "calendar/years.hpp"
 
+namespace {
+
+// The loops measured, each into the arrays it is given.
+void datesOf(const std::vector<std::int64_t>& days, std::int64_t* years, std::int64_t* months, std::int64_t* mdays) {
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const auto date = kovra::calendar::egyptianDateOf(days[i]);
+        years[i] = date.year;
+        months[i] = date.month;
+        mdays[i] = date.day;
+    }
+}
+
+void dayNumbersOf(const std::vector<std::int64_t>& years, const std::vector<std::int64_t>& months,
+                  const std::vector<std::int64_t>& mdays, std::int64_t* out) {
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        out[i] = kovra::calendar::dayNumberOf(
+            kovra::calendar::EgyptianDate{years[i], static_cast<int>(months[i]), static_cast<int>(mdays[i])});
+    }
+}
+
+// With the checks to_jdn makes; false at a date that fails them.
+bool checkedDayNumbersOf(const std::vector<std::int64_t>& years, const std::vector<std::int64_t>& months,
+                         const std::vector<std::int64_t>& mdays, std::int64_t* out) {
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const std::int64_t month = months[i];
+        const std::int64_t day = mdays[i];
+        if (month < 1 || month > 13 || day < 1 || day > 31) return false;
+        const auto found = kovra::calendar::dayNumberOfDate<kovra::calendar::EgyptianDate>(
+            years[i], static_cast<int>(month), static_cast<int>(day));
+        if (!found || *found < kovra::calendar::firstAcceptedDay || *found > kovra::calendar::lastAcceptedDay) return false;
+        out[i] = *found;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::size_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
     std::mt19937_64 random(1);
@@ -35,73 +72,42 @@ int main(int argc, char** argv) {
         madvise(memory, bytes, MADV_HUGEPAGE);
         return std::unique_ptr<std::int64_t[], decltype(&std::free)>(memory, &std::free);
     };
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     double best[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
     for (int round = 0; round < 3; ++round) {
-        auto start = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto date = kovra::calendar::egyptianDateOf(days[i]);
-            years[i] = date.year;
-            months[i] = date.month;
-            mdays[i] = date.day;
-        }
-        auto middle = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < n; ++i) {
-            back[i] = kovra::calendar::dayNumberOf(kovra::calendar::EgyptianDate{years[i], static_cast<int>(months[i]),
-                                                                                 static_cast<int>(mdays[i])});
-        }
-        auto end = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::int64_t month = months[i];
-            const std::int64_t day = mdays[i];
-            if (month < 1 || month > 13 || day < 1 || day > 31) return 2;
-            const auto found = kovra::calendar::dayNumberOfDate<kovra::calendar::EgyptianDate>(
-                years[i], static_cast<int>(month), static_cast<int>(day));
-            if (!found || *found < kovra::calendar::firstAcceptedDay || *found > kovra::calendar::lastAcceptedDay) return 2;
-            checked[i] = *found;
-        }
-        auto last = std::chrono::steady_clock::now();
-        best[0] = std::min(best[0], std::chrono::duration<double>(middle - start).count());
-        best[1] = std::min(best[1], std::chrono::duration<double>(end - middle).count());
-        best[2] = std::min(best[2], std::chrono::duration<double>(last - end).count());
+        const auto start = std::chrono::steady_clock::now();
+        datesOf(days, years.data(), months.data(), mdays.data());
+        const auto middle = std::chrono::steady_clock::now();
+        dayNumbersOf(years, months, mdays, back.data());
+        const auto end = std::chrono::steady_clock::now();
+        if (!checkedDayNumbersOf(years, months, mdays, checked.data())) return 2;
+        const auto last = std::chrono::steady_clock::now();
+        best[0] = std::min(best[0], seconds(start, middle));
+        best[1] = std::min(best[1], seconds(middle, end));
+        best[2] = std::min(best[2], seconds(end, last));
 
         const auto freshStart = std::chrono::steady_clock::now();
         {
             auto y = fresh(), m = fresh(), d = fresh();
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto date = kovra::calendar::egyptianDateOf(days[i]);
-                y[i] = date.year;
-                m[i] = date.month;
-                d[i] = date.day;
-            }
+            datesOf(days, y.get(), m.get(), d.get());
             if (y[n / 2] != years[n / 2] || d[n - 1] != mdays[n - 1]) return 1;
         }
         const auto freshMiddle = std::chrono::steady_clock::now();
         {
             auto out = fresh();
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::int64_t month = months[i];
-                const std::int64_t day = mdays[i];
-                if (month < 1 || month > 13 || day < 1 || day > 31) return 2;
-                const auto found = kovra::calendar::dayNumberOfDate<kovra::calendar::EgyptianDate>(
-                    years[i], static_cast<int>(month), static_cast<int>(day));
-                if (!found || *found < kovra::calendar::firstAcceptedDay || *found > kovra::calendar::lastAcceptedDay) return 2;
-                out[i] = *found;
-            }
+            if (!checkedDayNumbersOf(years, months, mdays, out.get())) return 2;
             if (out[n / 2] != days[n / 2]) return 1;
         }
         const auto freshEnd = std::chrono::steady_clock::now();
         {
             auto out = fresh();
-            for (std::size_t i = 0; i < n; ++i) {
-                out[i] = kovra::calendar::dayNumberOf(kovra::calendar::EgyptianDate{years[i], static_cast<int>(months[i]),
-                                                                                    static_cast<int>(mdays[i])});
-            }
+            dayNumbersOf(years, months, mdays, out.get());
             if (out[n / 2] != days[n / 2]) return 1;
         }
         const auto freshLast = std::chrono::steady_clock::now();
-        best[3] = std::min(best[3], std::chrono::duration<double>(freshMiddle - freshStart).count());
-        best[4] = std::min(best[4], std::chrono::duration<double>(freshEnd - freshMiddle).count());
-        best[5] = std::min(best[5], std::chrono::duration<double>(freshLast - freshEnd).count());
+        best[3] = std::min(best[3], seconds(freshStart, freshMiddle));
+        best[4] = std::min(best[4], seconds(freshMiddle, freshEnd));
+        best[5] = std::min(best[5], seconds(freshEnd, freshLast));
     }
     if (back != days || checked != days) return 1;
     std::printf("%f %f %f %f %f %f\n", best[0], best[1], best[2], best[3], best[4], best[5]);
